@@ -1,0 +1,27 @@
+# tilenest: `make play` to play, `make test` to run every test.
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: deps build play test bench clean
+
+deps:
+	@bash tools/install-deps.sh
+
+build: deps
+	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake --build build -j $(JOBS)
+
+play: build
+	./build/tilenest
+
+# Tests run in an AddressSanitizer + UndefinedBehaviorSanitizer build.
+test: deps
+	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTN_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	./build/tilenest_bench
+
+clean:
+	rm -rf build build-asan build-tsan

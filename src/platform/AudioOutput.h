@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+namespace tn {
+
+// Where audio sources play. The base class keeps no sound (headless) but remembers
+// what was asked, so tests can see it.
+class AudioOutput {
+ public:
+  virtual ~AudioOutput() = default;
+  // Starts a clip on a channel of its own; returns a voice id (0 when not played).
+  virtual int Play(const std::string& clipPath, float volume, bool loop) {
+    ++played_;
+    last_ = clipPath;
+    return ++nextVoice_;
+  }
+  virtual void Stop(int voice) {}
+  virtual void SetVolume(int voice, float volume) {}
+  virtual bool IsPlaying(int voice) const { return false; }
+  int playedCount() const { return played_; }
+  const std::string& lastClip() const { return last_; }
+
+ private:
+  int played_ = 0;
+  int nextVoice_ = 0;
+  std::string last_;
+};
+
+}  // namespace tn

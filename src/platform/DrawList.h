@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace tn {
+
+class GameObject;
+
+enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+enum class TextAlign { Left, Center, Right };
+
+// One thing to draw, already placed in logical screen pixels (top left origin).
+struct DrawItem {
+  enum class Kind { Sprite, Text, ScreenTexture } kind = Kind::Sprite;
+  std::string sprite;  // resource path; empty draws a plain rectangle in `color`
+  std::string text;
+  float fontSize = 40;  // pixels
+  TextAlign align = TextAlign::Center;
+  Color color;
+  Vec2 center;  // pixels
+  Vec2 size;    // pixels, before rotation
+  float rotation = 0;  // degrees counter-clockwise
+  FillMethod fill = FillMethod::None;
+  float fillAmount = 1;
+  int fillOrigin = 0;
+  int layer = 0;  // index in the sorting layer list
+  int order = 0;
+  const GameObject* source = nullptr;
+};
+
+// Everything one frame draws, back to front.
+struct DrawList {
+  int width = 1080;
+  int height = 1920;
+  Color clearColor = Color::Hex(0x202838);
+  std::vector<DrawItem> items;
+  void Clear() { items.clear(); }
+};
+
+}  // namespace tn

@@ -1,0 +1,65 @@
+#pragma once
+#include <memory>
+
+#include "platform/Math.h"
+
+namespace tn {
+
+class GameObject;
+
+// Layout of a UI object inside its parent's rect, in canvas units (y up).
+struct RectLayout {
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 anchoredPosition{0, 0};
+  Vec2 sizeDelta{100, 100};
+};
+
+// Position, rotation about the viewing axis and scale of an object, relative to its
+// parent. UI objects also carry a rect layout.
+class Transform {
+ public:
+  explicit Transform(GameObject* owner) : owner_(owner) {}
+
+  Vec3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  // Degrees, counter-clockwise about z.
+  float localRotation() const { return localRotation_; }
+  void SetLocalRotation(float deg) { localRotation_ = deg; }
+  Vec3 localScale() const { return localScale_; }
+  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(float s) { localScale_ = {s, s, s}; }
+
+  // World position; for UI objects the centre of the pivot in world units.
+  Vec3 position() const;
+  void SetPosition(Vec3 world);
+  float rotation() const;
+  Vec3 lossyScale() const;
+  // Maps a point of this object's local frame to the world and back.
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+
+  bool IsRect() const { return rect_ != nullptr; }
+  // Turns this object into a UI object (idempotent) and returns its layout.
+  RectLayout& rect();
+  const RectLayout* rectOrNull() const { return rect_.get(); }
+  // The rect in canvas units (origin bottom left, y up) of a UI object; the parent's
+  // rect for plain objects under a canvas.
+  Rect CanvasRect() const;
+  // Pivot point in canvas units.
+  Vec2 CanvasPivot() const;
+  // Scale of this UI object relative to the canvas (product of local scales below it).
+  Vec2 CanvasScale() const;
+
+  GameObject* gameObject() const { return owner_; }
+
+ private:
+  GameObject* owner_;
+  Vec3 localPosition_{};
+  float localRotation_ = 0;
+  Vec3 localScale_{1, 1, 1};
+  std::unique_ptr<RectLayout> rect_;
+};
+
+}  // namespace tn

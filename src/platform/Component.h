@@ -51,6 +51,10 @@ class Component {
   virtual void OnPointerDown() {}
   virtual void OnPointerUp() {}
   virtual void OnPointerClick() {}
+  virtual void OnPointerDrag() {}
+  // True for components that take UI pointer events (buttons, sliders, scroll views);
+  // a UI press goes to the nearest object upward that has one.
+  virtual bool HandlesPointer() const { return false; }
   // Trigger overlaps of this object's collider.
   virtual void OnTriggerEnter2D(BoxCollider2D& other) {}
   virtual void OnTriggerExit2D(BoxCollider2D& other) {}

@@ -39,6 +39,8 @@ class Component {
   virtual void Update() {}
   virtual void LateUpdate() {}
   virtual void OnDestroy() {}
+  // Immediate-mode drawing pass of the frame (full-screen textures and the like).
+  virtual void OnGUI() {}
 
   // Pointer over this object's collider (world objects).
   virtual void OnMouseEnter() {}

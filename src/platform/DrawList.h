@@ -25,6 +25,8 @@ struct DrawItem {
   FillMethod fill = FillMethod::None;
   float fillAmount = 1;
   int fillOrigin = 0;
+  bool clipped = false;  // drawn only inside `clip` (scroll view masks)
+  Rect clip;            // pixels, y down
   int layer = 0;  // index in the sorting layer list
   int order = 0;
   const GameObject* source = nullptr;

@@ -94,6 +94,7 @@ class Component {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable delivered without a matching OnDisable
   bool destroyed_ = false;
+  size_t slot_ = static_cast<size_t>(-1);  // place in the engine's registry
   LifeToken life_;
   std::unordered_map<std::string, std::function<void(int)>> operations_;
 };

@@ -20,7 +20,7 @@ class Input {
  public:
   // Pointer position in logical screen pixels (top left origin).
   Vec2 mousePosition() const { return pos_; }
-  // Whether the pointer is over the screen (a mouse inside, or a finger down).
+  // Whether the pointer touches the screen (a finger down or a held mouse button).
   bool pointerPresent() const { return present_; }
   int touchCount() const { return touches_; }
   bool GetMouseButton() const { return down_; }

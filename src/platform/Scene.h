@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/GameObject.h"
+
 namespace tn {
 
 class GameObject;

@@ -54,6 +54,12 @@ class Transform {
 
   GameObject* gameObject() const { return owner_; }
 
+  // Set by the UI layer: the rect of a UI root in canvas units, and the world
+  // position of a UI object. Without them a UI root covers the logical screen and
+  // UI objects sit at their canvas point.
+  static Rect (*canvasRootRect)(const GameObject& root);
+  static Vec3 (*uiWorldPosition)(const Transform& t);
+
  private:
   GameObject* owner_;
   Vec3 localPosition_{};

@@ -1,0 +1,147 @@
+#include "platform/Engine.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/GameObject.h"
+#include "platform/PointerDispatcher.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/RoutineScheduler.h"
+#include "platform/SortingLayers.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/DrawListBuilder.h"
+
+namespace tn {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(Backend& backend) : backend_(backend) {
+  g_current = this;
+  tweens_ = std::make_unique<TweenManager>();
+  TweenManager::SetCurrent(tweens_.get());
+  physics_ = std::make_unique<Physics2D>();
+  prefs_ = std::make_unique<MemoryPreferenceStore>();
+  random_ = std::make_unique<Random>();
+  resources_ = std::make_unique<Resources>();
+  layers_ = std::make_unique<SortingLayers>();
+  routines_ = std::make_unique<RoutineScheduler>();
+  pointer_ = std::make_unique<PointerDispatcher>(*this);
+  scenes_ = std::make_unique<SceneManager>();
+}
+
+Engine::~Engine() {
+  g_current = this;
+  scenes_.reset();  // OnDestroy of every live component runs while services exist
+  if (TweenManager::Current() == tweens_.get()) TweenManager::SetCurrent(nullptr);
+  g_current = nullptr;
+}
+
+Engine& Engine::Get() {
+  if (!g_current) {
+    std::fprintf(stderr, "tilenest: engine used before it was created\n");
+    std::abort();
+  }
+  return *g_current;
+}
+
+Engine* Engine::Current() { return g_current; }
+
+void Engine::SetPrefs(std::unique_ptr<PreferenceStore> store) {
+  if (store) prefs_ = std::move(store);
+}
+
+void Engine::Register(Component* c) {
+  c->slot_ = components_.size();
+  components_.push_back(c);
+}
+
+void Engine::Unregister(Component* c) {
+  if (c->slot_ < components_.size() && components_[c->slot_] == c) components_[c->slot_] = nullptr;
+  c->slot_ = static_cast<size_t>(-1);
+}
+
+void Engine::RunStartAndUpdate() {
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->Start();
+  }
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+  }
+}
+
+void Engine::RunLateUpdate() {
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+  }
+}
+
+void Engine::Frame() {
+  g_current = this;
+  inFrame_ = true;
+  time_.Advance(backend_.NextFrameDelta());
+  input_.BeginFrame();
+  events_.clear();
+  backend_.PollEvents(events_);
+  for (const InputEvent& e : events_) {
+    input_.Apply(e);
+    if (e.type == InputEvent::Type::Quit) backend_.device().Quit();
+    pointer_->OnEvent(e);
+  }
+  pointer_->Tick();
+  RunStartAndUpdate();
+  routines_->Tick(time_.deltaTime(), time_.unscaledDeltaTime());
+  tweens_->Update(time_.deltaTime(), time_.unscaledDeltaTime());
+  physics_->Step();
+  RunLateUpdate();
+  BuildDrawList(*this, drawList_);
+  backend_.Present(drawList_);
+  scenes_->Sweep();
+  scenes_->ApplyPending();
+  // Drop the holes destroyed components left in the registry.
+  size_t w = 0;
+  for (size_t r = 0; r < components_.size(); ++r) {
+    Component* c = components_[r];
+    if (!c) continue;
+    c->slot_ = w;
+    components_[w++] = c;
+  }
+  components_.resize(w);
+  inFrame_ = false;
+}
+
+void Engine::RunFrames(int n) {
+  for (int i = 0; i < n && !backend_.device().quitRequested(); ++i) Frame();
+}
+
+void Engine::RunSeconds(double seconds) {
+  double end = time_.realtimeSinceStartup() + seconds - 1e-9;
+  while (time_.realtimeSinceStartup() < end && !backend_.device().quitRequested()) Frame();
+}
+
+std::vector<GameObject*> Engine::AllObjects() const {
+  std::vector<GameObject*> out;
+  for (Scene* s : {&scenes_->persistent(), &scenes_->active()})
+    for (auto& o : s->objects())
+      if (!o->destroyed()) out.push_back(o.get());
+  return out;
+}
+
+GameObject* Engine::Find(const std::string& name) const {
+  for (GameObject* o : AllObjects())
+    if (o->name() == name && o->activeInHierarchy()) return o;
+  return nullptr;
+}
+
+}  // namespace tn

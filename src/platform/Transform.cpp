@@ -1,0 +1,124 @@
+#include "platform/Transform.h"
+
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+
+namespace tn {
+
+Rect (*Transform::canvasRootRect)(const GameObject& root) = nullptr;
+Vec3 (*Transform::uiWorldPosition)(const Transform& t) = nullptr;
+
+namespace {
+
+Vec2 Rotate(Vec2 v, float deg) {
+  if (deg == 0) return v;
+  float r = deg * kPi / 180.0f;
+  float c = std::cos(r), s = std::sin(r);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+const Transform* ParentOf(const Transform& t) {
+  GameObject* p = t.gameObject()->parent();
+  return p ? &p->transform() : nullptr;
+}
+
+}  // namespace
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+  Vec3 p = local;
+  for (const Transform* t = this; t; t = ParentOf(*t)) {
+    if (t->IsRect() && uiWorldPosition) {
+      // A UI ancestor anchors the chain in the world.
+      Vec3 base = uiWorldPosition(*t);
+      Vec2 q = Rotate({p.x * t->localScale_.x, p.y * t->localScale_.y}, t->localRotation_);
+      return {base.x + q.x, base.y + q.y, base.z + p.z * t->localScale_.z};
+    }
+    Vec2 q = Rotate({p.x * t->localScale_.x, p.y * t->localScale_.y}, t->localRotation_);
+    p = {q.x + t->localPosition_.x, q.y + t->localPosition_.y, p.z * t->localScale_.z + t->localPosition_.z};
+  }
+  return p;
+}
+
+Vec3 Transform::position() const {
+  if (IsRect() && uiWorldPosition) return uiWorldPosition(*this);
+  const Transform* parent = ParentOf(*this);
+  return parent ? parent->TransformPoint(localPosition_) : localPosition_;
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+  const Transform* parent = ParentOf(*this);
+  Vec3 p = parent ? parent->InverseTransformPoint(world) : world;
+  Vec3 q = p - localPosition_;
+  Vec2 r = Rotate({q.x, q.y}, -localRotation_);
+  auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+  return {div(r.x, localScale_.x), div(r.y, localScale_.y), div(q.z, localScale_.z)};
+}
+
+void Transform::SetPosition(Vec3 world) {
+  const Transform* parent = ParentOf(*this);
+  localPosition_ = parent ? parent->InverseTransformPoint(world) : world;
+}
+
+float Transform::rotation() const {
+  float r = 0;
+  for (const Transform* t = this; t; t = ParentOf(*t)) r += t->localRotation_;
+  return r;
+}
+
+Vec3 Transform::lossyScale() const {
+  Vec3 s{1, 1, 1};
+  for (const Transform* t = this; t; t = ParentOf(*t))
+    s = {s.x * t->localScale_.x, s.y * t->localScale_.y, s.z * t->localScale_.z};
+  return s;
+}
+
+RectLayout& Transform::rect() {
+  if (!rect_) rect_ = std::make_unique<RectLayout>();
+  return *rect_;
+}
+
+Rect Transform::CanvasRect() const {
+  const Transform* parent = ParentOf(*this);
+  if (!rect_) {
+    if (parent) return parent->CanvasRect();
+    Vec2 s = Engine::Current() ? Engine::Current()->device().screenSize() : Vec2{1080, 1920};
+    return {0, 0, s.x, s.y};
+  }
+  bool root = !parent || !parent->IsRect();
+  if (root && !parent) {
+    if (canvasRootRect) return canvasRootRect(*owner_);
+    Vec2 s = Engine::Current() ? Engine::Current()->device().screenSize() : Vec2{1080, 1920};
+    return {0, 0, s.x, s.y};
+  }
+  Rect p = parent->CanvasRect();
+  const RectLayout& l = *rect_;
+  float w = p.Width(), h = p.Height();
+  Vec2 amin{p.minX + l.anchorMin.x * w, p.minY + l.anchorMin.y * h};
+  Vec2 amax{p.minX + l.anchorMax.x * w, p.minY + l.anchorMax.y * h};
+  Vec2 size{amax.x - amin.x + l.sizeDelta.x, amax.y - amin.y + l.sizeDelta.y};
+  Vec2 pivotPos{amin.x + (amax.x - amin.x) * l.pivot.x + l.anchoredPosition.x,
+                amin.y + (amax.y - amin.y) * l.pivot.y + l.anchoredPosition.y};
+  Rect r{pivotPos.x - size.x * l.pivot.x, pivotPos.y - size.y * l.pivot.y, 0, 0};
+  r.maxX = r.minX + size.x;
+  r.maxY = r.minY + size.y;
+  return r;
+}
+
+Vec2 Transform::CanvasPivot() const {
+  Rect r = CanvasRect();
+  if (!rect_) return r.Center();
+  return {r.minX + r.Width() * rect_->pivot.x, r.minY + r.Height() * rect_->pivot.y};
+}
+
+Vec2 Transform::CanvasScale() const {
+  Vec2 s{1, 1};
+  for (const Transform* t = this; t && t->IsRect(); t = ParentOf(*t)) {
+    if (!ParentOf(*t) || !ParentOf(*t)->IsRect()) break;  // the canvas root's own scale is the scaler's
+    s = {s.x * t->localScale_.x, s.y * t->localScale_.y};
+  }
+  return s;
+}
+
+}  // namespace tn

@@ -1,0 +1,31 @@
+#include "platform/physics/BoxCollider2D.h"
+
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/physics/Physics2D.h"
+
+namespace tn {
+
+void BoxCollider2D::OnEnable() { Engine::Get().physics().Add(this); }
+
+void BoxCollider2D::OnDisable() {
+  if (auto* e = Engine::Current()) e->physics().Remove(this);
+}
+
+void BoxCollider2D::OnDestroy() {
+  if (auto* e = Engine::Current()) e->physics().Remove(this);
+}
+
+Rect BoxCollider2D::bounds() const {
+  const Transform& t = gameObject()->transform();
+  Vec3 c = t.TransformPoint({offset.x, offset.y, 0});
+  Vec3 s = t.lossyScale();
+  float hw = std::fabs(size.x * s.x) * 0.5f, hh = std::fabs(size.y * s.y) * 0.5f;
+  return {c.x - hw, c.y - hh, c.x + hw, c.y + hh};
+}
+
+float BoxCollider2D::depth() const { return gameObject()->transform().position().z; }
+
+}  // namespace tn

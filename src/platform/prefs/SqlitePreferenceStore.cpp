@@ -115,15 +115,12 @@ OpenResult TryOpen(const std::string& path, sqlite3** out, std::string* why) {
     sqlite3_close(db);
     return Classify(code);
   };
+  // Judge the file before changing anything in it (the journal mode is in its header).
   std::string result;
-  rc = QueryText(db, "PRAGMA journal_mode=WAL", &result);
-  if (rc != SQLITE_OK) return fail(rc);
-  rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return fail(rc);
   rc = QueryText(db, "PRAGMA quick_check", &result);
   if (rc != SQLITE_OK) return fail(rc);
   if (result != "ok") {
-    *why = "damaged: " + result;
+    *why = "damaged pages";
     sqlite3_close(db);
     return OpenResult::Unusable;
   }
@@ -132,6 +129,10 @@ OpenResult TryOpen(const std::string& path, sqlite3** out, std::string* why) {
     sqlite3_close(db);
     return schema;
   }
+  rc = QueryText(db, "PRAGMA journal_mode=WAL", &result);
+  if (rc != SQLITE_OK) return fail(rc);
+  rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return fail(rc);
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   *out = db;
   return OpenResult::Ok;

@@ -4,19 +4,18 @@
 
 namespace tn {
 
-// Placeholder until the shared generator lands.
+// The shared random generator. Unseeded it starts from the system's entropy; a seed
+// gives the same sequence on every platform (the distributions are our own, not the
+// standard library's, whose output differs between implementations).
 class Random {
  public:
-  Random() : gen_(std::random_device{}()) {}
-  int Range(int min, int max) {
-    if (max <= min) return min;
-    return min + static_cast<int>(gen_() % static_cast<uint64_t>(max - min));
-  }
-  float Range(float min, float max) {
-    double u = static_cast<double>(gen_() >> 11) / static_cast<double>((uint64_t{1} << 53) - 1);
-    return static_cast<float>(min + (max - min) * u);
-  }
-  void Seed(uint64_t s) { gen_.seed(s); }
+  Random();
+  // Starts the sequence again from a fixed seed (for --seed and tests).
+  void Seed(uint64_t seed);
+  // A whole number uniform in [min, max); min when max <= min.
+  int Range(int min, int max);
+  // A real number uniform in [min, max], both ends included; min when they are equal.
+  float Range(float min, float max);
 
  private:
   std::mt19937_64 gen_;

@@ -1,25 +1,39 @@
 #pragma once
 #include <map>
+#include <set>
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/prefs/PreferenceStore.h"
 
 namespace tn {
 
-// Placeholder until the stores land.
+// Preference store held in memory only: what the engine starts with, and what tests use.
+// Same rules as the persistent store: absent key or other type gives the default.
 class MemoryPreferenceStore : public PreferenceStore {
  public:
-  int GetInt(const std::string& key, int def = 0) override { return def; }
-  float GetFloat(const std::string& key, float def = 0) override { return def; }
-  std::string GetString(const std::string& key, const std::string& def = "") override { return def; }
-  void SetInt(const std::string&, int) override {}
-  void SetFloat(const std::string&, float) override {}
-  void SetString(const std::string&, const std::string&) override {}
-  bool HasKey(const std::string&) override { return false; }
-  void DeleteKey(const std::string&) override {}
-  void DeleteAll() override {}
+  int GetInt(const std::string& key, int def = 0) override;
+  float GetFloat(const std::string& key, float def = 0) override;
+  std::string GetString(const std::string& key, const std::string& def = "") override;
+  void SetInt(const std::string& key, int value) override;
+  void SetFloat(const std::string& key, float value) override;
+  void SetString(const std::string& key, const std::string& value) override;
+  bool HasKey(const std::string& key) override;
+  void DeleteKey(const std::string& key) override;
+  void DeleteAll() override;
+  // Nothing to flush in memory.
   void Save() override {}
-  std::vector<Entry> List() override { return {}; }
+  std::vector<Entry> List() override;
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+  // The value under key when it has type T; reports a type mismatch once per key.
+  template <typename T>
+  const T* Find(const std::string& key, Type wanted);
+
+  std::map<std::string, Value> values_;
+  std::set<std::string> reported_;
 };
 
 }  // namespace tn

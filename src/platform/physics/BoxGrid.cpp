@@ -1,0 +1,191 @@
+#include "platform/physics/BoxGrid.h"
+
+#include <cmath>
+
+namespace tn {
+
+namespace {
+
+// Cell edge as a multiple of the boxes' typical size. Measured on tile-like boxes:
+// smaller cells link each box into more cells, larger ones crowd the cells.
+constexpr float kCellScale = 2.0f;
+// Cell indices are clamped so far-off or infinite bounds stay representable.
+constexpr float kCellLimit = 1073741824.0f;  // 2^30
+constexpr int kFirstBucketBits = 10;
+
+}  // namespace
+
+BoxGrid::BoxGrid() : bucketBits_(kFirstBucketBits), heads_(size_t(1) << kFirstBucketBits, -1) {}
+
+int32_t BoxGrid::CellOf(float v) const {
+  const float c = std::floor(v * inv_);
+  if (!(c > -kCellLimit)) return -static_cast<int32_t>(kCellLimit);
+  if (c > kCellLimit) return static_cast<int32_t>(kCellLimit);
+  return static_cast<int32_t>(c);
+}
+
+BoxGrid::Range BoxGrid::RangeOf(const Rect& box) const {
+  return {CellOf(box.minX), CellOf(box.minY), CellOf(box.maxX), CellOf(box.maxY)};
+}
+
+uint32_t BoxGrid::BucketOf(int32_t x, int32_t y) const {
+  const uint64_t key = (uint64_t(uint32_t(x)) << 32) | uint32_t(y);
+  return uint32_t((key * 0x9E3779B97F4A7C15ull) >> (64 - bucketBits_));
+}
+
+void BoxGrid::Insert(Id id, const Rect& box) {
+  if (id < 0) return;
+  if (id >= static_cast<Id>(entries_.size())) entries_.resize(size_t(id) + 1);
+  Entry& e = entries_[id];
+  if (e.inGrid) {
+    Update(id, box);
+    return;
+  }
+  e.inGrid = true;
+  e.range = RangeOf(box);
+  Count(e, box);
+  Link(id);
+}
+
+void BoxGrid::Erase(Id id) {
+  if (!Has(id)) return;
+  Entry& e = entries_[id];
+  Unlink(id);
+  Uncount(e);
+  e.inGrid = false;
+}
+
+void BoxGrid::Update(Id id, const Rect& box) {
+  if (!Has(id)) {
+    Insert(id, box);
+    return;
+  }
+  Entry& e = entries_[id];
+  Count(e, box);
+  const Range r = RangeOf(box);
+  if (r == e.range) return;
+  if (r.Cells() > kMaxCells && e.oversizeSlot >= 0) {
+    e.range = r;
+    return;
+  }
+  Unlink(id);
+  e.range = r;
+  Link(id);
+}
+
+void BoxGrid::Link(Id id) {
+  Entry& e = entries_[id];
+  const Range r = e.range;
+  if (r.Cells() > kMaxCells) {
+    e.oversizeSlot = static_cast<int32_t>(oversize_.size());
+    oversize_.push_back(id);
+    return;
+  }
+  for (int32_t y = r.y0; y <= r.y1; ++y) {
+    for (int32_t x = r.x0; x <= r.x1; ++x) {
+      int32_t n = freeNode_;
+      if (n >= 0) {
+        freeNode_ = nodes_[n].next;
+      } else {
+        n = static_cast<int32_t>(nodes_.size());
+        nodes_.push_back({});
+      }
+      const uint32_t b = BucketOf(x, y);
+      Node& node = nodes_[n];
+      node = {id, x, y, heads_[b], -1, entries_[id].firstNode, b};
+      if (node.next >= 0) nodes_[node.next].prev = n;
+      heads_[b] = n;
+      entries_[id].firstNode = n;
+    }
+  }
+  liveNodes_ += r.Cells();
+  if (liveNodes_ * 2 > static_cast<int64_t>(heads_.size())) Rebucket(heads_.size() * 2);
+}
+
+void BoxGrid::Unlink(Id id) {
+  Entry& e = entries_[id];
+  if (e.oversizeSlot >= 0) {
+    const Id last = oversize_.back();
+    oversize_[e.oversizeSlot] = last;
+    entries_[last].oversizeSlot = e.oversizeSlot;
+    oversize_.pop_back();
+    e.oversizeSlot = -1;
+    return;
+  }
+  for (int32_t n = e.firstNode; n >= 0;) {
+    Node& node = nodes_[n];
+    const int32_t nextOwn = node.nextOwn;
+    if (node.prev >= 0) {
+      nodes_[node.prev].next = node.next;
+    } else {
+      heads_[node.bucket] = node.next;
+    }
+    if (node.next >= 0) nodes_[node.next].prev = node.prev;
+    node.next = freeNode_;
+    freeNode_ = n;
+    --liveNodes_;
+    n = nextOwn;
+  }
+  e.firstNode = -1;
+}
+
+void BoxGrid::Rebucket(size_t buckets) {
+  int bits = 1;
+  while ((size_t(1) << bits) < buckets) ++bits;
+  bucketBits_ = bits;
+  heads_.assign(size_t(1) << bits, -1);
+  for (const Entry& e : entries_) {
+    if (!e.inGrid || e.oversizeSlot >= 0) continue;
+    for (int32_t n = e.firstNode; n >= 0; n = nodes_[n].nextOwn) {
+      Node& node = nodes_[n];
+      node.bucket = BucketOf(node.x, node.y);
+      node.prev = -1;
+      node.next = heads_[node.bucket];
+      if (node.next >= 0) nodes_[node.next].prev = n;
+      heads_[node.bucket] = n;
+    }
+  }
+}
+
+void BoxGrid::Count(Entry& e, const Rect& box) {
+  const float size = std::max(box.Width(), box.Height());
+  if (!(size > 0) || !std::isfinite(size)) {
+    Uncount(e);
+    return;
+  }
+  // The log is the costly part; most moves keep the size.
+  if (e.counted && e.size == size) return;
+  Uncount(e);
+  e.size = size;
+  e.logSize = std::log2(size);
+  e.counted = true;
+  logSum_ += e.logSize;
+  ++logCount_;
+}
+
+void BoxGrid::Uncount(Entry& e) {
+  if (!e.counted) return;
+  logSum_ -= e.logSize;
+  --logCount_;
+  e.counted = false;
+}
+
+void BoxGrid::Tune(const std::vector<Rect>& boxes) {
+  if (logCount_ <= 0) return;
+  // The geometric mean: a few huge boxes barely move it.
+  float target = kCellScale * static_cast<float>(std::exp2(logSum_ / double(logCount_)));
+  target = std::clamp(target, 1e-3f, 1e6f);
+  if (target <= cell_ * 2 && target >= cell_ * 0.5f) return;
+  cell_ = target;
+  inv_ = 1 / target;
+  for (Id id = 0; id < static_cast<Id>(entries_.size()); ++id) {
+    if (!entries_[id].inGrid) continue;
+    Unlink(id);
+    entries_[id].range = RangeOf(boxes[size_t(id)]);
+  }
+  for (Id id = 0; id < static_cast<Id>(entries_.size()); ++id) {
+    if (entries_[id].inGrid) Link(id);
+  }
+}
+
+}  // namespace tn

@@ -1,0 +1,326 @@
+#include "shell/Config.h"
+
+#include <charconv>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "platform/Engine.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "shell/ConfigItemShopData.h"
+#include "shell/TimeStamps.h"
+
+namespace {
+
+tn::PreferenceStore& Store() { return tn::Engine::Get().prefs(); }
+
+template <class... Args>
+Event<Args...> WithNoOp() {
+  Event<Args...> e;
+  e.Subscribe([](Args...) {});
+  return e;
+}
+
+// Parses a whole text as a decimal integer; false on anything else.
+template <class T>
+bool ParseDecimal(const std::string& s, T& out) {
+  if (s.empty()) return false;
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && p == end;
+}
+
+}  // namespace
+
+Event<int> Config::OnChangeCoin = WithNoOp<int>();
+Event<> Config::OnChangeSpin_LastTime = WithNoOp<>();
+
+std::string Config::Name(ITEMHELP_TYPE t) {
+  switch (t) {
+    case ITEMHELP_TYPE::UNDO: return "UNDO";
+    case ITEMHELP_TYPE::SUGGEST: return "SUGGEST";
+    case ITEMHELP_TYPE::SHUFFLE: return "SHUFFLE";
+  }
+  return "SHUFFLE";
+}
+
+std::string Config::Name(TUT t) {
+  return t == TUT::TUT_NEXTLEVEL_LEVEL1 ? "TUT_NEXTLEVEL_LEVEL1" : "TUT_TOUCHSPIN_LEVEL5";
+}
+
+std::string Config::Name(THEME_TYPE t) { return t == THEME_TYPE::test ? "test" : "fruits"; }
+
+std::string Config::Name(GAME_STATE s) {
+  static const char* names[] = {"START", "PLAYING", "SHOP", "PAUSE", "END", "WIN", "LOSE", "REWARD"};
+  int i = static_cast<int>(s);
+  if (i < 0 || i > 7) return std::to_string(i);
+  return names[i];
+}
+
+void Config::ResetState() {
+  currCoin = 0;
+  isSound = true;
+  isMusic = true;
+  currLevel = 1;
+  currDic_LevelStars.Clear();
+  gameState = GAME_STATE::START;
+  listStartMoveType.clear();
+  currTheme = THEME_TYPE::fruits;
+  isSelectLevel = false;
+  currSelectLevel = 1;
+  isHackMode = false;
+  isShowTut2 = isShowTut3 = isShowTut4 = false;
+  OnChangeCoin = WithNoOp<int>();
+  OnChangeSpin_LastTime = WithNoOp<>();
+}
+
+void Config::StoreInt(const char* key, int value) {
+  Store().SetInt(key, value);
+  Store().Save();
+}
+
+int Config::ReadInt(const char* key, int def) { return Store().GetInt(key, def); }
+
+// ---- Coins ----
+
+void Config::SetCoin(int coinValue) {
+  StoreInt(COIN, coinValue);
+  currCoin = coinValue;
+  OnChangeCoin.Raise(coinValue);
+}
+
+int Config::GetCoin() { return ReadInt(COIN, 100); }
+
+void Config::BuySucces_ItemShop(const ConfigItemShopData& item) {
+  switch (item.shopItemType) {
+    case SHOPITEM::COIN:
+      SetCoin(currCoin + item.countItem);
+      return;
+    case SHOPITEM::UNDO:
+      SetCount_ItemHelp(ITEMHELP_TYPE::UNDO, GetCount_ItemHelp(ITEMHELP_TYPE::UNDO) + item.countItem);
+      return;
+    case SHOPITEM::SUGGEST:
+      SetCount_ItemHelp(ITEMHELP_TYPE::SUGGEST, GetCount_ItemHelp(ITEMHELP_TYPE::SUGGEST) + item.countItem);
+      return;
+    case SHOPITEM::SHUFFLE:
+      SetCount_ItemHelp(ITEMHELP_TYPE::SHUFFLE, GetCount_ItemHelp(ITEMHELP_TYPE::SHUFFLE) + item.countItem);
+      return;
+  }
+}
+
+Config::SHOPITEM Config::ConvertItemHelpTypeToShopItem(ITEMHELP_TYPE t) {
+  if (t == ITEMHELP_TYPE::UNDO) return SHOPITEM::UNDO;
+  if (t == ITEMHELP_TYPE::SUGGEST) return SHOPITEM::SUGGEST;
+  return SHOPITEM::SHUFFLE;
+}
+
+// ---- Sound and music ----
+
+void Config::SetSound(bool on) {
+  isSound = on;
+  StoreInt(SOUND, on ? 1 : 0);
+}
+
+void Config::SetMusic(bool on) {
+  isMusic = on;
+  StoreInt(MUSIC, on ? 1 : 0);
+}
+
+void Config::GetSound() { isSound = ReadFlag(SOUND, 1); }
+void Config::GetMusic() { isMusic = ReadFlag(MUSIC, 1); }
+
+// ---- Boosters ----
+
+void Config::SetCount_ItemHelp(ITEMHELP_TYPE t, int count) {
+  Store().SetInt(Name(t), count);
+  Store().Save();
+}
+
+int Config::GetCount_ItemHelp(ITEMHELP_TYPE t) {
+  return Store().GetInt(Name(t), t == ITEMHELP_TYPE::UNDO ? 3 : 4);
+}
+
+// ---- Level progress ----
+
+void Config::SetCurrLevel(int level) {
+  if (level <= currLevel) return;
+  currLevel = level;
+  StoreInt(CURR_LEVEL, level);
+}
+
+void Config::GetCurrLevel() { currLevel = ReadInt(CURR_LEVEL, 1); }
+
+void Config::SetLevelStar(int level, int star) {
+  if (!currDic_LevelStars.Has(level) || currDic_LevelStars.Get(level) < star) currDic_LevelStars.Set(level, star);
+  Store().SetString(LEVEL_STAR, EncodeLevelStars(currDic_LevelStars));
+  Store().Save();
+}
+
+void Config::GetLevelStar() {
+  currDic_LevelStars.Clear();
+  if (!Store().HasKey(LEVEL_STAR)) return;
+  std::string skipped;
+  currDic_LevelStars = DecodeLevelStars(Store().GetString(LEVEL_STAR), skipped);
+  if (!skipped.empty())
+    std::fprintf(stderr, "tilenest: stored \"levelStar\" is not as the game writes it; skipped %s\n",
+                 skipped.c_str());
+}
+
+std::string Config::EncodeLevelStars(const LevelStars& stars) {
+  nlohmann::json list = nlohmann::json::array();
+  for (const auto& [level, count] : stars.Entries()) list.push_back(std::to_string(level) + "_" + std::to_string(count));
+  return list.dump();
+}
+
+LevelStars Config::DecodeLevelStars(const std::string& text, std::string& skipped) {
+  LevelStars out;
+  skipped.clear();
+  nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (doc.is_discarded()) {
+    skipped = "everything: the text is not JSON";
+    return out;
+  }
+  if (!doc.is_array()) {
+    skipped = "everything: the value is not a JSON array";
+    return out;
+  }
+  std::vector<std::string> bad;
+  std::vector<int> repeated;
+  for (const auto& element : doc) {
+    if (!element.is_string()) {
+      bad.push_back(element.dump());
+      continue;
+    }
+    std::string s = element.get<std::string>();
+    size_t cut = s.find('_');
+    int level = 0, stars = 0;
+    if (cut == std::string::npos || !ParseDecimal(s.substr(0, cut), level) ||
+        !ParseDecimal(s.substr(cut + 1), stars)) {
+      bad.push_back("\"" + s + "\"");
+      continue;
+    }
+    if (out.Has(level)) {
+      repeated.push_back(level);
+      if (out.Get(level) < stars) out.Set(level, stars);
+      continue;
+    }
+    out.Set(level, stars);
+  }
+  std::string msg;
+  if (!bad.empty()) {
+    msg = std::to_string(bad.size()) + " malformed entr" + (bad.size() == 1 ? "y" : "ies") + ":";
+    for (const auto& b : bad) msg += " " + b;
+  }
+  if (!repeated.empty()) {
+    if (!msg.empty()) msg += "; ";
+    msg += "repeated level" + std::string(repeated.size() == 1 ? "" : "s") + " (kept the best stars):";
+    for (int l : repeated) msg += " " + std::to_string(l);
+  }
+  skipped = msg;
+  return out;
+}
+
+int Config::LevelStar(int level) { return currDic_LevelStars.Get(level); }
+
+int Config::GetCountStars() {
+  int sum = 0;
+  for (const auto& e : currDic_LevelStars.Entries()) sum += e.second;
+  return sum;
+}
+
+// ---- Star chest ----
+
+void Config::SetChestCountStar(int count) { StoreInt(CHEST_STAR, count < CHEST_STAR_MAX ? count : CHEST_STAR_MAX); }
+
+int Config::GetChestCountStar() { return ReadInt(CHEST_STAR, 0); }
+
+// ---- Free spin ----
+
+int64_t Config::GetTimeStamp() { return TimeStamps::Now(); }
+
+void Config::SetSpin_LastTime() {
+  Store().SetString(SPIN_LASTTIME, std::to_string(GetTimeStamp()));
+  Store().Save();
+  OnChangeSpin_LastTime.Raise();
+}
+
+int64_t Config::GetSpinLastTime() {
+  std::string text = Store().GetString(SPIN_LASTTIME, "0");
+  int64_t value = 0;
+  if (ParseDecimal(text, value)) return value;
+  // Report a bad value once, not on every check of the spin button.
+  static std::string reported;
+  if (reported != text) {
+    reported = text;
+    std::fprintf(stderr, "tilenest: stored \"spin_lastTime\" \"%s\" is not a decimal integer; reading 0\n",
+                 text.c_str());
+  }
+  return 0;
+}
+
+bool Config::CheckSpinAvaiable() { return GetSpinLastTime() + TIME_SPIN < GetTimeStamp(); }
+
+// ---- Tutorials and hints ----
+
+void Config::SetTut_1_Finished() { StoreInt(TUT_1, 1); }
+void Config::SetTut_2_Finished() { StoreInt(TUT_2, 1); }
+void Config::SetTut_3_Finished() { StoreInt(TUT_3, 1); }
+void Config::SetTut_4_Finished() { StoreInt(TUT_4, 1); }
+bool Config::GetTut_1_Finished() { return ReadFlag(TUT_1, 0); }
+bool Config::GetTut_2_Finished() { return ReadFlag(TUT_2, 1); }
+bool Config::GetTut_3_Finished() { return ReadFlag(TUT_3, 0); }
+bool Config::GetTut_4_Finished() { return ReadFlag(TUT_4, 0); }
+
+bool Config::CheckTutorial(int n, bool finished) {
+  int level = runningGameLevel ? runningGameLevel() : 0;
+  return level == n && !finished;
+}
+
+bool Config::CheckTutorial_1() { return CheckTutorial(1, GetTut_1_Finished()); }
+bool Config::CheckTutorial_2() { return CheckTutorial(2, GetTut_2_Finished()); }
+bool Config::CheckTutorial_3() { return CheckTutorial(3, GetTut_3_Finished()); }
+bool Config::CheckTutorial_4() { return CheckTutorial(4, GetTut_4_Finished()); }
+
+void Config::SetTut_Finished(TUT tut) {
+  Store().SetInt(Name(tut), 1);
+  Store().Save();
+}
+
+bool Config::GetTut_Finished(TUT tut) { return Store().GetInt(Name(tut), 0) == 1; }
+
+// ---- Rating ----
+
+void Config::SetRate() { StoreInt(RATE, 1); }
+bool Config::GetRate() { return ReadFlag(RATE, 0); }
+
+// ---- Daily rewards ----
+
+int Config::GetCurrDayTime() { return TimeStamps::Today(); }
+void Config::SetDaily_FreeCoin() { StoreInt(DAILY_FREECOIN, GetCurrDayTime()); }
+void Config::SetDaily_VideoCoin() { StoreInt(DAILY_VIDEOCOIN, GetCurrDayTime()); }
+void Config::SetDaily_FreeRevive() { StoreInt(DAILY_FREEREVIVE, GetCurrDayTime()); }
+int Config::GetDaily_FreeCoin() { return ReadInt(DAILY_FREECOIN, 0); }
+int Config::GetDaily_VideoCoin() { return ReadInt(DAILY_VIDEOCOIN, 0); }
+int Config::GetDaily_FreeRevive() { return ReadInt(DAILY_FREEREVIVE, 0); }
+bool Config::CheckDaily_FreeCoin() { return GetCurrDayTime() > GetDaily_FreeCoin(); }
+bool Config::CheckDaily_VideoCoin() { return GetCurrDayTime() > GetDaily_VideoCoin(); }
+bool Config::CheckDaily_FreeRevive() { return true; }
+void Config::SetDaily_VideoCoin_Count(int count) { StoreInt(DAILY_VIDEOCOIN_COUNT, count); }
+int Config::GetDaily_VideoCoin_Count() { return ReadInt(DAILY_VIDEOCOIN_COUNT, DAILY_VIDEOCOIN_MAX); }
+
+void Config::SetDaily_VideoCoin_AddCount() {
+  int count = GetDaily_VideoCoin_Count();
+  if (count < 1) return;
+  SetDaily_VideoCoin_Count(count - 1);
+}
+
+// ---- Formatting ----
+
+std::string Config::FormatTime(int time) {
+  int hours = time / 3600;
+  int rest = time - hours * 3600;
+  int minutes = rest / 60;
+  int seconds = rest - minutes * 60;
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", hours, minutes, seconds);
+  return buf;
+}

@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{"floor 0 offset 0 0 origin 0 0\n| # # # |\n", 5, "the level lists no item types"},
         BadLevel{"items 1\nfloor 0 offset 0 0 origin 0 0\n| # # # |\n", 1,
                  "level 1 needs at least two floors (tutorial tiles go on floor 1)"},
-        BadLevel{"items 1\nfloor 0 offset 0 0 origin 0 0\n| # # # |\nfloor 1 offset 0 0 origin 2 0\n| . # # |\n", 1,
+        BadLevel{"items 1\nfloor 0 offset 0 0 origin 0 0\n| # # # |\nfloor 1 offset 0 0 origin 2 0\n| . # . |\n", 1,
                  "level 1: floor 1 cell (-1, 0) is kept for a tutorial tile and must be empty"},
         // 3 on floor 0 + 1 on floor 1 + 3 tutorial tiles
         BadLevel{"items 1\nfloor 0 offset 0 0 origin 0 0\n| # # # |\nfloor 1 offset 0 0 origin 0 0\n| . # |\n", 1,

@@ -1,0 +1,134 @@
+#include "tile/BoardModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+int RandomBelow(std::mt19937_64& rng, int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+
+BoardTile MakeTile(const LevelData& level, int floor, int x, int y, int indexOnMap) {
+  BoardTile t;
+  t.floor = floor;
+  t.x = x;
+  t.y = y;
+  t.cx = level.floors[floor].offsetX + BoardModel::TILE_SIZE * x;
+  t.cy = level.floors[floor].offsetY + BoardModel::TILE_SIZE * y;
+  t.indexOnMap = indexOnMap;
+  return t;
+}
+
+std::vector<BoardTile> ReadTiles(const LevelData& level, int levelNumber) {
+  std::vector<BoardTile> tiles;
+  int c = 0;
+  for (int f = 0; f < static_cast<int>(level.floors.size()); ++f)
+    for (const auto& [x, y] : level.floors[f].cells) tiles.push_back(MakeTile(level, f, x, y, ++c));
+  if (levelNumber == 1 && level.floors.size() >= 2) {
+    tiles.push_back(MakeTile(level, 1, 0, 0, 100));
+    tiles.push_back(MakeTile(level, 1, -1, 0, 101));
+    tiles.push_back(MakeTile(level, 1, -2, 0, 102));
+  }
+  return tiles;
+}
+
+}  // namespace
+
+BoardModel::BoardModel(const LevelData& level, int levelNumber)
+    : tiles_(ReadTiles(level, levelNumber)), items_(level.items), levelNumber_(levelNumber) {
+  const int n = static_cast<int>(tiles_.size());
+  covers_.assign(n, {});
+  for (int a = 0; a < n; ++a)
+    for (int b = 0; b < n; ++b)
+      if (tiles_[a].floor > tiles_[b].floor && Overlaps(tiles_[a], tiles_[b])) covers_[a].push_back(b);
+  ResetBoard();
+}
+
+bool BoardModel::Overlaps(const BoardTile& a, const BoardTile& b) {
+  return std::fabs(a.cx - b.cx) < CHECKER_SIZE && std::fabs(a.cy - b.cy) < CHECKER_SIZE;
+}
+
+void BoardModel::ResetBoard() {
+  const int n = static_cast<int>(tiles_.size());
+  onBoard_.assign(n, 1);
+  coverCount_.assign(n, 0);
+  for (int a = 0; a < n; ++a)
+    for (int b : covers_[a]) ++coverCount_[b];
+  remaining_ = n;
+}
+
+void BoardModel::Remove(int i) {
+  if (!onBoard_[i]) return;
+  onBoard_[i] = 0;
+  --remaining_;
+  for (int b : covers_[i]) --coverCount_[b];
+}
+
+void BoardModel::Deal(std::mt19937_64& rng) {
+  ResetBoard();
+  if (items_.empty()) return;
+  // The tutorial cells of level 1 are dealt apart, after the others.
+  const int extra = levelNumber_ == 1 && tiles_.size() >= 3 && tiles_.back().indexOnMap == 102 ? 3 : 0;
+  const int n = static_cast<int>(tiles_.size()) - extra;
+
+  std::vector<int> rest = items_;
+  shuffled_.clear();
+  while (!rest.empty()) {
+    int r = RandomBelow(rng, static_cast<int>(rest.size()));
+    shuffled_.push_back(rest[r]);
+    rest.erase(rest.begin() + r);
+  }
+  std::vector<int> bag;
+  for (int k = 0; k < n / 3; ++k)
+    for (int j = 0; j < 3; ++j) bag.push_back(shuffled_[k % shuffled_.size()]);
+  for (int j = 0; j < n && !bag.empty(); ++j) {
+    int r = RandomBelow(rng, static_cast<int>(bag.size()));
+    tiles_[j].type = bag[r];
+    bag.erase(bag.begin() + r);
+  }
+  if (extra) {
+    int type = items_[RandomBelow(rng, static_cast<int>(items_.size()))];
+    for (int j = n; j < n + extra; ++j) tiles_[j].type = type;
+  }
+}
+
+PlayArea PlayAreaForAspect(float aspect) {
+  const float halfHeight = 9.6f;
+  const float halfWidth = halfHeight * aspect;
+  PlayArea area;
+  // Keep a small side margin; on wider screens the board keeps the same area.
+  area.maxX = std::min(5.1f, halfWidth - 0.3f);
+  area.minX = -area.maxX;
+  // Below the HUD and above the slot bar (y = -5.3) and the booster buttons.
+  area.minY = -3.8f;
+  area.maxY = std::min(7.0f, halfHeight - 2.6f);
+  return area;
+}
+
+BoardBounds ComputeBoardBounds(const LevelData& level, int levelNumber) {
+  BoardModel model(level, levelNumber);
+  BoardBounds b{1e9f, 1e9f, -1e9f, -1e9f};
+  const float half = BoardModel::TILE_SIZE / 2;
+  for (const BoardTile& t : model.Tiles()) {
+    b.minX = std::min(b.minX, level.posX + level.scale * (t.cx - half));
+    b.maxX = std::max(b.maxX, level.posX + level.scale * (t.cx + half));
+    b.minY = std::min(b.minY, level.posY + level.scale * (t.cy - half));
+    b.maxY = std::max(b.maxY, level.posY + level.scale * (t.cy + half));
+  }
+  if (model.Tiles().empty()) b = {level.posX, level.posY, level.posX, level.posY};
+  return b;
+}
+
+bool CheckBoardFit(const LevelData& level, int levelNumber, float aspect, std::string* error) {
+  const BoardBounds b = ComputeBoardBounds(level, levelNumber);
+  const PlayArea a = PlayAreaForAspect(aspect);
+  const float eps = 1e-3f;
+  if (b.minX >= a.minX - eps && b.maxX <= a.maxX + eps && b.minY >= a.minY - eps && b.maxY <= a.maxY + eps) return true;
+  if (error) {
+    char buf[200];
+    std::snprintf(buf, sizeof buf, "board x %.2f..%.2f y %.2f..%.2f leaves the play area x %.2f..%.2f y %.2f..%.2f",
+                  b.minX, b.maxX, b.minY, b.maxY, a.minX, a.maxX, a.minY, a.maxY);
+    *error = buf;
+  }
+  return false;
+}

@@ -1,0 +1,82 @@
+#pragma once
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tile/LevelData.h"
+
+// One tile of the rules model: where it is and which picture it shows.
+struct BoardTile {
+  int floor = 0;
+  int x = 0, y = 0;
+  // Centre in the level's local frame (floor offset + 1.2 * cell), unscaled.
+  float cx = 0, cy = 0;
+  int indexOnMap = 0;
+  int type = 0;
+};
+
+// World extents of every tile of a level, tutorial cells included.
+struct BoardBounds {
+  float minX = 0, minY = 0, maxX = 0, maxY = 0;
+};
+
+// The part of the portrait screen a board may use, between the HUD and the slot bar.
+struct PlayArea {
+  float minX = 0, minY = 0, maxX = 0, maxY = 0;
+};
+
+// Rules model of a board: the cells of a level, the deal of picture types and covering.
+// A tile is covered while a tile of a higher floor overlaps its 1 x 1 checker box.
+class BoardModel {
+ public:
+  static constexpr float TILE_SIZE = 1.2f;
+  static constexpr float CHECKER_SIZE = 1.0f;
+
+  // Reads the cells in reading order; level 1 gets its three tutorial cells on floor 1.
+  BoardModel(const LevelData& level, int levelNumber);
+
+  // Deals the level's types over the cells in triples and puts every tile back on the board.
+  void Deal(std::mt19937_64& rng);
+
+  // Whether two tiles' checker boxes overlap.
+  static bool Overlaps(const BoardTile& a, const BoardTile& b);
+
+  const std::vector<BoardTile>& Tiles() const { return tiles_; }
+  // Types of the last deal in their shuffled order.
+  const std::vector<int>& ShuffledTypes() const { return shuffled_; }
+  // Tiles of lower floors that tile i overlaps.
+  const std::vector<int>& Covers(int i) const { return covers_[i]; }
+
+  bool OnBoard(int i) const { return onBoard_[i]; }
+  // True while a tile still on the board lies above tile i and overlaps it.
+  bool IsCovered(int i) const { return coverCount_[i] > 0; }
+  // Number of board tiles covering tile i.
+  int CoverCount(int i) const { return coverCount_[i]; }
+  bool IsFree(int i) const { return onBoard_[i] && coverCount_[i] == 0; }
+  int Remaining() const { return remaining_; }
+  // Takes tile i off the board (picked into the bar); uncovers what lay below.
+  void Remove(int i);
+  // Puts every tile back on the board, keeping the deal.
+  void ResetBoard();
+  // Changes the type of tile i (tests build exact boards with it).
+  void SetType(int i, int type) { tiles_[i].type = type; }
+
+ private:
+  std::vector<BoardTile> tiles_;
+  std::vector<int> items_;
+  std::vector<int> shuffled_;
+  std::vector<std::vector<int>> covers_;
+  std::vector<int> coverCount_;
+  std::vector<char> onBoard_;
+  int levelNumber_ = 0;
+  int remaining_ = 0;
+};
+
+// The play area at a screen aspect (width / height) with a 9.6 orthographic size.
+PlayArea PlayAreaForAspect(float aspect);
+
+// Extents of the level's tiles on screen (level transform applied, each tile +-0.6).
+BoardBounds ComputeBoardBounds(const LevelData& level, int levelNumber);
+
+// Whether the board lies inside the play area at that aspect; sets *error if not.
+bool CheckBoardFit(const LevelData& level, int levelNumber, float aspect, std::string* error);

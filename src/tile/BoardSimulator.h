@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "tile/BoardModel.h"
+
+// Plays a level by the rules of the board and the seven-place bar with a greedy player,
+// to estimate how hard a level is. No boosters.
+class BoardSimulator {
+ public:
+  static constexpr int BAR_SIZE = 7;
+
+  enum class Outcome { Playing, Won, Lost };
+
+  BoardSimulator(const LevelData& level, int levelNumber);
+
+  // Starts a new game with a fresh deal.
+  void NewDeal(std::mt19937_64& rng);
+  // Picks free tile i into the bar: it joins its type, a triple vanishes.
+  Outcome Pick(int i);
+  // The tile the greedy player picks next, or -1 when nothing is free.
+  int ChooseGreedy() const;
+  // Plays one fresh deal to the end; true on a win.
+  bool PlayOnce(std::mt19937_64& rng);
+  // Share of `deals` games won, each deal drawn from a generator seeded with `seed`.
+  double WinRate(int deals, uint64_t seed);
+
+  // Place a new tile of `type` takes: right after the last tile of its type, else the end.
+  static int FindPlace(const std::vector<int>& bar, int type);
+
+  const std::vector<int>& Bar() const { return bar_; }
+  BoardModel& Board() { return board_; }
+  const BoardModel& Board() const { return board_; }
+  Outcome State() const { return outcome_; }
+
+ private:
+  int CountInBar(int type) const;
+  int Score(int i, const std::vector<int>& freeByType) const;
+
+  BoardModel board_;
+  std::vector<int> bar_;
+  Outcome outcome_ = Outcome::Playing;
+};

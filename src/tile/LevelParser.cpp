@@ -1,0 +1,292 @@
+#include "tile/LevelParser.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+// Tutorial cells that level 1 adds on floor 1.
+constexpr std::pair<int, int> kTutorialCells[] = {{0, 0}, {-1, 0}, {-2, 0}};
+
+std::vector<std::string> SplitWords(const std::string& s) {
+  std::vector<std::string> words;
+  std::istringstream in(s);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+std::string Trim(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return "";
+  size_t e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+bool ToInt(const std::string& s, int* out) {
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, *out);
+  return ec == std::errc() && p == end;
+}
+
+bool ToFloat(const std::string& s, float* out) {
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, *out);
+  return ec == std::errc() && p == end && std::isfinite(*out);
+}
+
+// Reads one level file line by line, remembering where each floor's rows start.
+class LevelTextReader {
+ public:
+  LevelTextReader(const std::string& fileName, std::string* error) : fileName_(fileName), error_(error) {}
+
+  std::optional<LevelData> Read(const std::string& text) {
+    std::istringstream in(text);
+    std::string raw;
+    while (std::getline(in, raw)) {
+      ++line_;
+      if (!ReadLine(raw)) return std::nullopt;
+    }
+    if (!CloseFloor()) return std::nullopt;
+    return level_;
+  }
+
+ private:
+  bool Fail(const std::string& what) { return FailAt(line_, what); }
+
+  bool FailAt(int line, const std::string& what) {
+    if (error_) *error_ = fileName_ + ":" + std::to_string(line) + ": " + what;
+    return false;
+  }
+
+  bool ReadLine(const std::string& raw) {
+    std::string s = Trim(raw);
+    if (s.empty() || s[0] == ';') return true;
+    if (s[0] == '|') return ReadGridRow(s);
+    inGrid_ = false;
+    size_t semi = s.find(';');
+    if (semi != std::string::npos) s = s.substr(0, semi);
+    std::vector<std::string> w = SplitWords(s);
+    const std::string& key = w[0];
+    std::vector<std::string> args(w.begin() + 1, w.end());
+    if (key == "floor") return ReadFloorHeader(args);
+    if (!seen_.insert(key).second && IsKnown(key)) return Fail("'" + key + "' given twice");
+    if (key == "timeA") return ReadTimeA(args);
+    if (key == "listScrore_Stars") return ReadFloats(key, args, &level_.config.listScrore_Stars);
+    if (key == "listRewards_CoinValue") return ReadInts(key, args, &level_.config.listRewards_CoinValue);
+    if (key == "listXReward_Value") return ReadInts(key, args, &level_.config.listXReward_Value);
+    if (key == "listXReward_Percent") return ReadInts(key, args, &level_.config.listXReward_Percent);
+    if (key == "items") return ReadItems(args);
+    if (key == "scale") return ReadScale(args);
+    if (key == "position") return ReadPosition(args);
+    return Fail("unknown keyword '" + key + "'");
+  }
+
+  static bool IsKnown(const std::string& key) {
+    static const std::set<std::string> known = {"timeA", "listScrore_Stars", "listRewards_CoinValue",
+                                                "listXReward_Value", "listXReward_Percent", "items",
+                                                "scale", "position"};
+    return known.count(key) > 0;
+  }
+
+  bool ReadTimeA(const std::vector<std::string>& args) {
+    if (args.size() != 1) return Fail("timeA expects one number of seconds");
+    float v = 0;
+    if (!ToFloat(args[0], &v) || v < 0) return Fail("timeA: bad number '" + args[0] + "'");
+    level_.config.timeA = v;
+    return true;
+  }
+
+  // The scoring lists are indexed by stars, 0 to 3: exactly four values.
+  bool ReadFloats(const std::string& key, const std::vector<std::string>& args, std::vector<float>* out) {
+    if (args.size() != 4) return Fail(key + " expects 4 numbers, got " + std::to_string(args.size()));
+    out->clear();
+    for (const std::string& a : args) {
+      float v = 0;
+      if (!ToFloat(a, &v)) return Fail(key + ": bad number '" + a + "'");
+      out->push_back(v);
+    }
+    return true;
+  }
+
+  bool ReadInts(const std::string& key, const std::vector<std::string>& args, std::vector<int>* out) {
+    if (args.size() != 4) return Fail(key + " expects 4 whole numbers, got " + std::to_string(args.size()));
+    out->clear();
+    for (const std::string& a : args) {
+      int v = 0;
+      if (!ToInt(a, &v)) return Fail(key + ": bad whole number '" + a + "'");
+      out->push_back(v);
+    }
+    return true;
+  }
+
+  bool ReadItems(const std::vector<std::string>& args) {
+    if (args.empty()) return Fail("items: at least one item type expected");
+    std::set<int> seen;
+    for (const std::string& a : args) {
+      int v = 0;
+      if (!ToInt(a, &v)) return Fail("items: bad whole number '" + a + "'");
+      if (v < 1 || v > kMaxItemType) return Fail("items: type " + a + " outside 1.." + std::to_string(kMaxItemType));
+      if (!seen.insert(v).second) return Fail("items: type " + a + " listed twice");
+      level_.items.push_back(v);
+    }
+    return true;
+  }
+
+  bool ReadScale(const std::vector<std::string>& args) {
+    if (args.size() != 1) return Fail("scale expects one number");
+    float v = 0;
+    if (!ToFloat(args[0], &v) || v <= 0) return Fail("scale: bad number '" + args[0] + "' (must be above 0)");
+    level_.scale = v;
+    return true;
+  }
+
+  bool ReadPosition(const std::vector<std::string>& args) {
+    if (args.size() != 2) return Fail("position expects two numbers: x y");
+    if (!ToFloat(args[0], &level_.posX)) return Fail("position: bad number '" + args[0] + "'");
+    if (!ToFloat(args[1], &level_.posY)) return Fail("position: bad number '" + args[1] + "'");
+    return true;
+  }
+
+  // floor N offset X Y origin COLUMN ROW
+  bool ReadFloorHeader(const std::vector<std::string>& args) {
+    if (!CloseFloor()) return false;
+    if (args.size() != 7 || args[1] != "offset" || args[4] != "origin")
+      return Fail("floor line must read: floor N offset X Y origin COLUMN ROW");
+    int n = 0;
+    if (!ToInt(args[0], &n)) return Fail("floor: bad floor number '" + args[0] + "'");
+    if (n != static_cast<int>(level_.floors.size()))
+      return Fail("floor " + args[0] + " out of order, expected floor " + std::to_string(level_.floors.size()));
+    LevelFloor floor;
+    if (!ToFloat(args[2], &floor.offsetX)) return Fail("floor offset: bad number '" + args[2] + "'");
+    if (!ToFloat(args[3], &floor.offsetY)) return Fail("floor offset: bad number '" + args[3] + "'");
+    if (!ToInt(args[5], &originCol_)) return Fail("floor origin: bad whole number '" + args[5] + "'");
+    if (!ToInt(args[6], &originRow_)) return Fail("floor origin: bad whole number '" + args[6] + "'");
+    level_.floors.push_back(floor);
+    floorLine_ = line_;
+    rows_.clear();
+    inGrid_ = true;
+    return true;
+  }
+
+  // | . # # . |   cells are '#' (tile) or '.' (empty); spaces are ignored.
+  bool ReadGridRow(const std::string& s) {
+    if (!inGrid_) return Fail("grid row outside a floor (rows must follow their floor line)");
+    std::string body = s.substr(1);
+    size_t close = body.find('|');
+    if (close != std::string::npos) {
+      std::string rest = Trim(body.substr(close + 1));
+      if (!rest.empty() && rest[0] != ';') return Fail("unexpected text after the closing '|'");
+      body = body.substr(0, close);
+    } else if (size_t semi = body.find(';'); semi != std::string::npos) {
+      body = body.substr(0, semi);
+    }
+    std::string row;
+    for (char c : body) {
+      if (c == ' ' || c == '\t') continue;
+      if (c != '#' && c != '.') return Fail(std::string("unexpected character '") + c + "' in grid row (use '#' or '.')");
+      row += c;
+    }
+    if (row.empty()) return Fail("empty grid row");
+    if (!rows_.empty() && row.size() != rows_.front().size())
+      return Fail("grid row has " + std::to_string(row.size()) + " cells, expected " + std::to_string(rows_.front().size()));
+    rows_.push_back(row);
+    return true;
+  }
+
+  // Turns the rows of the current floor into cells, bottom row first.
+  bool CloseFloor() {
+    if (level_.floors.empty() || floorLine_ == 0) return true;
+    if (rows_.empty()) return FailAt(floorLine_, "floor " + std::to_string(level_.floors.size() - 1) + " has no grid rows");
+    LevelFloor& floor = level_.floors.back();
+    int height = static_cast<int>(rows_.size());
+    for (int r = 0; r < height; ++r) {
+      const std::string& row = rows_[height - 1 - r];
+      for (int c = 0; c < static_cast<int>(row.size()); ++c)
+        if (row[c] == '#') floor.cells.emplace_back(c - originCol_, r - originRow_);
+    }
+    floorLine_ = 0;
+    rows_.clear();
+    return true;
+  }
+
+  std::string fileName_;
+  std::string* error_;
+  LevelData level_;
+  std::set<std::string> seen_;
+  std::vector<std::string> rows_;
+  int line_ = 0;
+  int floorLine_ = 0;
+  int originCol_ = 0, originRow_ = 0;
+  bool inGrid_ = false;
+};
+
+bool Reject(std::string* error, const std::string& what) {
+  if (error) *error = what;
+  return false;
+}
+
+}  // namespace
+
+std::optional<LevelData> ParseLevel(const std::string& text, const std::string& fileName, std::string* error) {
+  LevelTextReader reader(fileName, error);
+  return reader.Read(text);
+}
+
+bool CheckLevelInvariants(const LevelData& level, int levelNumber, std::string* error) {
+  if (level.floors.empty()) return Reject(error, "the level has no floor");
+  if (level.items.empty()) return Reject(error, "the level lists no item types");
+  std::set<int> types;
+  for (int t : level.items) {
+    if (t < 1 || t > kMaxItemType) return Reject(error, "item type " + std::to_string(t) + " outside 1.." + std::to_string(kMaxItemType));
+    if (!types.insert(t).second) return Reject(error, "item type " + std::to_string(t) + " listed twice");
+  }
+  const ConfigLevelGame& c = level.config;
+  if (c.listScrore_Stars.size() != 4 || c.listRewards_CoinValue.size() != 4 || c.listXReward_Value.size() != 4 ||
+      c.listXReward_Percent.size() != 4)
+    return Reject(error, "each scoring list needs 4 values");
+  size_t cells = 0;
+  for (size_t f = 0; f < level.floors.size(); ++f) {
+    std::set<std::pair<int, int>> seen;
+    for (const auto& cell : level.floors[f].cells)
+      if (!seen.insert(cell).second)
+        return Reject(error, "floor " + std::to_string(f) + " paints cell (" + std::to_string(cell.first) + ", " +
+                                 std::to_string(cell.second) + ") twice");
+    cells += level.floors[f].cells.size();
+  }
+  if (levelNumber == 1) {
+    if (level.floors.size() < 2) return Reject(error, "level 1 needs at least two floors (tutorial tiles go on floor 1)");
+    const auto& floor1 = level.floors[1].cells;
+    for (const auto& t : kTutorialCells)
+      for (const auto& cell : floor1)
+        if (cell == t)
+          return Reject(error, "level 1: floor 1 cell (" + std::to_string(t.first) + ", " + std::to_string(t.second) +
+                                   ") is kept for a tutorial tile and must be empty");
+    cells += 3;
+  }
+  if (cells % 3 != 0) return Reject(error, "Số phần tử phải là x3: " + std::to_string(cells));
+  return true;
+}
+
+std::string LevelFileName(int levelNumber) { return "Level" + std::to_string(levelNumber) + ".txt"; }
+
+std::optional<LevelData> LoadLevelFile(const std::string& path, int levelNumber, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = path + ":0: cannot open level file";
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::optional<LevelData> level = ParseLevel(text.str(), path, error);
+  if (!level) return std::nullopt;
+  std::string what;
+  if (!CheckLevelInvariants(*level, levelNumber, &what)) {
+    if (error) *error = path + ": " + what;
+    return std::nullopt;
+  }
+  return level;
+}

@@ -8,14 +8,15 @@ namespace {
 
 // Cell edge as a multiple of the boxes' typical size. Measured on tile-like boxes:
 // smaller cells link each box into more cells, larger ones crowd the cells.
-constexpr float kCellScale = 2.0f;
+constexpr float kCellScale = 1.0f;
 // Cell indices are clamped so far-off or infinite bounds stay representable.
 constexpr float kCellLimit = 1073741824.0f;  // 2^30
-constexpr int kFirstBucketBits = 10;
+// Slots per axis at least; must stay above kMaxSpan.
+constexpr int kMinAxisBits = 5;
 
 }  // namespace
 
-BoxGrid::BoxGrid() : bucketBits_(kFirstBucketBits), heads_(size_t(1) << kFirstBucketBits, -1) {}
+BoxGrid::BoxGrid() { Resize(0); }
 
 int32_t BoxGrid::CellOf(float v) const {
   const float c = std::floor(v * inv_);
@@ -28,11 +29,6 @@ BoxGrid::Range BoxGrid::RangeOf(const Rect& box) const {
   return {CellOf(box.minX), CellOf(box.minY), CellOf(box.maxX), CellOf(box.maxY)};
 }
 
-uint32_t BoxGrid::BucketOf(int32_t x, int32_t y) const {
-  const uint64_t key = (uint64_t(uint32_t(x)) << 32) | uint32_t(y);
-  return uint32_t((key * 0x9E3779B97F4A7C15ull) >> (64 - bucketBits_));
-}
-
 void BoxGrid::Insert(Id id, const Rect& box) {
   if (id < 0) return;
   if (id >= static_cast<Id>(entries_.size())) entries_.resize(size_t(id) + 1);
@@ -42,6 +38,7 @@ void BoxGrid::Insert(Id id, const Rect& box) {
     return;
   }
   e.inGrid = true;
+  e.box = box;
   e.range = RangeOf(box);
   Count(e, box);
   Link(id);
@@ -62,10 +59,11 @@ void BoxGrid::Update(Id id, const Rect& box) {
   }
   Entry& e = entries_[id];
   Count(e, box);
+  e.box = box;
   const Range r = RangeOf(box);
-  if (r == e.range) return;
-  if (r.Cells() > kMaxCells && e.oversizeSlot >= 0) {
+  if (r == e.range || (Oversize(r) && e.oversizeSlot >= 0)) {
     e.range = r;
+    for (int32_t n = e.firstNode; n >= 0; n = nodes_[n].nextOwn) nodes_[n].box = box;
     return;
   }
   Unlink(id);
@@ -76,7 +74,7 @@ void BoxGrid::Update(Id id, const Rect& box) {
 void BoxGrid::Link(Id id) {
   Entry& e = entries_[id];
   const Range r = e.range;
-  if (r.Cells() > kMaxCells) {
+  if (Oversize(r)) {
     e.oversizeSlot = static_cast<int32_t>(oversize_.size());
     oversize_.push_back(id);
     return;
@@ -90,16 +88,16 @@ void BoxGrid::Link(Id id) {
         n = static_cast<int32_t>(nodes_.size());
         nodes_.push_back({});
       }
-      const uint32_t b = BucketOf(x, y);
+      const uint32_t s = SlotOf(x, y);
       Node& node = nodes_[n];
-      node = {id, x, y, heads_[b], -1, entries_[id].firstNode, b};
+      node = {e.box, id, heads_[s], -1, e.firstNode, s};
       if (node.next >= 0) nodes_[node.next].prev = n;
-      heads_[b] = n;
-      entries_[id].firstNode = n;
+      heads_[s] = n;
+      e.firstNode = n;
+      ++liveNodes_;
     }
   }
-  liveNodes_ += r.Cells();
-  if (liveNodes_ * 2 > static_cast<int64_t>(heads_.size())) Rebucket(heads_.size() * 2);
+  if (liveNodes_ * 2 > static_cast<int64_t>(heads_.size())) Resize(heads_.size() * 2);
 }
 
 void BoxGrid::Unlink(Id id) {
@@ -118,7 +116,7 @@ void BoxGrid::Unlink(Id id) {
     if (node.prev >= 0) {
       nodes_[node.prev].next = node.next;
     } else {
-      heads_[node.bucket] = node.next;
+      heads_[node.slot] = node.next;
     }
     if (node.next >= 0) nodes_[node.next].prev = node.prev;
     node.next = freeNode_;
@@ -129,20 +127,27 @@ void BoxGrid::Unlink(Id id) {
   e.firstNode = -1;
 }
 
-void BoxGrid::Rebucket(size_t buckets) {
-  int bits = 1;
-  while ((size_t(1) << bits) < buckets) ++bits;
-  bucketBits_ = bits;
+void BoxGrid::Resize(size_t slots) {
+  int bits = 2 * kMinAxisBits;
+  while ((size_t(1) << bits) < slots) ++bits;
+  bitsX_ = (bits + 1) / 2;
+  maskX_ = (1u << bitsX_) - 1;
+  maskY_ = (1u << (bits - bitsX_)) - 1;
   heads_.assign(size_t(1) << bits, -1);
   for (const Entry& e : entries_) {
-    if (!e.inGrid || e.oversizeSlot >= 0) continue;
-    for (int32_t n = e.firstNode; n >= 0; n = nodes_[n].nextOwn) {
-      Node& node = nodes_[n];
-      node.bucket = BucketOf(node.x, node.y);
-      node.prev = -1;
-      node.next = heads_[node.bucket];
-      if (node.next >= 0) nodes_[node.next].prev = n;
-      heads_[node.bucket] = n;
+    // Boxes not linked yet (while Tune relinks) are skipped.
+    if (!e.inGrid || e.firstNode < 0) continue;
+    // Walk the box's cells in the order Link made its chain (last cell first).
+    int32_t n = e.firstNode;
+    for (int32_t y = e.range.y1; y >= e.range.y0; --y) {
+      for (int32_t x = e.range.x1; x >= e.range.x0; --x, n = nodes_[n].nextOwn) {
+        Node& node = nodes_[n];
+        node.slot = SlotOf(x, y);
+        node.prev = -1;
+        node.next = heads_[node.slot];
+        if (node.next >= 0) nodes_[node.next].prev = n;
+        heads_[node.slot] = n;
+      }
     }
   }
 }
@@ -170,7 +175,7 @@ void BoxGrid::Uncount(Entry& e) {
   e.counted = false;
 }
 
-void BoxGrid::Tune(const std::vector<Rect>& boxes) {
+void BoxGrid::Tune() {
   if (logCount_ <= 0) return;
   // The geometric mean: a few huge boxes barely move it.
   float target = kCellScale * static_cast<float>(std::exp2(logSum_ / double(logCount_)));
@@ -181,7 +186,7 @@ void BoxGrid::Tune(const std::vector<Rect>& boxes) {
   for (Id id = 0; id < static_cast<Id>(entries_.size()); ++id) {
     if (!entries_[id].inGrid) continue;
     Unlink(id);
-    entries_[id].range = RangeOf(boxes[size_t(id)]);
+    entries_[id].range = RangeOf(entries_[id].box);
   }
   for (Id id = 0; id < static_cast<Id>(entries_.size()); ++id) {
     if (entries_[id].inGrid) Link(id);

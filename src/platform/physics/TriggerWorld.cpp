@@ -2,6 +2,8 @@
 
 #include "platform/physics/BoxGrid.h"
 
+#include <algorithm>
+
 namespace tn {
 
 namespace {
@@ -31,6 +33,7 @@ struct TriggerWorld::Impl {
   std::vector<Id> freeIds;
   uint32_t stamp = 0;
   int count = 0;
+  static constexpr size_t kScanLimit = 16;
 
   bool IsLive(Id id) const {
     return id >= 0 && id < static_cast<Id>(slots.size()) && slots[size_t(id)] == Slot::kLive;
@@ -80,19 +83,25 @@ struct TriggerWorld::Impl {
     }
   }
 
+  // Whether a and b are already paired. Partner lists are short; long ones are
+  // marked instead of scanned.
+  bool Paired(Id a, Id b, uint32_t s) const {
+    const std::vector<Id>& list = partners[size_t(a)];
+    if (s != 0) return marks[size_t(b)] == s;
+    return std::find(list.begin(), list.end(), b) != list.end();
+  }
+
   // Starts the pairs of a changed box with every box it now overlaps.
   void BeginPairs(Id d, std::vector<Pair>& begun) {
     if (slots[size_t(d)] != Slot::kLive || !grid.Has(d)) return;
-    const uint32_t s = NextStamp();
-    // Known partners and the box itself are skipped, and so are repeats from
-    // boxes that share several cells with it.
-    marks[size_t(d)] = s;
-    for (Id p : partners[size_t(d)]) marks[size_t(p)] = s;
-    const Rect box = boxes[size_t(d)];
-    grid.ForEachNear(box, [&](Id c) {
-      if (marks[size_t(c)] == s) return;
-      marks[size_t(c)] = s;
-      if (!box.Intersects(boxes[size_t(c)])) return;
+    uint32_t s = 0;
+    if (partners[size_t(d)].size() > kScanLimit) {
+      s = NextStamp();
+      for (Id p : partners[size_t(d)]) marks[size_t(p)] = s;
+    }
+    grid.ForEachOverlap(boxes[size_t(d)], [&](Id c) {
+      if (c == d || Paired(d, c, s)) return;
+      if (s != 0) marks[size_t(c)] = s;
       partners[size_t(d)].push_back(c);
       partners[size_t(c)].push_back(d);
       begun.push_back(Ordered(d, c));
@@ -156,7 +165,7 @@ void TriggerWorld::Step(std::vector<Pair>& begun, std::vector<Pair>& ended) {
   Impl& w = *impl_;
   begun.clear();
   ended.clear();
-  w.grid.Tune(w.boxes);
+  w.grid.Tune();
   for (Id d : w.dirty) w.EndPairs(d, ended);
   for (Id d : w.dirty) w.BeginPairs(d, begun);
   for (Id d : w.dirty) {

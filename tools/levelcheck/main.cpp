@@ -1,0 +1,223 @@
+// Checks the level pack and estimates how hard each level is.
+//   levelcheck [--assets DIR] [--deals N] [--quick] [--seed N] [--threads N] [--plot FILE]
+// Every level must parse, hold its invariants and fit the screen at 9:16 and 3:4. Unless
+// --quick, a greedy player plays each level over N random deals; the win rates go to
+// DM_Level/difficulty.csv and a plot of the curve to docs/difficulty.png.
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "CurvePlot.h"
+#include "tile/BoardModel.h"
+#include "tile/BoardSimulator.h"
+#include "tile/LevelParser.h"
+
+namespace {
+
+constexpr int kLevels = 1000;
+constexpr double kLowestWinRate = 0.10;
+constexpr double kEasyWinRate = 0.70;
+constexpr int kEasyLevels = 20;
+
+struct Options {
+  std::string assets = TN_SOURCE_ASSETS;
+  std::string plot = std::string(TN_SOURCE_ASSETS) + "/../docs/difficulty.png";
+  int deals = 200;
+  bool quick = false;
+  uint64_t seed = 20240611;
+  int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+};
+
+bool ParseArgs(int argc, char** argv, Options* o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    bool hasValue = i + 1 < argc;
+    char* end = nullptr;
+    if (a == "--quick") {
+      o->quick = true;
+    } else if (a == "--assets" && hasValue) {
+      o->assets = argv[++i];
+    } else if (a == "--plot" && hasValue) {
+      o->plot = argv[++i];
+    } else if ((a == "--deals" || a == "--threads") && hasValue) {
+      long v = std::strtol(argv[++i], &end, 10);
+      if (*end || v < 1 || v > 1000000) {
+        std::fprintf(stderr, "levelcheck: bad value for %s: '%s'\n", a.c_str(), argv[i]);
+        return false;
+      }
+      (a == "--deals" ? o->deals : o->threads) = static_cast<int>(v);
+    } else if (a == "--seed" && hasValue) {
+      o->seed = std::strtoull(argv[++i], &end, 0);
+      if (*end) {
+        std::fprintf(stderr, "levelcheck: bad seed '%s'\n", argv[i]);
+        return false;
+      }
+    } else {
+      std::fprintf(stderr, "usage: levelcheck [--assets DIR] [--deals N] [--quick] [--seed N] [--threads N] [--plot FILE]\n");
+      return false;
+    }
+  }
+  return true;
+}
+
+// Loads every level; prints one line per broken file. Returns the number broken.
+int LoadAll(const std::string& dir, std::vector<std::optional<LevelData>>* levels) {
+  int broken = 0;
+  for (int n = 1; n <= kLevels; ++n) {
+    const std::string path = (std::filesystem::path(dir) / LevelFileName(n)).string();
+    std::string error;
+    std::optional<LevelData> level = LoadLevelFile(path, n, &error);
+    if (level) {
+      for (float aspect : {9.0f / 16, 3.0f / 4}) {
+        if (CheckBoardFit(*level, n, aspect, &error)) continue;
+        error = path + ": does not fit the screen at " + (aspect < 0.6f ? "9:16" : "3:4") + ": " + error;
+        level.reset();
+        break;
+      }
+    }
+    if (!level) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      ++broken;
+    }
+    (*levels)[n] = std::move(level);
+  }
+  return broken;
+}
+
+struct Row {
+  int tiles = 0, floors = 0, types = 0;
+  double winRate = 0;
+};
+
+std::vector<Row> PlayAll(const std::vector<std::optional<LevelData>>& levels, const Options& o) {
+  std::vector<Row> rows(kLevels + 1);
+  std::atomic<int> next{1}, done{0};
+  std::mutex printMutex;
+  const bool tty = isatty(STDOUT_FILENO);
+  const auto start = std::chrono::steady_clock::now();
+  auto work = [&] {
+    for (int n = next++; n <= kLevels; n = next++) {
+      const LevelData& level = *levels[n];
+      BoardSimulator sim(level, n);
+      Row& r = rows[n];
+      r.tiles = static_cast<int>(sim.Board().Tiles().size());
+      r.floors = static_cast<int>(level.floors.size());
+      r.types = static_cast<int>(level.items.size());
+      r.winRate = sim.WinRate(o.deals, o.seed + static_cast<uint64_t>(n) * 7919);
+      const int d = ++done;
+      std::lock_guard<std::mutex> lock(printMutex);
+      const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (tty) {
+        std::printf("\rlevelcheck: playing %4d / %d levels, %d deals each, %5.1f s", d, kLevels, o.deals, secs);
+        std::fflush(stdout);
+      } else if (d % 100 == 0) {
+        std::printf("levelcheck: played %d / %d levels (%.1f s)\n", d, kLevels, secs);
+        std::fflush(stdout);
+      }
+    }
+  };
+  std::vector<std::thread> pool;
+  for (int i = 0; i < o.threads; ++i) pool.emplace_back(work);
+  for (std::thread& t : pool) t.join();
+  if (tty) std::printf("\n");
+  return rows;
+}
+
+bool WriteCsv(const std::string& path, const std::vector<Row>& rows) {
+  std::ofstream out(path, std::ios::binary);
+  out << "level,tiles,floors,types,win_rate\n";
+  char buf[96];
+  for (int n = 1; n <= kLevels; ++n) {
+    std::snprintf(buf, sizeof buf, "%d,%d,%d,%d,%.3f\n", n, rows[n].tiles, rows[n].floors, rows[n].types, rows[n].winRate);
+    out << buf;
+  }
+  return static_cast<bool>(out);
+}
+
+// Prints the curve per hundred levels and returns how many curve rules it breaks.
+int ReportCurve(const std::vector<Row>& rows) {
+  int problems = 0;
+  double previousMean = 2;
+  std::printf("levels      win rate min..max  mean   tiles  types  floors\n");
+  for (int b = 0; b < kLevels / 100; ++b) {
+    double lo = 1, hi = 0, sum = 0;
+    int tiles = 0, types = 0, floors = 0;
+    for (int n = b * 100 + 1; n <= b * 100 + 100; ++n) {
+      lo = std::min(lo, rows[n].winRate);
+      hi = std::max(hi, rows[n].winRate);
+      sum += rows[n].winRate;
+      tiles += rows[n].tiles;
+      types += rows[n].types;
+      floors += rows[n].floors;
+    }
+    const double mean = sum / 100;
+    std::printf("%4d-%4d   %.2f..%.2f        %.2f   %5.1f  %5.1f  %5.1f\n", b * 100 + 1, b * 100 + 100, lo, hi, mean,
+                tiles / 100.0, types / 100.0, floors / 100.0);
+    if (mean > previousMean + 0.02) {
+      std::fprintf(stderr, "levelcheck: levels %d-%d are easier on average than the hundred before\n", b * 100 + 1, b * 100 + 100);
+      ++problems;
+    }
+    previousMean = mean;
+  }
+  int reliefs = 0;
+  for (int n = 1; n <= kLevels; ++n) {
+    if (rows[n].winRate < kLowestWinRate) {
+      std::fprintf(stderr, "levelcheck: level %d: win rate %.2f is below %.2f\n", n, rows[n].winRate, kLowestWinRate);
+      ++problems;
+    }
+    if (n <= kEasyLevels && rows[n].winRate < kEasyWinRate) {
+      std::fprintf(stderr, "levelcheck: level %d: win rate %.2f, the first %d levels must be easy (>= %.2f)\n", n,
+                   rows[n].winRate, kEasyLevels, kEasyWinRate);
+      ++problems;
+    }
+    if (n > 1 && rows[n].winRate >= rows[n - 1].winRate + 0.15) ++reliefs;
+  }
+  std::printf("levelcheck: %d easy levels right after a hard one (win rate up by 0.15 or more)\n", reliefs);
+  return problems;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (!ParseArgs(argc, argv, &o)) return 1;
+  const std::string dir = (std::filesystem::path(o.assets) / "DM_Level").string();
+  const auto start = std::chrono::steady_clock::now();
+
+  std::vector<std::optional<LevelData>> levels(kLevels + 1);
+  const int broken = LoadAll(dir, &levels);
+  const double loadSecs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("levelcheck: %d of %d level files are sound (%.2f s)\n", kLevels - broken, kLevels, loadSecs);
+  if (broken) return 1;
+  if (o.quick) return 0;
+
+  const std::vector<Row> rows = PlayAll(levels, o);
+  const std::string csv = (std::filesystem::path(dir) / "difficulty.csv").string();
+  if (!WriteCsv(csv, rows)) {
+    std::fprintf(stderr, "levelcheck: cannot write %s\n", csv.c_str());
+    return 1;
+  }
+  std::vector<double> winRates;
+  for (int n = 1; n <= kLevels; ++n) winRates.push_back(rows[n].winRate);
+  std::string error;
+  std::filesystem::create_directories(std::filesystem::path(o.plot).parent_path());
+  if (!WriteDifficultyPlot(winRates, o.plot, &error)) {
+    std::fprintf(stderr, "levelcheck: %s\n", error.c_str());
+    return 1;
+  }
+  const int problems = ReportCurve(rows);
+  const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("levelcheck: wrote %s and %s in %.1f s\n", csv.c_str(), o.plot.c_str(), secs);
+  return problems ? 1 : 0;
+}

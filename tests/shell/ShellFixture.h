@@ -8,6 +8,43 @@
 #include "shell/TimeStamps.h"
 #include "support/EngineFixture.h"
 
+// An audio output that remembers every voice: clip, volume, loop, stopped.
+class RecordingAudio : public tn::AudioOutput {
+ public:
+  struct Voice {
+    std::string clip;
+    float volume;
+    bool loop;
+    bool stopped = false;
+  };
+  int Play(const std::string& clip, float volume, bool loop) override {
+    voices.push_back({clip, volume, loop});
+    return static_cast<int>(voices.size());
+  }
+  void Stop(int v) override {
+    if (v >= 1 && v <= static_cast<int>(voices.size())) voices[static_cast<size_t>(v - 1)].stopped = true;
+  }
+  void SetVolume(int v, float volume) override {
+    if (v >= 1 && v <= static_cast<int>(voices.size())) voices[static_cast<size_t>(v - 1)].volume = volume;
+  }
+  bool IsPlaying(int v) const override {
+    return v >= 1 && v <= static_cast<int>(voices.size()) && !voices[static_cast<size_t>(v - 1)].stopped;
+  }
+  std::vector<std::string> Clips() const {
+    std::vector<std::string> out;
+    for (auto& v : voices) out.push_back(v.clip);
+    return out;
+  }
+  std::vector<Voice> voices;
+};
+
+// The headless backend with a recording audio output.
+class RecordingBackend : public tn::HeadlessBackend {
+ public:
+  tn::AudioOutput& audio() override { return recorder; }
+  RecordingAudio recorder;
+};
+
 // A store kept in a map, with a count of flushes, so tests can see every write.
 class CountingStore : public tn::PreferenceStore {
  public:
@@ -55,9 +92,12 @@ class CountingStore : public tn::PreferenceStore {
 };
 
 // An engine with a fresh store and the shell's static state at its start values.
-class ShellFixture : public EngineFixture {
+class ShellFixture : public ::testing::Test {
  protected:
-  ShellFixture() {
+  ShellFixture() : engine(backend) {
+    engine.scenes().Register("Test", [](tn::Scene&) {});
+    engine.scenes().LoadScene("Test");
+    engine.Frame();
     auto s = std::make_unique<CountingStore>();
     store = s.get();
     engine.SetPrefs(std::move(s));
@@ -77,5 +117,14 @@ class ShellFixture : public EngineFixture {
     Config::GetLevelStar();
   }
 
+  tn::GameObject* Make(const std::string& name, tn::GameObject* parent = nullptr) {
+    return tn::GameObject::Create(name, parent);
+  }
+  void Frames(int n) { engine.RunFrames(n); }
+  void Seconds(double s) { engine.RunSeconds(s); }
+  RecordingAudio& audio() { return backend.recorder; }
+
+  RecordingBackend backend;
+  tn::Engine engine;
   CountingStore* store = nullptr;
 };

@@ -1,0 +1,21 @@
+#include "shell/ShellAudio.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/audio/AudioSource.h"
+#include "shell/BgSoundController.h"
+#include "shell/MusicManager.h"
+#include "shell/SoundManager.h"
+
+void ShellAudio::CreateAudioObjects() {
+  tn::Scene& root = tn::Engine::Get().scenes().persistent();
+
+  tn::GameObject* sound = root.CreateObject("SoundManager");
+  sound->AddComponent<tn::AudioSource>();
+  sound->AddComponent<SoundManager>()->AssignDefaultClips();
+
+  tn::GameObject* music = root.CreateObject("BGMusic");
+  music->AddComponent<tn::AudioSource>();
+  music->AddComponent<MusicManager>()->listBgMusic = {"Music/bg_1", "Music/bg_2"};
+  music->AddComponent<BgSoundController>();
+}

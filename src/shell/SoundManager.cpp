@@ -1,0 +1,96 @@
+#include "shell/SoundManager.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/audio/AudioSource.h"
+#include "shell/Config.h"
+
+void SoundManager::Awake() {
+  instance = this;
+  audioSound = gameObject()->GetComponent<tn::AudioSource>();
+  if (!gameObject()->parent()) tn::GameObject::DontDestroyOnLoad(gameObject());
+  // Scene events call effects by name.
+  Bind("PlaySound_Click", [this] { PlaySound_Click(); });
+  Bind("PlaySound_BlockClick", [this] { PlaySound_BlockClick(); });
+  Bind("PlaySound_Wind", [this] { PlaySound_Wind(); });
+  Bind("PlaySound_BlockMoveFinish", [this] { PlaySound_BlockMoveFinish(); });
+  Bind("PlaySound_FreeBlock", [this] { PlaySound_FreeBlock(); });
+  Bind("PlaySound_Clear", [this] { PlaySound_Clear(); });
+  Bind("PlaySound_NoMoreMove", [this] { PlaySound_NoMoreMove(); });
+  Bind("PlaySound_ShowBoard", [this] { PlaySound_ShowBoard(); });
+  Bind("PlaySound_ShowView", [this] { PlaySound_ShowView(); });
+  Bind("PlaySound_HideView", [this] { PlaySound_HideView(); });
+  Bind("PlaySound_Popup", [this] { PlaySound_Popup(); });
+  Bind("PlaySound_GameOver", [this] { PlaySound_GameOver(); });
+  Bind("PlaySound_Win", [this] { PlaySound_Win(); });
+  Bind("PlaySound_WinStarPop", [this] { PlaySound_WinStarPop(); });
+  Bind("PlaySound_Reward", [this] { PlaySound_Reward(); });
+  Bind("PlaySound_PhaoGiay", [this] { PlaySound_PhaoGiay(); });
+  Bind("PlaySound_Cash", [this] { PlaySound_Cash(); });
+  Bind("PlaySound_Spin", [this] { PlaySound_Spin(); });
+  Bind("PlaySound_Notification", [this] { PlaySound_Notification(); });
+  Bind("PlaySound_Voice", [this] { PlaySound_Voice(); });
+  Bind("PlaySound_Uhmm", [this] { PlaySound_Uhmm(); });
+  Bind("PlaySound_Gold", [this] { PlaySound_Gold(); });
+  Bind("PlaySound_Horeo", [this] { PlaySound_Horeo(); });
+  Bind("PlaySound_Random", [this] { PlaySound_Random(); });
+}
+
+void SoundManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void SoundManager::PlayEffect(const std::string& clip) {
+  if (!Config::isSound) return;
+  if (!audioSound) return;
+  audioSound->PlayOneShot(clip);
+}
+
+void SoundManager::PlaySound_Click() { PlayEffect(click2); }
+void SoundManager::PlaySound_BlockClick() { PlayEffect(block_click); }
+void SoundManager::PlaySound_Wind() { PlayEffect(sfx_wind); }
+void SoundManager::PlaySound_BlockMoveFinish() { PlayEffect(blockMoveFinish); }
+void SoundManager::PlaySound_FreeBlock() { PlayEffect(free_block); }
+void SoundManager::PlaySound_Clear() { PlayEffect(blockClear); }
+void SoundManager::PlaySound_NoMoreMove() { PlayEffect(no_more_move); }
+void SoundManager::PlaySound_ShowBoard() { PlayEffect(showBoard); }
+void SoundManager::PlaySound_ShowView() { PlayEffect(showView); }
+void SoundManager::PlaySound_HideView() { PlayEffect(hideView); }
+void SoundManager::PlaySound_Popup() { PlayEffect(sfx_popup); }
+void SoundManager::PlaySound_GameOver() { PlayEffect(game_over); }
+void SoundManager::PlaySound_Win() { PlayEffect(win); }
+void SoundManager::PlaySound_WinStarPop() { PlayEffect(winstarPop); }
+void SoundManager::PlaySound_Reward() { PlayEffect(reward); }
+void SoundManager::PlaySound_PhaoGiay() { PlayEffect(phaogiay); }
+void SoundManager::PlaySound_Cash() { PlayEffect(blockCash); }
+void SoundManager::PlaySound_Spin() { PlayEffect(spin); }
+void SoundManager::PlaySound_Notification() { PlayEffect(notification); }
+void SoundManager::PlaySound_Voice() { PlayEffect(voice); }
+void SoundManager::PlaySound_Uhmm() { PlayEffect(uhmm); }
+void SoundManager::PlaySound_Gold() { PlayEffect(gold); }
+void SoundManager::PlaySound_Horeo() { PlayEffect(horeo); }
+
+void SoundManager::PlaySound_Random() {
+  if (hitSound.empty()) return;
+  randomSound = tn::Engine::Get().random().Range(0, static_cast<int>(hitSound.size()));
+  PlayEffect(hitSound[static_cast<size_t>(randomSound)]);
+}
+
+void SoundManager::AssignDefaultClips() {
+  struct Slot {
+    std::string* field;
+    const char* name;
+  };
+  const Slot slots[] = {
+      {&click1, "click1"}, {&click2, "click2"}, {&click3, "click3"}, {&block_click, "block_click"},
+      {&blockMoveFinish, "blockMoveFinish"}, {&blockCash, "blockCash"}, {&blockClear, "blockClear"},
+      {&voice, "voice"}, {&free_block, "free_block"}, {&game_over, "game_over"}, {&gold, "gold"},
+      {&horeo, "horeo"}, {&no_more_move, "no_more_move"}, {&phaogiay, "phaogiay"}, {&sfx_popup, "sfx_popup"},
+      {&sfx_wind, "sfx_wind"}, {&showBoard, "showBoard"}, {&win, "win"}, {&showView, "showView"},
+      {&hideView, "hideView"}, {&winstarPop, "winstarPop"}, {&notification, "notification"},
+      {&reward, "reward"}, {&spin, "spin"}, {&uhmm, "uhmm"},
+  };
+  for (const Slot& s : slots) *s.field = std::string("Sound/") + s.name;
+  hitSound = {"Sound/horeo", "Sound/gold", "Sound/winstarPop", "Sound/phaogiay"};
+}

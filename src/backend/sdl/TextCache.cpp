@@ -1,0 +1,77 @@
+#include "backend/sdl/TextCache.h"
+
+#include <cstdio>
+
+namespace tn {
+
+namespace {
+constexpr uint64_t kKeepFrames = 120;
+constexpr int kMaxFontPixels = 400;
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile)
+    : renderer_(renderer), fontFile_(std::move(fontFile)) {}
+
+TextCache::~TextCache() {
+  for (auto& [key, label] : labels_) SDL_DestroyTexture(label.texture);
+  for (auto& [size, font] : fonts_)
+    if (font) TTF_CloseFont(font);
+}
+
+TTF_Font* TextCache::Font(int pixelSize) {
+  auto it = fonts_.find(pixelSize);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(fontFile_.c_str(), pixelSize);
+  if (!f && !reported_) {
+    reported_ = true;
+    std::fprintf(stderr, "tilenest: cannot open font %s: %s; text is not drawn\n", fontFile_.c_str(), TTF_GetError());
+  }
+  fonts_[pixelSize] = f;
+  return f;
+}
+
+const TextCache::Label* TextCache::Get(const std::string& text, int pixelSize, int wrapWidth, TextAlign align) {
+  if (text.empty()) return nullptr;
+  if (pixelSize < 1) pixelSize = 1;
+  if (pixelSize > kMaxFontPixels) pixelSize = kMaxFontPixels;
+  if (wrapWidth < 0) wrapWidth = 0;
+  Key key{text, pixelSize, wrapWidth, static_cast<int>(align)};
+  auto it = labels_.find(key);
+  if (it != labels_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  TTF_Font* font = Font(pixelSize);
+  if (!font) return nullptr;
+  TTF_SetFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                            : TTF_WRAPPED_ALIGN_CENTER);
+  SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth));
+  if (!s) return nullptr;
+  Label label;
+  label.w = s->w;
+  label.h = s->h;
+  label.texture = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_FreeSurface(s);
+  if (!label.texture) return nullptr;
+  SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(label.texture, SDL_ScaleModeLinear);
+  label.lastUsed = frame_;
+  return &(labels_[key] = label);
+}
+
+void TextCache::EndFrame() {
+  ++frame_;
+  if (frame_ % 30 != 0) return;
+  for (auto it = labels_.begin(); it != labels_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepFrames) {
+      SDL_DestroyTexture(it->second.texture);
+      it = labels_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace tn

@@ -8,21 +8,38 @@ namespace {
 
 // Item records A.. F stand for picture types 1.. 6; tiles are named "A1", "A2"...
 const int kItems[7] = {};
-SuggestSlot Slot(char c) { return {&kItems[c - 'A'], c - 'A' + 1}; }
-std::vector<SuggestSlot> Bar(const std::string& s) {
-  std::vector<SuggestSlot> bar;
+SuggestSlot<int> Slot(char c) { return {&kItems[c - 'A'], c - 'A' + 1}; }
+std::vector<SuggestSlot<int>> Bar(const std::string& s) {
+  std::vector<SuggestSlot<int>> bar;
   for (char c : s) bar.push_back(Slot(c));
   return bar;
 }
+// Type -> tile names, types in order of first appearance.
+struct NameMap {
+  using Entry = std::pair<int, std::vector<std::string>>;
+  std::vector<Entry> list;
+  const std::vector<Entry>& entries() const { return list; }
+  const std::vector<std::string>* Find(int type) const {
+    for (auto& e : list)
+      if (e.first == type) return &e.second;
+    return nullptr;
+  }
+  void Add(int type, const std::string& tile) {
+    for (auto& e : list)
+      if (e.first == type) return e.second.push_back(tile);
+    list.push_back({type, {tile}});
+  }
+};
+
 // "A1 A2 B1" -> map in order of first appearance.
-SuggestMap<std::string> Map(const std::string& tiles) {
-  SuggestMap<std::string> m;
+NameMap Map(const std::string& tiles) {
+  NameMap m;
   size_t i = 0;
   while (i < tiles.size()) {
     size_t j = tiles.find(' ', i);
     if (j == std::string::npos) j = tiles.size();
     std::string t = tiles.substr(i, j - i);
-    if (!t.empty()) SuggestMapAdd(m, t[0] - 'A' + 1, t);
+    if (!t.empty()) m.Add(t[0] - 'A' + 1, t);
     i = j + 1;
   }
   return m;

@@ -8,6 +8,7 @@
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "shell/Config.h"
+#include "tile/GameBoardListener.h"
 
 namespace tn {
 class Text;
@@ -38,7 +39,7 @@ struct PlayPopups {
 
 // Controller of the "Play" scene: picks and loads the level, lays out the game screen,
 // owns the game state, runs the tutorials and the booster buttons, and opens the popups.
-class GamePlayManager : public tn::Component {
+class GamePlayManager : public tn::Component, public GameBoardListener {
  public:
   // The controller of the running "Play" scene, or null.
   static inline GamePlayManager* instance = nullptr;
@@ -77,19 +78,20 @@ class GamePlayManager : public tn::Component {
 
   // ---- Called by the board ----
   // The board has settled: play starts and due tutorials show.
-  void SetStartPlayingGame();
+  void SetStartPlayingGame() override;
   // The board is empty: opens the win popup once and raises the stored level.
-  void SetGameWin();
+  void SetGameWin() override;
   // The bar is full without a triple: opens the lose popup once.
-  void SetGameLose();
+  void SetGameLose() override;
   // Tutorial 1 is done: hides its overlay and stores it.
-  void HideTut1();
+  void HideTut1() override;
   // Shows tutorial 2 (undo) above its overlay.
-  void ShowTut2();
+  void ShowTut2() override;
   // Removes the pointing hand and restarts the idle hint.
-  void HideTut_HandGuide();
+  void HideTut_HandGuide() override;
   // A suggestion was found: uses one suggest booster.
-  void SetSuggestSuccess();
+  void SetSuggestSuccess() override;
+  StarGroup* GetStarGroup() override { return starGroup.get(); }
 
   // ---- Called by the popups ----
   void SetNextGame();

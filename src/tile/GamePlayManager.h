@@ -10,11 +10,8 @@
 #include "shell/Config.h"
 #include "tile/GameBoardListener.h"
 
-namespace tn {
-class Text;
-}
-class KwUIButton;
 class StarGroup;
+struct LevelData;
 struct ConfigItemShopData;
 
 // What the controller asks of the popups of the "Play" scene. The scene builder wires
@@ -48,11 +45,13 @@ class GamePlayManager : public tn::Component, public GameBoardListener {
   int level = 1;
   bool isTest = false;
   bool isPlayTest = false;
-  tn::Ref<KwUIButton> btnPause, btnUndo, btnSuggest, btnShuffle;
-  tn::Ref<tn::Text> txtUndoCount, txtSuggestCount, txtShuffleCount;
-  tn::Ref<tn::Text> txtUndoAdd, txtSuggestAdd, txtShuffleAdd;
+  // The pause and booster buttons (objects carrying a KwUIButton).
+  tn::Ref<tn::GameObject> btnPause, btnUndo, btnSuggest, btnShuffle;
+  // Booster counts and the add marks shown instead of a count of 0 (objects carrying a Text).
+  tn::Ref<tn::GameObject> txtUndoCount, txtSuggestCount, txtShuffleCount;
+  tn::Ref<tn::GameObject> txtUndoAdd, txtSuggestAdd, txtShuffleAdd;
   tn::Ref<tn::GameObject> objUndoBG, objSuggestBG, objShuffleBG;
-  tn::Ref<tn::Text> txtLevel;
+  tn::Ref<tn::GameObject> txtLevel;
   tn::Ref<tn::GameObject> bgFooter;
   tn::Ref<StarGroup> starGroup;
   tn::Ref<tn::GameObject> lockGroup;
@@ -61,6 +60,8 @@ class GamePlayManager : public tn::Component, public GameBoardListener {
   tn::Ref<tn::GameObject> slotBGTranform;
   // Parent of the level object (the board's root); the scene root when unset.
   tn::Ref<tn::GameObject> levelParent;
+  // Plays this level data instead of the level's file (tests and tools).
+  const LevelData* levelData = nullptr;
   PlayPopups popups;
 
   // ---- Run time ----
@@ -137,7 +138,7 @@ class GamePlayManager : public tn::Component, public GameBoardListener {
   void LoadLevel();
   void UpdateIdleHint();
   // Shows the hand from "HandGuide2" on a booster button.
-  void ShowHandOnButton(KwUIButton* button);
+  void ShowHandOnButton(tn::GameObject* button);
   // Ends tutorial N (2 to 4) after its booster was used.
   void HideTutButton(int n);
   void SetButtonsInteractable(bool on);

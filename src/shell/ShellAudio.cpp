@@ -16,6 +16,6 @@ void ShellAudio::CreateAudioObjects() {
 
   tn::GameObject* music = root.CreateObject("BGMusic");
   music->AddComponent<tn::AudioSource>();
-  music->AddComponent<MusicManager>()->listBgMusic = {"Music/bg_1", "Music/bg_2"};
+  music->AddComponent<MusicManager>()->listBgMusic = {"Music/bg1", "Music/bg2"};
   music->AddComponent<BgSoundController>();
 }

@@ -8,6 +8,7 @@
 #include "shell/SoundManager.h"
 
 void ShellAudio::CreateAudioObjects() {
+  if (SoundManager::instance && MusicManager::instance) return;
   tn::Scene& root = tn::Engine::Get().scenes().persistent();
 
   tn::GameObject* sound = root.CreateObject("SoundManager");

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/Math.h"
-#include "shell/UIEase.h"
+#include "platform/tween/Ease.h"
 
 // How an animation description is played on a UI element.
 enum class UIAnimationType { Show, Hide, Loop, Punch, State };
@@ -18,7 +18,7 @@ struct UIAnimationPart {
   bool enabled = false;
   T from{};
   T to{};
-  UIEase ease = UIEase::OutQuad;
+  tn::Ease ease = tn::Ease::OutQuad;
   float startDelay = 0;
   float duration = 0.3f;
   // Punch only: swings in the duration, and how far a swing goes past the start (0..1).

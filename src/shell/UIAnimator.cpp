@@ -158,7 +158,7 @@ tn::Vec2 UIAnimator::Evaluate(const Track& t) const {
   }
   progress = std::clamp(progress, 0.0f, 1.0f);
   if (t.kind == UIAnimationType::Punch) return t.from + t.punch * PunchCurve(progress, t.vibrato, t.elasticity);
-  float e = UIEaseValue(t.ease, progress);
+  float e = tn::EaseValue(t.ease, progress);
   return t.from + (t.to - t.from) * e;
 }
 

@@ -55,7 +55,7 @@ class UIAnimator : public tn::Component {
     Property property;
     tn::Vec2 from, to;  // absolute values; rotate and fade use x
     tn::Vec2 punch;     // punch amplitude (absolute offset)
-    UIEase ease;
+    tn::Ease ease;
     float delay, duration, elapsed = 0;
     int vibrato;
     float elasticity;

@@ -262,8 +262,8 @@ TEST_F(KitTest, AnimationModesEndRelativeToTheStartValues) {
 
   UIAnimation show;
   show.animationType = UIAnimationType::Show;
-  show.move = {true, {0, -300}, {0, 0}, UIEase::OutBack, 0.1f, 0.3f};
-  show.rotate = {true, 90, 0, UIEase::Linear, 0, 0.2f};
+  show.move = {true, {0, -300}, {0, 0}, tn::Ease::OutBack, 0.1f, 0.3f};
+  show.rotate = {true, 90, 0, tn::Ease::Linear, 0, 0.2f};
   a->PlayMove(show);
   a->PlayRotate(show);
   EXPECT_EQ(a->position(), (tn::Vec2{100, -250}));
@@ -273,7 +273,7 @@ TEST_F(KitTest, AnimationModesEndRelativeToTheStartValues) {
 
   UIAnimation punch;
   punch.animationType = UIAnimationType::Punch;
-  punch.scale = {true, {0, 0}, {0.2f, 0.2f}, UIEase::Linear, 0, 0.3f};
+  punch.scale = {true, {0, 0}, {0.2f, 0.2f}, tn::Ease::Linear, 0, 0.3f};
   a->PlayScale(punch);
   float widest = 1;
   for (int i = 0; i < 30; ++i) {
@@ -285,8 +285,8 @@ TEST_F(KitTest, AnimationModesEndRelativeToTheStartValues) {
 
   UIAnimation state;
   state.animationType = UIAnimationType::State;
-  state.fade = {true, 0, 0.5f, UIEase::Linear, 0, 0.2f};
-  state.move = {true, {}, {20, 0}, UIEase::Linear, 0, 0.2f};
+  state.fade = {true, 0, 0.5f, tn::Ease::Linear, 0, 0.2f};
+  state.move = {true, {}, {20, 0}, tn::Ease::Linear, 0, 0.2f};
   a->PlayFade(state);
   a->PlayMove(state);
   Seconds(0.1);
@@ -306,8 +306,8 @@ TEST(UIAnimationTest, DerivedValues) {
   EXPECT_FALSE(a.enabled());
   EXPECT_EQ(a.TotalDuration(), 0);
   EXPECT_EQ(a.StartDelay(), 0);
-  a.move = {true, {}, {}, UIEase::Linear, 0.2f, 0.3f};
-  a.fade = {true, 0, 1, UIEase::Linear, 0.1f, 0.1f};
+  a.move = {true, {}, {}, tn::Ease::Linear, 0.2f, 0.3f};
+  a.fade = {true, 0, 1, tn::Ease::Linear, 0.1f, 0.1f};
   a.scale.startDelay = 0.0f;  // disabled parts do not count
   a.scale.duration = 5;
   EXPECT_TRUE(a.enabled());

@@ -1,6 +1,7 @@
 #include "backend/sdl/TextCache.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace tn {
 
@@ -8,6 +9,25 @@ namespace {
 constexpr uint64_t kKeepFrames = 120;
 constexpr int kMaxFontPixels = 400;
 }  // namespace
+
+std::string TextCache::FindFont() {
+  static const char* kFallbacks[] = {
+      "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
+      "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+      "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
+  };
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(kDefaultFont, ec)) return kDefaultFont;
+  for (const char* f : kFallbacks) {
+    if (!std::filesystem::is_regular_file(f, ec)) continue;
+    std::fprintf(stderr, "tilenest: font %s is missing (Debian package fonts-comfortaa); using %s\n", kDefaultFont, f);
+    return f;
+  }
+  std::fprintf(stderr, "tilenest: font %s is missing (Debian package fonts-comfortaa) and no fallback font found; text is not drawn\n",
+               kDefaultFont);
+  return "";
+}
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile)
     : renderer_(renderer), fontFile_(std::move(fontFile)) {}
@@ -21,8 +41,8 @@ TextCache::~TextCache() {
 TTF_Font* TextCache::Font(int pixelSize) {
   auto it = fonts_.find(pixelSize);
   if (it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(fontFile_.c_str(), pixelSize);
-  if (!f && !reported_) {
+  TTF_Font* f = fontFile_.empty() ? nullptr : TTF_OpenFont(fontFile_.c_str(), pixelSize);
+  if (!f && !reported_ && !fontFile_.empty()) {
     reported_ = true;
     std::fprintf(stderr, "tilenest: cannot open font %s: %s; text is not drawn\n", fontFile_.c_str(), TTF_GetError());
   }

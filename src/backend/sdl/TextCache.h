@@ -24,8 +24,11 @@ class TextCache {
 
   // The rounded font the game uses.
   static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+  // The game's font file, else the first installed fallback (said once on stderr);
+  // "" when there is none.
+  static std::string FindFont();
 
-  TextCache(SDL_Renderer* renderer, std::string fontFile = kDefaultFont);
+  explicit TextCache(SDL_Renderer* renderer, std::string fontFile = FindFont());
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;

@@ -1,0 +1,181 @@
+#include "backend/sdl/DrawListRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tn {
+
+namespace {
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+void Tint(SDL_Texture* tex, const Color& c) {
+  SDL_Color k = ToSdl(c);
+  SDL_SetTextureColorMod(tex, k.r, k.g, k.b);
+  SDL_SetTextureAlphaMod(tex, k.a);
+}
+
+// Point on the edge of the square [-1, 1]² in the direction of `deg`, measured
+// clockwise from straight up (y down).
+SDL_FPoint SquareEdge(float deg) {
+  float rad = deg * kPi / 180.0f;
+  float dx = std::sin(rad), dy = -std::cos(rad);
+  float m = std::max(std::fabs(dx), std::fabs(dy));
+  return {dx / m, dy / m};
+}
+
+}  // namespace
+
+void DrawListRenderer::Draw(const DrawList& list, int outW, int outH) {
+  viewport_ = Viewport(outW, outH, list.width, list.height);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Color bg = ToSdl(list.clearColor);
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  Rect a = viewport_.area();
+  SDL_FRect area{a.minX, a.minY, a.Width(), a.Height()};
+  SDL_RenderFillRectF(renderer_, &area);
+  for (const DrawItem& item : list.items) {
+    if (item.color.a <= 0) continue;
+    SetClip(item);
+    if (item.kind == DrawItem::Kind::Text)
+      DrawText(item);
+    else
+      DrawSprite(item);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  texts_.EndFrame();
+}
+
+void DrawListRenderer::SetClip(const DrawItem& item) {
+  if (!item.clipped) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  Vec2 a = viewport_.ToOutput({item.clip.minX, item.clip.minY});
+  Vec2 b = viewport_.ToOutput({item.clip.maxX, item.clip.maxY});
+  SDL_Rect r{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
+             static_cast<int>(std::ceil(b.x - a.x)), static_cast<int>(std::ceil(b.y - a.y))};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void DrawListRenderer::Copy(const DrawItem& item, SDL_Texture* tex, SDL_FRect part) {
+  float s = viewport_.scale();
+  Vec2 c = viewport_.ToOutput(item.center);
+  float w = item.size.x * s, h = item.size.y * s;
+  SDL_FRect dst{c.x - w * 0.5f + part.x * w, c.y - h * 0.5f + part.y * h, part.w * w, part.h * h};
+  if (dst.w <= 0 || dst.h <= 0) return;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  SDL_Rect src{static_cast<int>(std::lround(part.x * tw)), static_cast<int>(std::lround(part.y * th)),
+               std::max(1, static_cast<int>(std::lround(part.w * tw))),
+               std::max(1, static_cast<int>(std::lround(part.h * th)))};
+  bool whole = part.w >= 1 && part.h >= 1;
+  if (item.rotation == 0) {
+    SDL_RenderCopyF(renderer_, tex, whole ? nullptr : &src, &dst);
+    return;
+  }
+  // Rotate about the full rect's centre, wherever the filled part sits in it.
+  SDL_FPoint pivot{c.x - dst.x, c.y - dst.y};
+  SDL_RenderCopyExF(renderer_, tex, whole ? nullptr : &src, &dst, -item.rotation, &pivot, SDL_FLIP_NONE);
+}
+
+void DrawListRenderer::DrawSprite(const DrawItem& item) {
+  DrawItem full;
+  const DrawItem* it = &item;
+  if (item.kind == DrawItem::Kind::ScreenTexture && (item.size.x <= 0 || item.size.y <= 0)) {
+    // A full-screen texture covers the logical screen.
+    full = item;
+    full.size = {static_cast<float>(viewport_.logicalWidth()), static_cast<float>(viewport_.logicalHeight())};
+    full.center = full.size * 0.5f;
+    it = &full;
+  }
+  float pixels = std::max(it->size.x, it->size.y) * viewport_.scale();
+  if (pixels < 0.5f) return;
+  SDL_Texture* tex = it->sprite.empty() ? textures_.White() : textures_.Get(it->sprite, pixels);
+  if (!tex) return;
+  Tint(tex, it->color);
+  float f = std::clamp(it->fillAmount, 0.0f, 1.0f);
+  switch (it->fill) {
+    case FillMethod::None:
+      Copy(*it, tex, {0, 0, 1, 1});
+      break;
+    case FillMethod::Horizontal:  // origin 0 fills from the left, 1 from the right
+      Copy(*it, tex, {it->fillOrigin == 1 ? 1 - f : 0, 0, f, 1});
+      break;
+    case FillMethod::Vertical:  // origin 0 fills from the bottom, 1 from the top
+      Copy(*it, tex, {0, it->fillOrigin == 1 ? 0 : 1 - f, 1, f});
+      break;
+    case FillMethod::Radial360:
+      if (f >= 1)
+        Copy(*it, tex, {0, 0, 1, 1});
+      else
+        DrawRadial(*it, tex);
+      break;
+  }
+}
+
+void DrawListRenderer::DrawRadial(const DrawItem& item, SDL_Texture* tex) {
+  float f = std::clamp(item.fillAmount, 0.0f, 1.0f);
+  if (f <= 0) return;
+  // Origins as the UI uses them: 0 bottom, 1 right, 2 top, 3 left; filled clockwise.
+  static const float kStart[] = {180, 90, 0, 270};
+  float start = kStart[std::clamp(item.fillOrigin, 0, 3)];
+  float sweep = f * 360.0f;
+  // Edge points: the sweep's ends and the square's corners between them; between two
+  // of them the edge is straight, so the fan covers exactly the filled part.
+  std::vector<float> angles{start};
+  for (float corner = 45; corner < 720; corner += 90)
+    if (corner > start && corner < start + sweep) angles.push_back(corner);
+  angles.push_back(start + sweep);
+  std::sort(angles.begin(), angles.end());
+
+  float s = viewport_.scale();
+  Vec2 c = viewport_.ToOutput(item.center);
+  float hw = item.size.x * s * 0.5f, hh = item.size.y * s * 0.5f;
+  float rad = -item.rotation * kPi / 180.0f;  // clockwise on screen
+  float cs = std::cos(rad), sn = std::sin(rad);
+  SDL_Color col = ToSdl(item.color);
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  auto vertex = [&](SDL_FPoint q) {
+    float x = q.x * hw, y = q.y * hh;
+    return SDL_Vertex{{c.x + x * cs - y * sn, c.y + x * sn + y * cs}, col, {(q.x + 1) * 0.5f, (q.y + 1) * 0.5f}};
+  };
+  fan_.clear();
+  SDL_Vertex centre = vertex({0, 0});
+  for (size_t i = 0; i + 1 < angles.size(); ++i) {
+    fan_.push_back(centre);
+    fan_.push_back(vertex(SquareEdge(angles[i])));
+    fan_.push_back(vertex(SquareEdge(angles[i + 1])));
+  }
+  SDL_RenderGeometry(renderer_, tex, fan_.data(), static_cast<int>(fan_.size()), nullptr, 0);
+}
+
+void DrawListRenderer::DrawText(const DrawItem& item) {
+  float s = viewport_.scale();
+  int px = static_cast<int>(std::lround(item.fontSize * s));
+  int wrap = item.size.x > 0 ? static_cast<int>(std::ceil(item.size.x * s)) : 0;
+  const TextCache::Label* label = texts_.Get(item.text, px, wrap, item.align);
+  if (!label) return;
+  Vec2 c = viewport_.ToOutput(item.center);
+  float w = static_cast<float>(label->w), h = static_cast<float>(label->h);
+  float boxW = item.size.x * s;
+  float x = c.x - w * 0.5f;
+  if (boxW > 0 && item.align == TextAlign::Left) x = c.x - boxW * 0.5f;
+  if (boxW > 0 && item.align == TextAlign::Right) x = c.x + boxW * 0.5f - w;
+  SDL_FRect dst{x, c.y - h * 0.5f, w, h};
+  Tint(label->texture, item.color);
+  if (item.rotation == 0) {
+    SDL_RenderCopyF(renderer_, label->texture, nullptr, &dst);
+    return;
+  }
+  SDL_FPoint pivot{c.x - dst.x, c.y - dst.y};
+  SDL_RenderCopyExF(renderer_, label->texture, nullptr, &dst, -item.rotation, &pivot, SDL_FLIP_NONE);
+}
+
+}  // namespace tn

@@ -28,6 +28,8 @@ int OnClick(tn::GameObject* button, std::function<void()> fn);
 void BringToFront(tn::GameObject* obj);
 // Creates a pointing hand from a picture resource under parent.
 tn::GameObject* CreateHand(const std::string& resource, tn::GameObject* parent);
+// Places a UI object so that its pivot lies on a logical screen point.
+void PlaceAt(tn::GameObject* uiObj, tn::Vec2 screen);
 // Logical screen point of the centre of an object (UI rect or world position).
 tn::Vec2 ScreenPoint(tn::GameObject* obj);
 

@@ -64,9 +64,7 @@ void GamePlayManager::ShowHandOnButton(tn::GameObject* button) {
   if (!target) return;
   if (!handGuild) handGuild = PlayWidgets::CreateHand("HandGuide2", gameObject());
   if (!handGuild) return;
-  tn::Vec3 p = target->transform().position();
-  p.z = 0;
-  handGuild->transform().SetPosition(p);
+  PlayWidgets::PlaceAt(handGuild.get(), PlayWidgets::ScreenPoint(target));
 }
 
 void GamePlayManager::HideTut_HandGuide() {

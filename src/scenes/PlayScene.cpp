@@ -26,7 +26,6 @@ using tn::Vec2;
 constexpr Vec2 kTopCenter{0.5f, 1};
 constexpr Vec2 kBottomCenter{0.5f, 0};
 constexpr Vec2 kCenter{0.5f, 0.5f};
-constexpr Color kInk = Color::Hex(0x6b3414);
 constexpr Color kDim{0.07f, 0.05f, 0.12f, 0.66f};
 
 // ---- Small builders, one per widget kind ----
@@ -182,8 +181,9 @@ void BuildPlay(tn::Scene& scene) {
   GameObject* top = FullScreen("Top", hud);
   GameObject* pause = RoundButton("btnPause", top, {0, 1}, {104, -112}, 148, "Sprite/ui/pause", 72);
   StarGroup* stars = StarMeter(top);
-  GameObject* level = Ui("txtLevel", top, kTopCenter, {70, -196}, {520, 70});
-  Label(level, "Level: 1", 52, kInk);
+  GameObject* level = Ui("txtLevel", top, kTopCenter, {70, -200}, {330, 72});
+  Picture(level, "Sprite/ui/toast", Color{1, 1, 1, 0.9f});
+  Label(level, "Level: 1", 44, Color::White());
   View(level, UIAnimationPresets::FadeShow());
 
   // The slot bar sits at world y -5.3: 430 canvas units above the bottom edge.

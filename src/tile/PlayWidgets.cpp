@@ -4,6 +4,8 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/UiWalker.h"
 #include "shell/KwUIButton.h"
 #include "shell/KwUIView.h"
@@ -61,12 +63,14 @@ tn::GameObject* CreateHand(const std::string& resource, tn::GameObject* parent) 
   tn::GameObject* hand = tn::GameObject::Create(resource, parent);
   tn::RectLayout& r = hand->transform().rect();
   r.sizeDelta = {150, 150};
-  // The fingertip, near the top of the picture, touches the point.
-  r.pivot = {0.4f, 0.93f};
+  // The fingertip, near the top of the picture, rests just below the point.
+  r.pivot = {0.3f, 1.2f};
   auto* img = hand->AddComponent<tn::Image>();
   img->sprite = resource;
   img->raycastTarget = false;
   img->preserveAspect = true;
+  // A gentle tapping pulse, for as long as the hand lives.
+  tn::DOScale(hand->transform(), 0.86f, 0.45f).SetEase(tn::Ease::InOutSine).SetLoops(-1, tn::LoopType::Yoyo);
   return hand;
 }
 

@@ -83,7 +83,7 @@ void TweenManager::Update(float dt, float unscaledDt) {
     const uint32_t slot = active_[i];
     TweenData& d = At(slot);
     if (d.killed || d.completed || d.paused || d.parent != kNoTween) continue;
-    if (TweenPlayer::TargetGone(*this, d)) {
+    if ((d.hasLife || d.kind == TweenKind::Sequence) && TweenPlayer::TargetGone(*this, d)) {
       MarkKilled(d);  // quietly: the callbacks may refer to the dead object
       continue;
     }
@@ -125,6 +125,7 @@ void TweenManager::Finish(TweenData& d) {
 
 void TweenManager::MarkKilled(TweenData& d) {
   d.killed = true;
+  sweepDue_ = true;
   for (const SequenceItem& it : d.items)
     if (it.child != kNoTween) MarkKilled(At(it.child));
 }
@@ -200,6 +201,8 @@ int TweenManager::ActiveCount() const {
 }
 
 void TweenManager::Sweep() {
+  if (!sweepDue_) return;
+  sweepDue_ = false;
   size_t w = 0;
   for (size_t r = 0; r < active_.size(); ++r) {
     const uint32_t slot = active_[r];

@@ -39,6 +39,7 @@ void TweenPlayer::Start(TweenData& d) {
   if (d.get && !d.hasStart) d.start = d.get();
   if (d.kind == TweenKind::Punch) {
     d.change = d.end;
+    d.invDuration = d.duration > 0 ? 1.0 / d.duration : 0;
     return;
   }
   for (int i = 0; i < 4; ++i) d.change.v[i] = d.relative ? d.end.v[i] : d.end.v[i] - d.start.v[i];
@@ -50,6 +51,7 @@ void TweenPlayer::Start(TweenData& d) {
     for (int i = 0; i < d.dims; ++i) sq += d.change.v[i] * d.change.v[i];
     d.duration = d.speed > 0 ? std::sqrt(sq) / d.speed : 0;
   }
+  d.invDuration = d.duration > 0 ? 1.0 / d.duration : 0;
 }
 
 double TweenPlayer::Total(const TweenData& d) {
@@ -92,13 +94,16 @@ void TweenPlayer::RenderValue(TweenData& d, double pos) {
   int64_t cycle = 0;
   float t = 1;
   if (dur > 0) {
-    cycle = static_cast<int64_t>(std::floor(pos / dur));
-    double local = pos - double(cycle) * dur;
-    if (d.loops > 0 && cycle >= d.loops) {
-      cycle = d.loops - 1;
-      local = dur;
+    double local = pos;
+    if (pos >= dur) {  // past the first cycle: find the one under way
+      cycle = static_cast<int64_t>(std::floor(pos / dur));
+      local = pos - double(cycle) * dur;
+      if (d.loops > 0 && cycle >= d.loops) {
+        cycle = d.loops - 1;
+        local = dur;
+      }
     }
-    t = static_cast<float>(local / dur);
+    t = static_cast<float>(local * d.invDuration);
   } else if (d.loops > 0) {
     cycle = d.loops - 1;
   }
@@ -150,7 +155,7 @@ void TweenPlayer::RenderSequence(TweenManager& m, TweenData& d, double pos) {
   }
   if (cycle < d.cycle) d.cycle = cycle;  // played backwards by an outer sequence
   double s = local;
-  if (d.ease != Ease::Linear) s = EaseValue(d.ease, static_cast<float>(local / dur)) * dur;
+  if (d.ease != Ease::Linear) s = std::clamp(EaseValue(d.ease, static_cast<float>(local / dur)) * dur, 0.0, dur);
   if (Backward(d, cycle)) s = dur - s;
   MoveHead(m, d, s);
 }

@@ -82,7 +82,7 @@ void TweenManager::Update(float dt, float unscaledDt) {
   for (size_t i = 0; i < n; ++i) {
     const uint32_t slot = active_[i];
     TweenData& d = At(slot);
-    if (d.killed || d.completed || d.paused || d.parent != kNoTween) continue;
+    if (!d.alive || d.killed || d.completed || d.paused || d.parent != kNoTween) continue;
     if ((d.hasLife || d.kind == TweenKind::Sequence) && TweenPlayer::TargetGone(*this, d)) {
       MarkKilled(d);  // quietly: the callbacks may refer to the dead object
       continue;
@@ -139,6 +139,7 @@ void TweenManager::Kill(uint32_t slot, bool complete) {
     return;
   }
   if (!d.completed) {
+    if (!d.started) TweenPlayer::Start(d);  // a speed-based duration is known only now
     double end = TweenPlayer::Total(d);
     if (std::isinf(end)) {
       // Forever looping: finish the cycle under way.
@@ -207,7 +208,8 @@ void TweenManager::Sweep() {
   for (size_t r = 0; r < active_.size(); ++r) {
     const uint32_t slot = active_[r];
     TweenData& d = At(slot);
-    if (d.parent != kNoTween) continue;  // now played by its sequence
+    // Nested tweens are played by their sequence; freed ones went with theirs.
+    if (!d.alive || d.parent != kNoTween) continue;
     if (d.killed) {
       Free(slot);
       continue;

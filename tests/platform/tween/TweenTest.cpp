@@ -258,3 +258,15 @@ TEST_F(TweenTest, HandlesOfAnotherManagerAreDead) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TweenTest, CompletingASpeedBasedTweenBeforeItStartsLandsOnTheEnd) {
+  float x = 0;
+  Tween t = To(x, 100, 5).SetSpeedBased();  // 20 s at 5 per second
+  t.Complete();
+  EXPECT_EQ(x, 100);
+  EXPECT_FALSE(t.IsActive());
+}
+
+}  // namespace

@@ -45,8 +45,9 @@ Tween DOTo(G&& getter, S&& setter, T endValue, float duration) {
                            static_cast<V>(endValue), duration);
 }
 
-// A brief excursion by `punch` that swings back and forth `vibrato` times and ends
-// exactly at the start value. Elasticity 0..1 sets how far the swings pass the start.
+// A brief excursion by `punch` that swings back and forth (vibrato: swings per second,
+// at least out and back once) and ends exactly at the start value. Elasticity 0..1 sets
+// how far the swings pass the start on the way back.
 template <class G, class S, class T>
   requires Tweenable<TweenedType<T>>
 Tween DOPunch(G&& getter, S&& setter, T punch, float duration, int vibrato = 10, float elasticity = 1) {

@@ -14,12 +14,11 @@ namespace {
 // More cycles than this in one frame are skipped rather than played one by one.
 constexpr int kMaxCyclesPerFrame = 64;
 
-// Offset share of a punch at eased progress e: swings between the punch and its
-// opposite (scaled by elasticity), dying out to exactly zero at the end.
-float PunchShape(float e, float vibrato, float elasticity) {
+// Offset share of a punch at eased progress e: `swings` half swings between the punch
+// and its opposite (scaled by elasticity), dying out to exactly zero at the end.
+float PunchShape(float e, float swings, float elasticity) {
   if (e <= 0 || e >= 1) return 0;
-  const float n = std::max(1.0f, vibrato);
-  const float s = std::sin(e * n * kPi);
+  const float s = std::sin(e * swings * kPi);
   float amp = 1 - e;
   if (s < 0) amp *= std::clamp(elasticity, 0.0f, 1.0f);
   return s * amp;
@@ -111,7 +110,9 @@ void TweenPlayer::RenderValue(TweenData& d, double pos) {
   const float e = EaseValue(d.ease, t);
   TweenValue v;
   if (d.kind == TweenKind::Punch) {
-    const float k = PunchShape(e, d.vibrato, d.elasticity);
+    // Vibrato counts swings per second, at least out and back once.
+    const float swings = std::max(2.0f, std::round(d.vibrato * d.duration));
+    const float k = PunchShape(e, swings, d.elasticity);
     for (int i = 0; i < 4; ++i) v.v[i] = d.start.v[i] + d.change.v[i] * k;
   } else {
     const float base = d.loopType == LoopType::Incremental ? static_cast<float>(cycle) : 0.0f;

@@ -93,7 +93,6 @@ float LoadingScene::Fill() const { return fill_; }
 void LoadingScene::SetFill(float f) { fill_ = std::clamp(f, 0.0f, 1.0f); }
 
 void LoadingScene::ShowPercentage(float f) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%.0f%%", f * 100.0f);
-  percentage_ = buf;
+  // Whole percent, halves rounded away from zero.
+  percentage_ = std::to_string(std::lround(f * 100.0f)) + "%";
 }

@@ -64,6 +64,18 @@ void DrawListRenderer::SetClip(const DrawItem& item) {
 }
 
 void DrawListRenderer::Copy(const DrawItem& item, SDL_Texture* tex, SDL_FRect part) {
+  if (item.clipped && item.rotation == 0) {
+    // Clip by cutting the picture: the software renderer loses thin scaled parts
+    // when it clips a stretched copy itself.
+    float x0 = item.center.x - item.size.x * 0.5f, y0 = item.center.y - item.size.y * 0.5f;
+    float l = std::max(part.x, (item.clip.minX - x0) / item.size.x);
+    float r = std::min(part.x + part.w, (item.clip.maxX - x0) / item.size.x);
+    float t = std::max(part.y, (item.clip.minY - y0) / item.size.y);
+    float b = std::min(part.y + part.h, (item.clip.maxY - y0) / item.size.y);
+    if (r <= l || b <= t) return;
+    part = {l, t, r - l, b - t};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
   float s = viewport_.scale();
   Vec2 c = viewport_.ToOutput(item.center);
   float w = item.size.x * s, h = item.size.y * s;
@@ -71,10 +83,16 @@ void DrawListRenderer::Copy(const DrawItem& item, SDL_Texture* tex, SDL_FRect pa
   if (dst.w <= 0 || dst.h <= 0) return;
   int tw = 0, th = 0;
   SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-  SDL_Rect src{static_cast<int>(std::lround(part.x * tw)), static_cast<int>(std::lround(part.y * th)),
-               std::max(1, static_cast<int>(std::lround(part.w * tw))),
-               std::max(1, static_cast<int>(std::lround(part.h * th)))};
-  bool whole = part.w >= 1 && part.h >= 1;
+  // Whole texels that cover the part (a 1 × 1 texture stays whole).
+  auto span = [](float from, float len, int size, int& start, int& count) {
+    start = std::clamp(static_cast<int>(std::floor(from * static_cast<float>(size))), 0, size - 1);
+    int end = std::clamp(static_cast<int>(std::ceil((from + len) * static_cast<float>(size))), start + 1, size);
+    count = end - start;
+  };
+  SDL_Rect src{};
+  span(part.x, part.w, tw, src.x, src.w);
+  span(part.y, part.h, th, src.y, src.h);
+  bool whole = part.x <= 0 && part.y <= 0 && part.w >= 1 && part.h >= 1;
   if (item.rotation == 0) {
     SDL_RenderCopyF(renderer_, tex, whole ? nullptr : &src, &dst);
     return;
@@ -94,8 +112,8 @@ void DrawListRenderer::DrawSprite(const DrawItem& item) {
     full.center = full.size * 0.5f;
     it = &full;
   }
+  if (it->size.x <= 0 || it->size.y <= 0) return;
   float pixels = std::max(it->size.x, it->size.y) * viewport_.scale();
-  if (pixels < 0.5f) return;
   SDL_Texture* tex = it->sprite.empty() ? textures_.White() : textures_.Get(it->sprite, pixels);
   if (!tex) return;
   Tint(tex, it->color);

@@ -14,6 +14,8 @@ struct RectLayout {
   Vec2 pivot{0.5f, 0.5f};
   Vec2 anchoredPosition{0, 0};
   Vec2 sizeDelta{100, 100};
+  // The rect this layout gives inside a parent rect (canvas units, y up).
+  Rect PlaceIn(const Rect& parent) const;
 };
 
 // Position, rotation about the viewing axis and scale of an object, relative to its

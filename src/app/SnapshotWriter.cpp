@@ -4,11 +4,17 @@
 #include <cstdio>
 #include <fstream>
 
-#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/SnapshotRegistry.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ParticleEmitter.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiWalker.h"
 
 namespace {
 
@@ -32,8 +38,25 @@ void AddObject(const tn::GameObject& o, json& objects) {
   if (auto* box = o.GetComponent<tn::BoxCollider2D>()) {
     j["collider"] = box->isActiveAndEnabled();
     tn::Vec2 c = box->bounds().Center();
-    if (tn::Camera* cam = tn::Camera::main()) j["screen"] = Screen(cam->WorldToScreenPoint({c.x, c.y, 0}));
+    j["screen"] = Screen(tn::UiWalker::WorldToScreen().Apply(c));
   }
+  tn::UiNodeState ui;
+  if (o.transform().IsRect() && tn::UiWalker::StateOf(o, ui))
+    j["screen"] = Screen(tn::UiWalker::ScreenBounds(ui, ui.rect).Center());
+  if (auto* sr = o.GetComponent<tn::SpriteRenderer>()) {
+    j["layer"] = sr->sortingLayerName;
+    j["order"] = sr->sortingOrder;
+    j["sprite"] = sr->sprite;
+  } else if (auto* fx = o.GetComponent<tn::ParticleEmitter>(); fx && !fx->inCanvas()) {
+    j["layer"] = fx->sortingLayerName;
+    j["order"] = fx->sortingOrder;
+  } else if (auto* canvas = o.GetComponent<tn::Canvas>(); canvas && (canvas->isRootCanvas() || canvas->overrideSorting)) {
+    j["layer"] = canvas->sortingLayerName;
+    j["order"] = canvas->sortingOrder;
+  }
+  if (auto* img = o.GetComponent<tn::Image>(); img && !img->sprite.empty()) j["sprite"] = img->sprite;
+  if (auto* txt = o.GetComponent<tn::Text>()) j["text"] = txt->text;
+  if (auto* sel = o.GetComponent<tn::Selectable>()) j["interactable"] = sel->interactable;
   objects.push_back(std::move(j));
   for (const tn::GameObject* child : o.children())
     if (!child->destroyed()) AddObject(*child, objects);

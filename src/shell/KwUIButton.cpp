@@ -2,15 +2,28 @@
 
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+#include "platform/ui/Button.h"
 #include "shell/SettingKwUIButton.h"
 #include "shell/SoundManager.h"
 #include "shell/UIAnimator.h"
 
 using AnimType = KwUIButtonBehavior::AnimationType;
 
-bool KwUIButton::Interactable() const { return interactable_; }
+tn::Button* KwUIButton::PlatformButton() const {
+  auto* self = const_cast<KwUIButton*>(this);
+  if (!self->m_button) self->m_button = gameObject()->GetComponent<tn::Button>();
+  return self->m_button;
+}
 
-void KwUIButton::SetInteractable(bool on) { interactable_ = on; }
+bool KwUIButton::Interactable() const {
+  tn::Button* b = PlatformButton();
+  return b ? b->interactable : interactable_;
+}
+
+void KwUIButton::SetInteractable(bool on) {
+  if (tn::Button* b = PlatformButton()) b->interactable = on;
+  interactable_ = on;
+}
 
 UIAnimator* KwUIButton::Animator() {
   if (!animator_) animator_ = UIAnimator::Of(gameObject());

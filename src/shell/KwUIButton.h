@@ -6,6 +6,10 @@
 
 class UIAnimator;
 
+namespace tn {
+class Button;
+}
+
 // A kit button: on a click it plays a short animation, blocks repeated clicks (and,
 // through the global gate, every other kit button) while it runs, plays the click
 // sound, and fires its completion event when the animation has finished. Callers
@@ -25,6 +29,8 @@ class KwUIButton : public tn::Component {
   // Whether the re-enable timer and the gate timer run.
   bool m_disableButtonCoroutine = false;
   bool m_disableAllKwUIButtonCoroutine = false;
+  // The platform button on the same element, which holds the interactable flag.
+  tn::Button* m_button = nullptr;
 
   // The interactable flag of the button.
   bool Interactable() const;
@@ -41,6 +47,7 @@ class KwUIButton : public tn::Component {
 
  private:
   UIAnimator* Animator();
+  tn::Button* PlatformButton() const;
   // Length of the click animation, taking fresh working copies of the preset.
   float ClickDuration();
   void PlayClickAnimation();
@@ -48,5 +55,5 @@ class KwUIButton : public tn::Component {
   tn::Routine CompleteAfter(float seconds);
 
   UIAnimator* animator_ = nullptr;
-  bool interactable_ = true;
+  bool interactable_ = true;  // when the element has no platform button
 };

@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace {
 
@@ -42,7 +43,10 @@ tn::Vec2 UIAnimator::position() const {
 
 float UIAnimator::rotation() const { return transform().localRotation(); }
 tn::Vec2 UIAnimator::scale() const { return transform().localScale().xy(); }
-float UIAnimator::opacity() const { return opacity_; }
+float UIAnimator::opacity() const {
+  auto* group = gameObject()->GetComponent<tn::CanvasGroup>();
+  return group ? group->alpha : 1.0f;
+}
 
 void UIAnimator::ResetPosition() { Apply(Property::Move, startPosition_); }
 void UIAnimator::ResetRotation() { Apply(Property::Rotate, {startRotation_, 0}); }
@@ -99,7 +103,15 @@ void UIAnimator::Apply(Property p, tn::Vec2 v) {
       return;
     case Property::Rotate: t.SetLocalRotation(v.x); return;
     case Property::Scale: t.SetLocalScale(tn::Vec3{v.x, v.y, t.localScale().z}); return;
-    case Property::Fade: opacity_ = std::clamp(v.x, 0.0f, 1.0f); return;
+    case Property::Fade: {
+      // Fading needs a canvas group; an element that never fades does without one.
+      auto* group = gameObject()->GetComponent<tn::CanvasGroup>();
+      float alpha = std::clamp(v.x, 0.0f, 1.0f);
+      if (!group && alpha == 1.0f) return;
+      if (!group) group = gameObject()->AddComponent<tn::CanvasGroup>();
+      group->alpha = alpha;
+      return;
+    }
   }
 }
 

@@ -6,8 +6,9 @@
 #include "shell/UIAnimation.h"
 
 // The UI animation facility of one element: records the element's start position,
-// rotation, scale and opacity when it is created and plays animation parts relative to
-// them, on real time (the UI keeps moving while the game clock is paused).
+// rotation, scale and opacity (its canvas group's alpha) when it is created and plays
+// animation parts relative to them, on real time (the UI keeps moving while the game
+// clock is paused).
 class UIAnimator : public tn::Component {
  public:
   // The animator of an object, added (and its start values recorded) on first use.
@@ -74,6 +75,5 @@ class UIAnimator : public tn::Component {
   float startRotation_ = 0;
   tn::Vec2 startScale_{1, 1};
   float startOpacity_ = 1;
-  float opacity_ = 1;
   std::vector<Track> tracks_;
 };

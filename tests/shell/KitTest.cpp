@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
 #include "shell/KwUIButton.h"
 #include "shell/KwUIView.h"
 #include "shell/SettingKwUIButton.h"
@@ -313,6 +317,92 @@ TEST(UIAnimationTest, DerivedValues) {
   EXPECT_TRUE(a.enabled());
   EXPECT_FLOAT_EQ(a.TotalDuration(), 0.5f);
   EXPECT_FLOAT_EQ(a.StartDelay(), 0.1f);
+}
+
+}  // namespace
+
+
+namespace {
+
+// Kit buttons on a real canvas, pressed through the pointer.
+class KitPointerTest : public ShellFixture {
+ protected:
+  KitPointerTest() {
+    canvas = Make("Canvas");
+    canvas->transform().rect();
+    canvas->AddComponent<tn::Canvas>();
+    canvas->AddComponent<tn::CanvasScaler>();
+    panel = Make("Panel", canvas);
+    panel->transform().rect().sizeDelta = {1080, 1920};
+    ok = MakeButton(panel, "Ok", {0, 0});
+    other = MakeButton(canvas, "Other", {0, -400});
+    ShellAudio::CreateAudioObjects();
+    Frames(1);
+  }
+  KwUIButton* MakeButton(tn::GameObject* parent, const std::string& name, tn::Vec2 pos) {
+    tn::GameObject* o = Make(name, parent);
+    o->transform().rect().anchoredPosition = pos;
+    o->transform().rect().sizeDelta = {300, 150};
+    o->AddComponent<tn::Image>();
+    o->AddComponent<tn::Button>()->transition = tn::Transition::None;
+    auto* b = o->AddComponent<KwUIButton>();
+    b->UseOnPointerClick = true;
+    b->OnPointerClick_KwUIButtonBehavior.uiAnimationData = UIAnimationPresets::ButtonPunch();
+    b->OnPointerClickCallBack_Completed.Subscribe([this, name] { done.push_back(name); });
+    return b;
+  }
+  void Tap(tn::Vec2 p) {
+    backend.Press(p);
+    Frames(1);
+    backend.Release(p);
+    Frames(1);
+  }
+  static constexpr tn::Vec2 kOk{540, 960};
+  static constexpr tn::Vec2 kOther{540, 1360};
+
+  tn::GameObject* canvas;
+  tn::GameObject* panel;
+  KwUIButton* ok;
+  KwUIButton* other;
+  std::vector<std::string> done;
+};
+
+TEST_F(KitPointerTest, TapRunsTheActionAfterTheClickAndBlocksOtherTaps) {
+  Tap(kOk);
+  EXPECT_TRUE(done.empty());
+  EXPECT_FALSE(ok->Interactable());
+  EXPECT_FALSE(ok->gameObject()->GetComponent<tn::Button>()->interactable) << "the platform button holds the flag";
+  Tap(kOk);
+  Tap(kOther);
+  Seconds(0.3);
+  EXPECT_EQ(done, std::vector<std::string>{"Ok"});
+  EXPECT_EQ(audio().Clips(), std::vector<std::string>{"Sound/click2"});
+  Tap(kOther);
+  Seconds(0.3);
+  EXPECT_EQ(done, (std::vector<std::string>{"Ok", "Other"}));
+}
+
+TEST_F(KitPointerTest, GateReopensWhenTheClickedButtonsPanelCloses) {
+  // A close button whose click hides its own panel at once.
+  ok->OnPointerClickCallBack_Start.Subscribe([this] { panel->SetActive(false); });
+  Tap(kOk);
+  EXPECT_FALSE(SettingKwUIButton::isClickAvaiable);
+  Seconds(0.3);
+  EXPECT_TRUE(SettingKwUIButton::isClickAvaiable);
+  EXPECT_TRUE(done.empty()) << "a deactivated button fires no completion";
+  Tap(kOther);
+  Seconds(0.3);
+  EXPECT_EQ(done, std::vector<std::string>{"Other"});
+  panel->SetActive(true);
+  EXPECT_TRUE(ok->Interactable()) << "reopened panels offer their buttons again";
+}
+
+TEST_F(KitPointerTest, SoundOffSilencesKitClicks) {
+  Config::SetSound(false);
+  Tap(kOk);
+  Seconds(0.3);
+  EXPECT_EQ(done, std::vector<std::string>{"Ok"});
+  EXPECT_TRUE(audio().voices.empty());
 }
 
 }  // namespace

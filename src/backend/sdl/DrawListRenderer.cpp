@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/FillShape.h"
+
 namespace tn {
 
 namespace {
@@ -15,15 +17,6 @@ void Tint(SDL_Texture* tex, const Color& c) {
   SDL_Color k = ToSdl(c);
   SDL_SetTextureColorMod(tex, k.r, k.g, k.b);
   SDL_SetTextureAlphaMod(tex, k.a);
-}
-
-// Point on the edge of the square [-1, 1]² in the direction of `deg`, measured
-// clockwise from straight up (y down).
-SDL_FPoint SquareEdge(float deg) {
-  float rad = deg * kPi / 180.0f;
-  float dx = std::sin(rad), dy = -std::cos(rad);
-  float m = std::max(std::fabs(dx), std::fabs(dy));
-  return {dx / m, dy / m};
 }
 
 }  // namespace
@@ -64,6 +57,18 @@ void DrawListRenderer::SetClip(const DrawItem& item) {
 }
 
 void DrawListRenderer::Copy(const DrawItem& item, SDL_Texture* tex, SDL_FRect part) {
+  if (item.clipped && item.rotation == 0) {
+    // Clip by cutting the picture: the software renderer loses thin scaled parts
+    // when it clips a stretched copy itself.
+    float x0 = item.center.x - item.size.x * 0.5f, y0 = item.center.y - item.size.y * 0.5f;
+    float l = std::max(part.x, (item.clip.minX - x0) / item.size.x);
+    float r = std::min(part.x + part.w, (item.clip.maxX - x0) / item.size.x);
+    float t = std::max(part.y, (item.clip.minY - y0) / item.size.y);
+    float b = std::min(part.y + part.h, (item.clip.maxY - y0) / item.size.y);
+    if (r <= l || b <= t) return;
+    part = {l, t, r - l, b - t};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
   float s = viewport_.scale();
   Vec2 c = viewport_.ToOutput(item.center);
   float w = item.size.x * s, h = item.size.y * s;
@@ -71,17 +76,26 @@ void DrawListRenderer::Copy(const DrawItem& item, SDL_Texture* tex, SDL_FRect pa
   if (dst.w <= 0 || dst.h <= 0) return;
   int tw = 0, th = 0;
   SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-  SDL_Rect src{static_cast<int>(std::lround(part.x * tw)), static_cast<int>(std::lround(part.y * th)),
-               std::max(1, static_cast<int>(std::lround(part.w * tw))),
-               std::max(1, static_cast<int>(std::lround(part.h * th)))};
-  bool whole = part.w >= 1 && part.h >= 1;
-  if (item.rotation == 0) {
+  // Whole texels that cover the part (a 1 × 1 texture stays whole).
+  auto span = [](float from, float len, int size, int& start, int& count) {
+    start = std::clamp(static_cast<int>(std::floor(from * static_cast<float>(size))), 0, size - 1);
+    int end = std::clamp(static_cast<int>(std::ceil((from + len) * static_cast<float>(size))), start + 1, size);
+    count = end - start;
+  };
+  // A mirrored picture shows the mirrored part of the texture in the same place.
+  SDL_Rect src{};
+  span(item.flipX ? 1 - part.x - part.w : part.x, part.w, tw, src.x, src.w);
+  span(item.flipY ? 1 - part.y - part.h : part.y, part.h, th, src.y, src.h);
+  bool whole = part.x <= 0 && part.y <= 0 && part.w >= 1 && part.h >= 1;
+  int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+  if (item.rotation == 0 && flip == 0) {
     SDL_RenderCopyF(renderer_, tex, whole ? nullptr : &src, &dst);
     return;
   }
   // Rotate about the full rect's centre, wherever the filled part sits in it.
   SDL_FPoint pivot{c.x - dst.x, c.y - dst.y};
-  SDL_RenderCopyExF(renderer_, tex, whole ? nullptr : &src, &dst, -item.rotation, &pivot, SDL_FLIP_NONE);
+  SDL_RenderCopyExF(renderer_, tex, whole ? nullptr : &src, &dst, -item.rotation, &pivot,
+                    static_cast<SDL_RendererFlip>(flip));
 }
 
 void DrawListRenderer::DrawSprite(const DrawItem& item) {
@@ -94,64 +108,45 @@ void DrawListRenderer::DrawSprite(const DrawItem& item) {
     full.center = full.size * 0.5f;
     it = &full;
   }
+  if (it->size.x <= 0 || it->size.y <= 0) return;
   float pixels = std::max(it->size.x, it->size.y) * viewport_.scale();
-  if (pixels < 0.5f) return;
   SDL_Texture* tex = it->sprite.empty() ? textures_.White() : textures_.Get(it->sprite, pixels);
   if (!tex) return;
   Tint(tex, it->color);
-  float f = std::clamp(it->fillAmount, 0.0f, 1.0f);
-  switch (it->fill) {
-    case FillMethod::None:
-      Copy(*it, tex, {0, 0, 1, 1});
-      break;
-    case FillMethod::Horizontal:  // origin 0 fills from the left, 1 from the right
-      Copy(*it, tex, {it->fillOrigin == 1 ? 1 - f : 0, 0, f, 1});
-      break;
-    case FillMethod::Vertical:  // origin 0 fills from the bottom, 1 from the top
-      Copy(*it, tex, {0, it->fillOrigin == 1 ? 0 : 1 - f, 1, f});
-      break;
-    case FillMethod::Radial360:
-      if (f >= 1)
-        Copy(*it, tex, {0, 0, 1, 1});
-      else
-        DrawRadial(*it, tex);
-      break;
+  std::vector<Vec2> poly = FillPolygon(it->fill, it->fillOrigin, it->fillAmount, it->fillClockwise);
+  if (poly.empty()) return;
+  if (it->fill == FillMethod::Radial360 && poly.size() != 4) {
+    DrawFan(*it, tex, poly);
+    return;
   }
+  // Rectangular parts: the polygon's box.
+  float l = 1, t = 1, r = 0, b = 0;
+  for (Vec2 p : poly) {
+    l = std::min(l, p.x), r = std::max(r, p.x);
+    t = std::min(t, p.y), b = std::max(b, p.y);
+  }
+  Copy(*it, tex, {l, t, r - l, b - t});
 }
 
-void DrawListRenderer::DrawRadial(const DrawItem& item, SDL_Texture* tex) {
-  float f = std::clamp(item.fillAmount, 0.0f, 1.0f);
-  if (f <= 0) return;
-  // Origins as the UI uses them: 0 bottom, 1 right, 2 top, 3 left; filled clockwise.
-  static const float kStart[] = {180, 90, 0, 270};
-  float start = kStart[std::clamp(item.fillOrigin, 0, 3)];
-  float sweep = f * 360.0f;
-  // Edge points: the sweep's ends and the square's corners between them; between two
-  // of them the edge is straight, so the fan covers exactly the filled part.
-  std::vector<float> angles{start};
-  for (float corner = 45; corner < 720; corner += 90)
-    if (corner > start && corner < start + sweep) angles.push_back(corner);
-  angles.push_back(start + sweep);
-  std::sort(angles.begin(), angles.end());
-
+void DrawListRenderer::DrawFan(const DrawItem& item, SDL_Texture* tex, const std::vector<Vec2>& poly) {
   float s = viewport_.scale();
   Vec2 c = viewport_.ToOutput(item.center);
-  float hw = item.size.x * s * 0.5f, hh = item.size.y * s * 0.5f;
+  float w = item.size.x * s, h = item.size.y * s;
   float rad = -item.rotation * kPi / 180.0f;  // clockwise on screen
   float cs = std::cos(rad), sn = std::sin(rad);
   SDL_Color col = ToSdl(item.color);
   SDL_SetTextureColorMod(tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(tex, 255);
-  auto vertex = [&](SDL_FPoint q) {
-    float x = q.x * hw, y = q.y * hh;
-    return SDL_Vertex{{c.x + x * cs - y * sn, c.y + x * sn + y * cs}, col, {(q.x + 1) * 0.5f, (q.y + 1) * 0.5f}};
+  auto vertex = [&](Vec2 q) {
+    float x = (q.x - 0.5f) * w, y = (q.y - 0.5f) * h;
+    SDL_FPoint uv{item.flipX ? 1 - q.x : q.x, item.flipY ? 1 - q.y : q.y};
+    return SDL_Vertex{{c.x + x * cs - y * sn, c.y + x * sn + y * cs}, col, uv};
   };
   fan_.clear();
-  SDL_Vertex centre = vertex({0, 0});
-  for (size_t i = 0; i + 1 < angles.size(); ++i) {
-    fan_.push_back(centre);
-    fan_.push_back(vertex(SquareEdge(angles[i])));
-    fan_.push_back(vertex(SquareEdge(angles[i + 1])));
+  for (size_t i = 1; i + 1 < poly.size(); ++i) {
+    fan_.push_back(vertex(poly[0]));
+    fan_.push_back(vertex(poly[i]));
+    fan_.push_back(vertex(poly[i + 1]));
   }
   SDL_RenderGeometry(renderer_, tex, fan_.data(), static_cast<int>(fan_.size()), nullptr, 0);
 }
@@ -160,7 +155,7 @@ void DrawListRenderer::DrawText(const DrawItem& item) {
   float s = viewport_.scale();
   int px = static_cast<int>(std::lround(item.fontSize * s));
   int wrap = item.size.x > 0 ? static_cast<int>(std::ceil(item.size.x * s)) : 0;
-  const TextCache::Label* label = texts_.Get(item.text, px, wrap, item.align);
+  const TextCache::Label* label = texts_.Get(item.text, px, wrap, item.align, item.bold);
   if (!label) return;
   Vec2 c = viewport_.ToOutput(item.center);
   float w = static_cast<float>(label->w), h = static_cast<float>(label->h);

@@ -26,7 +26,8 @@ class DrawListRenderer {
  private:
   void DrawSprite(const DrawItem& item);
   void DrawText(const DrawItem& item);
-  void DrawRadial(const DrawItem& item, SDL_Texture* tex);
+  // Draws the fan-shaped part of a radial fill (points in the unit box, y down).
+  void DrawFan(const DrawItem& item, SDL_Texture* tex, const std::vector<Vec2>& poly);
   // Copies part `part` (fractions of the picture, y down) of tex into the item's
   // rect, rotated about the rect's centre.
   void Copy(const DrawItem& item, SDL_Texture* tex, SDL_FRect part);

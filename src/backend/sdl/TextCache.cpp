@@ -50,12 +50,13 @@ TTF_Font* TextCache::Font(int pixelSize) {
   return f;
 }
 
-const TextCache::Label* TextCache::Get(const std::string& text, int pixelSize, int wrapWidth, TextAlign align) {
+const TextCache::Label* TextCache::Get(const std::string& text, int pixelSize, int wrapWidth, TextAlign align,
+                                       bool bold) {
   if (text.empty()) return nullptr;
   if (pixelSize < 1) pixelSize = 1;
   if (pixelSize > kMaxFontPixels) pixelSize = kMaxFontPixels;
   if (wrapWidth < 0) wrapWidth = 0;
-  Key key{text, pixelSize, wrapWidth, static_cast<int>(align)};
+  Key key{text, pixelSize, wrapWidth, static_cast<int>(align), bold};
   auto it = labels_.find(key);
   if (it != labels_.end()) {
     it->second.lastUsed = frame_;
@@ -66,6 +67,7 @@ const TextCache::Label* TextCache::Get(const std::string& text, int pixelSize, i
   TTF_SetFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                 : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                             : TTF_WRAPPED_ALIGN_CENTER);
+  TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
   SDL_Color white{255, 255, 255, 255};
   SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth));
   if (!s) return nullptr;

@@ -34,8 +34,8 @@ class TextCache {
   TextCache& operator=(const TextCache&) = delete;
 
   // The label for text at a font size in output pixels, wrapped at wrapWidth pixels
-  // (0 for no wrapping); null for empty text or when no font could be opened.
-  const Label* Get(const std::string& text, int pixelSize, int wrapWidth, TextAlign align);
+  // (0 for no wrapping), bold drawn heavier; null for empty text or when no font could be opened.
+  const Label* Get(const std::string& text, int pixelSize, int wrapWidth, TextAlign align, bool bold = false);
   // Ends a frame: forgets labels unused for a while.
   void EndFrame();
   size_t labelCount() const { return labels_.size(); }
@@ -46,7 +46,7 @@ class TextCache {
   SDL_Renderer* renderer_;
   std::string fontFile_;
   std::map<int, TTF_Font*> fonts_;
-  using Key = std::tuple<std::string, int, int, int>;
+  using Key = std::tuple<std::string, int, int, int, bool>;
   std::map<Key, Label> labels_;
   uint64_t frame_ = 0;
   bool reported_ = false;

@@ -10,7 +10,7 @@ constexpr int kMaxRaster = 2048;
 
 TextureCache::TextureCache(SDL_Renderer* renderer, FileLookup lookup)
     : renderer_(renderer), loader_(std::move(lookup)) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
   if (s) {
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
     white_ = Upload(s);

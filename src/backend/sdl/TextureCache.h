@@ -25,7 +25,7 @@ class TextureCache {
   SDL_Texture* Get(const std::string& path, float pixels);
   // Size of the picture at its native resolution; {0, 0} when unknown.
   Vec2 NativeSize(const std::string& path);
-  // A 1 × 1 white texture for plain rectangles.
+  // A white texture for plain rectangles.
   SDL_Texture* White() const { return white_; }
   // The raster size an SVG drawn `pixels` across is made at.
   static int SizeStep(float pixels);

@@ -136,7 +136,7 @@ Booster BoosterButton(const std::string& name, GameObject* parent, float x, cons
 GameObject* Overlay(const std::string& name, GameObject* parent, const std::string& caption, bool blocks) {
   GameObject* o = FullScreen(name, parent);
   Picture(o, "", kDim, blocks);
-  GameObject* text = Ui("Caption", o, kBottomCenter, {0, 470}, {940, 150});
+  GameObject* text = Ui("Caption", o, kBottomCenter, {0, 640}, {940, 150});
   Label(text, caption, 58, Color::White());
   o->SetActive(false);
   return o;

@@ -120,9 +120,10 @@ void Autoplay::Act() {
   tapped_ = nullptr;
 
   // A tutorial overlay of a booster: only its button reacts.
-  if (Config::isShowTut2) return PressBooster(game->btnUndo.get(), {AutoplayMove::Kind::Undo});
-  if (Config::isShowTut3) return PressBooster(game->btnSuggest.get(), {AutoplayMove::Kind::Suggest});
-  if (Config::isShowTut4) return PressBooster(game->btnShuffle.get(), {AutoplayMove::Kind::Shuffle});
+  using Kind = AutoplayMove::Kind;
+  if (Config::CheckTutorial_2() && Config::isShowTut2) return PressBooster(game->btnUndo.get(), {Kind::Undo});
+  if (Config::CheckTutorial_3() && Config::isShowTut3) return PressBooster(game->btnSuggest.get(), {Kind::Suggest});
+  if (Config::CheckTutorial_4() && Config::isShowTut4) return PressBooster(game->btnShuffle.get(), {Kind::Shuffle});
 
   AutoplayView view;
   view.onBoard.assign(32, 0);

@@ -22,6 +22,18 @@ GamePlayManager::GamePlayManager() {
   Bind("SetNextGame", [this] { SetNextGame(); });
   Bind("SetReplayGame", [this] { SetReplayGame(); });
   Bind("SetUnPause", [this] { SetUnPause(); });
+  Bind("SetRevive_Success", [this] { SetRevive_Success(); });
+  Bind("SetFreeItem_Success", [this] { SetFreeItem_Success(); });
+  Bind("SetUpdate_CountItem", [this] { SetUpdate_CountItem(); });
+  Bind("OpenShopPopup", [this] { OpenShopPopup(); });
+  Bind("OpenRatePopup", [this] { OpenRatePopup(); });
+  Bind("SetRewardPpopup_Finished", [this] { SetRewardPpopup_Finished(); });
+  Bind("CloseShopSucces", [this] { CloseShopSucces(); });
+  Bind("CloseChestPopup", [this] { CloseChestPopup(); });
+  Bind("OpenChestPopup", [this](int full) { OpenChestPopup(full != 0); });
+  Bind("OpenBuyItemPopup", [this](int type) { OpenBuyItemPopup(static_cast<Config::ITEMHELP_TYPE>(type)); });
+  Bind("OpenFreeItemPopup", [this](int type) { OpenFreeItemPopup(static_cast<Config::ITEMHELP_TYPE>(type)); });
+  Bind("OpenSpinPopup", [this] { OpenSpinPopup(); });
 }
 
 void GamePlayManager::Awake() {
@@ -55,6 +67,8 @@ int GamePlayManager::ChooseLevel(bool isTest, int testLevel) {
 void GamePlayManager::Start() {
   PlayWidgets::SetShown(lockGroup.get(), true);
   isRevive = false;
+  // No tutorial pointer is on screen yet; a flag left by the last game must not hold the tiles.
+  Config::isShowTut2 = Config::isShowTut3 = Config::isShowTut4 = false;
   clickTokens_ = {
       PlayWidgets::OnClick(btnPause.get(), [this] { TouchPause(); }),
       PlayWidgets::OnClick(btnUndo.get(), [this] { TouchUndo(); }),

@@ -1,6 +1,7 @@
 #include "scenes/Autoplay.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "platform/Camera.h"
@@ -27,6 +28,12 @@ constexpr double kAfterBooster = 0.9;
 
 double GameTime() { return tn::Engine::Get().time().time(); }
 
+double WallSeconds() {
+  using Clock = std::chrono::steady_clock;
+  static const Clock::time_point start = Clock::now();
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 bool Usable(HelpType type, int unlockLevel, int level) {
   return level >= unlockLevel && Config::GetCount_ItemHelp(type) >= 1;
 }
@@ -39,6 +46,7 @@ Autoplay* Autoplay::Install(Inject inject) {
   Config::currCoin = Config::GetCoin();
   Config::GetCurrLevel();
   Config::GetLevelStar();
+  WallSeconds();  // starts the clock
   tn::GameObject* o = tn::GameObject::Create("Autoplay");
   tn::GameObject::DontDestroyOnLoad(o);
   Autoplay* a = o->AddComponent<Autoplay>();
@@ -197,5 +205,8 @@ void Autoplay::Finish() {
   else
     std::printf("%s\n", line.c_str());
   std::fflush(stdout);
+  const double wall = WallSeconds();
+  std::fprintf(stderr, "autoplay: %.1f s of game time in %.2f s (%.0f times real time)\n", GameTime(), wall,
+               wall > 0 ? GameTime() / wall : 0.0);
   tn::Engine::Get().device().Quit();
 }

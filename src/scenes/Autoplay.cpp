@@ -30,8 +30,7 @@ double GameTime() { return tn::Engine::Get().time().time(); }
 
 double WallSeconds() {
   using Clock = std::chrono::steady_clock;
-  static const Clock::time_point start = Clock::now();
-  return std::chrono::duration<double>(Clock::now() - start).count();
+  return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
 }
 
 bool Usable(HelpType type, int unlockLevel, int level) {
@@ -46,11 +45,12 @@ Autoplay* Autoplay::Install(Inject inject) {
   Config::currCoin = Config::GetCoin();
   Config::GetCurrLevel();
   Config::GetLevelStar();
-  WallSeconds();  // starts the clock
   tn::GameObject* o = tn::GameObject::Create("Autoplay");
   tn::GameObject::DontDestroyOnLoad(o);
   Autoplay* a = o->AddComponent<Autoplay>();
   a->inject_ = std::move(inject);
+  a->startedAt_ = WallSeconds();
+  a->startedGameAt_ = GameTime();
   return a;
 }
 
@@ -205,8 +205,9 @@ void Autoplay::Finish() {
   else
     std::printf("%s\n", line.c_str());
   std::fflush(stdout);
-  const double wall = WallSeconds();
-  std::fprintf(stderr, "autoplay: %.1f s of game time in %.2f s (%.0f times real time)\n", GameTime(), wall,
-               wall > 0 ? GameTime() / wall : 0.0);
+  const double wall = WallSeconds() - startedAt_;
+  const double game = GameTime() - startedGameAt_;
+  std::fprintf(stderr, "autoplay: %.1f s of game time in %.2f s (%.0f times real time)\n", game, wall,
+               wall > 0 ? game / wall : 0.0);
   tn::Engine::Get().device().Quit();
 }

@@ -9,6 +9,7 @@ class MobAdsNetwork;
 class AdsObjects {
  public:
   // Call once at boot, before the facade's first frame. A worker may be given (tests
-  // pass one on a manual clock); otherwise the networks get their own thread.
+  // pass one on a manual clock); otherwise the networks get their own thread, on real
+  // time or, with frameLockedClock, on the engine's frames.
   static MobAdsNetwork* CreateAdsObjects(std::shared_ptr<AdWorker> worker = nullptr);
 };

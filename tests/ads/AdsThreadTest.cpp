@@ -85,4 +85,18 @@ TEST_F(AdsRealThreadTest, BootFacadeOnARealThreadRewardsAndReloads) {
   EXPECT_EQ(failures, 0);
 }
 
+// Headless runs tie the networks' clock to the frames: the same report on the same
+// frame every run.
+TEST_F(AdsRealThreadTest, FrameLockedClockLoadsOnAFixedFrame) {
+  AdsSettings::Current().frameLockedClock = true;
+  AdsSettings::Current().loadSeconds = 1;
+  ads = AdsObjects::CreateAdsObjects();
+  Frames(59);
+  EXPECT_TRUE(ads->initialized);
+  EXPECT_FALSE(ads->IsRewardedAdReady());
+  Frames(2);
+  EXPECT_TRUE(ads->IsRewardedAdReady());
+  EXPECT_TRUE(ads->secondNetworkStarted());
+}
+
 }  // namespace

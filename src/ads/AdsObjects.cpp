@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 
 MobAdsNetwork* AdsObjects::CreateAdsObjects(std::shared_ptr<AdWorker> worker) {
+  if (MobAdsNetwork::instance) return MobAdsNetwork::instance;
   const AdsSettings& s = AdsSettings::Current();
   tn::GameObject* obj = tn::Engine::Get().scenes().persistent().CreateObject("MobAdsNetwork");
   if (!worker) {

@@ -71,6 +71,7 @@ TEST_F(AdsRealThreadTest, BootFacadeOnARealThreadRewardsAndReloads) {
   AdsSettings::Current().fill = 1;
   worker = std::make_shared<AdWorker>(AdWorker::Clock::Real);
   ads = AdsObjects::CreateAdsObjects(worker);
+  EXPECT_EQ(AdsObjects::CreateAdsObjects(), ads) << "boot may ask twice";
   Settle();
   ASSERT_TRUE(ads->IsRewardedAdReady());
   ASSERT_TRUE(ads->secondNetworkStarted());

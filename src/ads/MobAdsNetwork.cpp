@@ -198,7 +198,7 @@ void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<
   }
   requestOpen_ = true;
   bool served = false;
-  if (!Guarded("showing a rewarded video", [&] { served = ServeRequest(); })) served = false;
+  Guarded("showing a rewarded video", [&] { served = ServeRequest(); });
   if (served) return;
   EndRequest(false);
   EnsurePrimaryLoad();

@@ -114,6 +114,16 @@ TEST_F(BoardGenerationTest, PlayStartsOneSeventeenSecondsAfterTheTilesWithThreeF
   for (ItemTile* t : board->TilesOnBoard()) EXPECT_EQ(t->itemTileState, Config::ITEMTILE_STATE::FLOOR);
 }
 
+TEST_F(BoardGenerationTest, SlotBarSlidesInFromBelowAfterHalfASecond) {
+  Build(Floors(1));
+  EXPECT_FALSE(board->slotBG->activeSelf());
+  EXPECT_EQ(board->slotBG->transform().localPosition().y, -5);
+  Seconds(0.55);
+  EXPECT_TRUE(board->slotBG->activeSelf());
+  Seconds(0.5);
+  EXPECT_NEAR(board->slotBG->transform().localPosition().y, 0, 1e-4);
+}
+
 TEST_F(BoardGenerationTest, EachFloorPlaysItsEntrySoundOnce) {
   Build(Floors(3));
   Seconds(0.3);

@@ -32,6 +32,14 @@ TEST_F(BoardGenerationTest, FloorsEnterFromDifferentSidesAndTheFifthRepeatsTheFi
     std::set<Config::START_MOVE_TYPE> first4(Config::listStartMoveType.begin(), Config::listStartMoveType.begin() + 4);
     EXPECT_EQ(first4.size(), 4u);
     EXPECT_EQ(Config::listStartMoveType[4], Config::listStartMoveType[0]);
+    // Each tile starts off its cell by its floor's side.
+    for (ItemTile* t : board->TilesOnBoard()) {
+      tn::Vec2 off = BoardGeometry::StartOffset(Config::listStartMoveType[static_cast<size_t>(t->floorIndex)]);
+      tn::Vec3 p = t->transform().localPosition();
+      EXPECT_NEAR(p.x, t->RestPosition().x + off.x, 0.05f);
+      EXPECT_NEAR(p.y, t->RestPosition().y + off.y, 0.05f);
+      EXPECT_EQ(p.z, t->pZ);
+    }
     tn::GameObject::Destroy(board->gameObject());
     Frames(1);
   }

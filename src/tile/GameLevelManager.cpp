@@ -178,6 +178,11 @@ void GameLevelManager::GenerateItemData() {
     Report("Số phần tử phải là x3: " + std::to_string(n));
     return;
   }
+  if (n == 0) {
+    // An empty board could never be won: play must not start on it.
+    Report("level " + std::to_string(level) + " has no tiles");
+    return;
+  }
   if (listItemDataOnMaps.empty()) {
     Report("level " + std::to_string(level) + " lists no item types");
     return;

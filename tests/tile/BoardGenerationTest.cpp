@@ -184,6 +184,19 @@ TEST_F(BoardGenerationTest, CellCountNotAMultipleOfThreeLogsAndNeverStarts) {
   EXPECT_EQ(CountClip("Sound/showBoard"), 0);
 }
 
+TEST_F(BoardGenerationTest, BoardWithoutTilesOrTypesNeverStarts) {
+  for (const char* text : {"items 1\nfloor 0 offset 0 0 origin 0 0\n| . . |\n", "floor 0 offset 0 0 origin 0 0\n| # # # |\n"}) {
+    testing::internal::CaptureStderr();
+    Build(text);
+    Seconds(1.5);
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(board->TilesOnBoard().empty());
+    EXPECT_EQ(Config::gameState, Config::GAME_STATE::START);
+    tn::GameObject::Destroy(board->gameObject());
+    Frames(1);
+  }
+}
+
 TEST_F(BoardGenerationTest, MissingOrBrokenLevelFileGivesNoBoard) {
   const std::string dir = ::testing::TempDir() + "/board_levels";
   std::filesystem::create_directories(dir + "/DM_Level");

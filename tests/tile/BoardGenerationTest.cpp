@@ -111,7 +111,8 @@ TEST_F(BoardGenerationTest, WhileTutorialOneIsDueOnlyItsTilesReact) {
 
 TEST_F(BoardGenerationTest, PlayStartsOneSeventeenSecondsAfterTheTilesWithThreeFloors) {
   Build(Floors(3));
-  const double created = controller.Now() - engine.time().deltaTime();
+  // The tiles are made in the first frame's Start; waits count from the frame after.
+  const double created = controller.Now();
   EXPECT_NEAR(board->HandOverDelay(), 1.17f, 1e-5);
   Seconds(1.15);
   EXPECT_EQ(Config::gameState, Config::GAME_STATE::START);

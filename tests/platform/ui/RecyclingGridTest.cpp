@@ -66,3 +66,18 @@ TEST_F(RecyclingGridTest, ScrollingReusesCellsForTheItemsComingIntoSight) {
   grid->SetItemCount(1000);
   EXPECT_EQ(binds - before, grid->visibleCellCount());
 }
+
+TEST_F(RecyclingGridTest, DragStartedOnARecycledCellKeepsScrollingAndEnds) {
+  backend.Press({540, 700});
+  Frames(1);
+  for (int y = 690; y >= -2000; y -= 60) {  // far enough that the pressed cell is reused
+    backend.Move({540, float(y)});
+    Frames(1);
+  }
+  EXPECT_TRUE(scroll->dragging());
+  float moved = scroll->content->transform().rect().anchoredPosition.y;
+  EXPECT_GT(moved, 2500);
+  backend.Release({540, -2000});
+  Frames(1);
+  EXPECT_FALSE(scroll->dragging());
+}

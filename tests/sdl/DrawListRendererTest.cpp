@@ -152,6 +152,26 @@ TEST_F(DrawListRendererTest, SvgIsRasterisedPerSizeStepAndBitmapsOnce) {
   EXPECT_EQ(textures->Get("../etc/passwd", 100), nullptr);
 }
 
+TEST_F(DrawListRendererTest, MirroredSpritesAndSvgSizeFromTheViewBox) {
+  Asset("Sprite/halves.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 80 40'>"
+        "<rect width='40' height='40' fill='#ff0000'/><rect x='40' width='40' height='40' fill='#0000ff'/></svg>");
+  EXPECT_EQ(textures->NativeSize("Sprite/halves").x, 80);
+  EXPECT_EQ(textures->NativeSize("Sprite/halves").y, 40);
+  DrawList list;
+  DrawItem plain = Box({540, 400}, {400, 200}, 0xffffff);
+  plain.sprite = "Sprite/halves";
+  DrawItem mirrored = plain;
+  mirrored.center = {540, 800};
+  mirrored.flipX = true;
+  list.items = {plain, mirrored};
+  Draw(list);
+  EXPECT_TRUE(Near(At(440, 400), 0xff0000));
+  EXPECT_TRUE(Near(At(640, 400), 0x0000ff));
+  EXPECT_TRUE(Near(At(440, 800), 0x0000ff));
+  EXPECT_TRUE(Near(At(640, 800), 0xff0000));
+}
+
 TEST(TextureCacheSizeStep, RoundsUpToAQuarterOfThePowerOfTwoBelow) {
   const std::pair<float, int> cases[] = {{0, 8}, {8, 8}, {9, 10}, {100, 112}, {128, 128}, {129, 160}, {5000, 2048}};
   for (auto [px, step] : cases) EXPECT_EQ(tn::TextureCache::SizeStep(px), step) << px;

@@ -57,13 +57,15 @@ TextureCache::Source& TextureCache::Load(const std::string& path) {
   if (src.loaded) return src;
   src.loaded = true;
   src.vector = loader_.IsVector(path);
+  if (src.vector) {
+    // Only the size now; pictures are rasterised at the sizes they are drawn.
+    SDL_Point n = loader_.NativeSize(path);
+    src.native = {static_cast<float>(n.x), static_cast<float>(n.y)};
+    return src;
+  }
   SDL_Surface* s = loader_.Render(path, 0, 0);
   if (!s) return src;
   src.native = {static_cast<float>(s->w), static_cast<float>(s->h)};
-  if (src.vector) {
-    SDL_FreeSurface(s);
-    return src;
-  }
   src.bitmap = Upload(s);
   return src;
 }

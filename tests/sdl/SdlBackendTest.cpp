@@ -57,4 +57,25 @@ TEST(SdlBackendTest, TurnsWithTheSceneAndScreenshotsTheFrame) {
   EXPECT_FALSE(backend.SaveScreenshot(list, dir / "no/such/dir/shot.png"));
 }
 
+TEST(SdlBackendTest, WindowOnTheDummyDriverDrawsAndTogglesFullscreen) {
+  // The windowed path, without a display: SDL's dummy driver gives a window surface.
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  tn::test::TempDir dir;
+  {
+    tn::SdlBackend backend(tn::SdlBackend::Options{});
+    ASSERT_TRUE(backend.ok()) << backend.error();
+    EXPECT_EQ(backend.outputSize().x, 540);
+    tn::DrawList list;
+    backend.Present(list);
+    backend.ToggleFullscreen();
+    backend.ToggleFullscreen();
+    std::vector<tn::InputEvent> events;
+    backend.PollEvents(events);
+    EXPECT_TRUE(backend.SaveScreenshot(list, dir / "w.png"));
+  }
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("SDL_AUDIODRIVER");
+}
+
 }  // namespace

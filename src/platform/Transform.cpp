@@ -9,6 +9,7 @@ namespace tn {
 
 Rect (*Transform::canvasRootRect)(const GameObject& root) = nullptr;
 Vec3 (*Transform::uiWorldPosition)(const Transform& t) = nullptr;
+void (*Transform::uiSetWorldPosition)(Transform& t, Vec3 world) = nullptr;
 
 namespace {
 
@@ -57,6 +58,10 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 }
 
 void Transform::SetPosition(Vec3 world) {
+  if (IsRect() && uiSetWorldPosition) {
+    uiSetWorldPosition(*this, world);
+    return;
+  }
   const Transform* parent = ParentOf(*this);
   localPosition_ = parent ? parent->InverseTransformPoint(world) : world;
 }

@@ -61,6 +61,8 @@ class Transform {
   // UI objects sit at their canvas point.
   static Rect (*canvasRootRect)(const GameObject& root);
   static Vec3 (*uiWorldPosition)(const Transform& t);
+  // Set by the UI layer: moves a UI object so its pivot lands on a world point.
+  static void (*uiSetWorldPosition)(Transform& t, Vec3 world);
 
  private:
   GameObject* owner_;

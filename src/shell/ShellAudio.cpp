@@ -8,6 +8,7 @@
 #include "shell/SoundManager.h"
 
 void ShellAudio::CreateAudioObjects() {
+  if (SoundManager::instance && MusicManager::instance) return;
   tn::Scene& root = tn::Engine::Get().scenes().persistent();
 
   tn::GameObject* sound = root.CreateObject("SoundManager");
@@ -16,6 +17,6 @@ void ShellAudio::CreateAudioObjects() {
 
   tn::GameObject* music = root.CreateObject("BGMusic");
   music->AddComponent<tn::AudioSource>();
-  music->AddComponent<MusicManager>()->listBgMusic = {"Music/bg_1", "Music/bg_2"};
+  music->AddComponent<MusicManager>()->listBgMusic = {"Music/bg1", "Music/bg2"};
   music->AddComponent<BgSoundController>();
 }

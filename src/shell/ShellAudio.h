@@ -2,7 +2,8 @@
 
 // Creates the process-wide audio objects in the root that survives scene loads:
 // "SoundManager" (effects) and "BGMusic" (music, kept by BgSoundController), each
-// with its source and clips. Call once, before the boot loader's first frame.
+// with its source and clips, unless they exist already. Call before the boot
+// loader's first frame.
 class ShellAudio {
  public:
   static void CreateAudioObjects();

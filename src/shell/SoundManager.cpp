@@ -92,5 +92,5 @@ void SoundManager::AssignDefaultClips() {
       {&reward, "reward"}, {&spin, "spin"}, {&uhmm, "uhmm"},
   };
   for (const Slot& s : slots) *s.field = std::string("Sound/") + s.name;
-  hitSound = {"Sound/horeo", "Sound/gold", "Sound/winstarPop", "Sound/phaogiay"};
+  hitSound = {"Sound/hit1", "Sound/hit2", "Sound/hit3", "Sound/hit4"};
 }

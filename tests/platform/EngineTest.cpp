@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/PrefabRegistry.h"
 #include "platform/RoutineScheduler.h"
 #include "support/EngineFixture.h"
 
@@ -212,4 +213,23 @@ TEST_F(EngineTest, BackgroundLoadSwitchesOnALaterFrame) {
   Frames(1);
   EXPECT_EQ(engine.scenes().activeName(), "Other");
   EXPECT_TRUE(op->isDone);
+}
+
+TEST_F(EngineTest, PrefabBuildsFreshCopiesAndUnknownNameGivesNull) {
+  PrefabRegistry::Register("Prefab/Test", [](GameObject* parent) {
+    auto* root = GameObject::Create("Test", parent);
+    GameObject::Create("Child", root);
+    return root;
+  });
+  auto* holder = Make("holder");
+  auto* a = PrefabRegistry::Instantiate("Prefab/Test", holder);
+  auto* b = PrefabRegistry::Instantiate("Prefab/Test", holder);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(holder->childCount(), 2);
+  EXPECT_NE(a->Find("Child"), nullptr);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(PrefabRegistry::Instantiate("Prefab/Missing"), nullptr);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Prefab/Missing"), std::string::npos);
 }

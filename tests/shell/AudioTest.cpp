@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/Random.h"
+#include "platform/Resources.h"
 #include "platform/audio/AudioSource.h"
 #include "shell/AudioToggles.h"
 #include "shell/BgSoundController.h"
@@ -65,9 +66,10 @@ TEST_F(AudioTest, EveryEffectPlaysItsClipAndOverlaps) {
       {&SoundManager::PlaySound_Horeo, "Sound/horeo"},
   };
   std::vector<std::string> expected;
-  for (auto [op, clip] : catalogue) {
-    (sound->*op)();
-    expected.push_back(clip);
+  SoundManager* target = sound;
+  for (const auto& entry : catalogue) {
+    (target->*entry.first)();
+    expected.push_back(entry.second);
   }
   EXPECT_EQ(audio().Clips(), expected);
   for (auto& v : audio().voices) {
@@ -154,4 +156,18 @@ TEST_F(AudioTest, SourceVolumeReachesPlayingVoices) {
   src->Stop();
   EXPECT_TRUE(audio().voices[0].stopped);
   EXPECT_TRUE(audio().voices[1].stopped);
+}
+
+TEST_F(AudioTest, EveryAssignedClipIsAnAsset) {
+  std::vector<std::string> clips = sound->hitSound;
+  for (const std::string* c : {&sound->click1, &sound->click2, &sound->click3, &sound->block_click,
+                               &sound->blockMoveFinish, &sound->blockCash, &sound->blockClear, &sound->voice,
+                               &sound->free_block, &sound->game_over, &sound->gold, &sound->horeo,
+                               &sound->no_more_move, &sound->phaogiay, &sound->sfx_popup, &sound->sfx_wind,
+                               &sound->showBoard, &sound->win, &sound->showView, &sound->hideView,
+                               &sound->winstarPop, &sound->notification, &sound->reward, &sound->spin,
+                               &sound->uhmm})
+    clips.push_back(*c);
+  clips.insert(clips.end(), music->listBgMusic.begin(), music->listBgMusic.end());
+  for (const auto& c : clips) EXPECT_TRUE(engine.resources().FindFile(c).has_value()) << c;
 }

@@ -3,7 +3,9 @@
 #include <ctime>
 
 #include "ShellFixture.h"
+#include "platform/SnapshotRegistry.h"
 #include "shell/ConfigItemShopData.h"
+#include "shell/ConfigSnapshot.h"
 
 using IH = Config::ITEMHELP_TYPE;
 
@@ -159,6 +161,7 @@ TEST_F(ConfigTest, LevelStarsSurviveForeignText) {
       {R"([12,"1_3",null,["2_2"]])", {{1, 3}}},
       {R"(["3_1","4_2","3_3","3_2"])", {{3, 3}, {4, 2}}},
       {R"(["99999999999999999999_1","6_1"])", {{6, 1}}},
+      {R"(["-2_1","2_-1","+3_1","7_2"])", {{7, 2}}},
   };
   for (const Case& c : cases) {
     store->SetString("levelStar", c.text);
@@ -275,4 +278,24 @@ TEST(FormatTime, HoursMinutesSeconds) {
   const std::pair<int, const char*> cases[] = {
       {0, "00:00:00"}, {59, "00:00:59"}, {60, "00:01:00"}, {3725, "01:02:05"}, {86399, "23:59:59"}, {360000, "100:00:00"}};
   for (auto [in, out] : cases) EXPECT_EQ(Config::FormatTime(in), out) << in;
+}
+
+TEST_F(ConfigTest, SnapshotShowsTheInMemoryState) {
+  ConfigSnapshot::Register();
+  Config::SetCoin(230);
+  Config::SetCurrLevel(7);
+  Config::SetLevelStar(3, 2);
+  Config::gameState = Config::GAME_STATE::LOSE;
+  Config::listStartMoveType = {Config::START_MOVE_TYPE::LEFT, Config::START_MOVE_TYPE::BOTTOM};
+  nlohmann::json game;
+  tn::SnapshotRegistry::Write(game);
+  EXPECT_EQ(game["currCoin"], 230);
+  EXPECT_EQ(game["currLevel"], 7);
+  EXPECT_EQ(game["gameState"], "LOSE");
+  EXPECT_EQ(game["currTheme"], "fruits");
+  EXPECT_EQ(game["currDic_LevelStars"]["3"], 2);
+  EXPECT_EQ(game["listStartMoveType"], nlohmann::json::parse(R"(["LEFT","BOTTOM"])"));
+  EXPECT_EQ(game["isSound"], true);
+  EXPECT_EQ(game["currSelectLevel"], 1);
+  tn::SnapshotRegistry::Remove("config");
 }

@@ -61,9 +61,19 @@ void BoxGrid::Update(Id id, const Rect& box) {
   Count(e, box);
   e.box = box;
   const Range r = RangeOf(box);
-  if (r == e.range || (Oversize(r) && e.oversizeSlot >= 0)) {
+  if (r == e.range && e.oversizeSlot < 0) {
+    // Same cells: refresh the copies in place.
+    for (int32_t y = r.y0; y <= r.y1; ++y) {
+      for (int32_t x = r.x0; x <= r.x1; ++x) {
+        for (Node& node : slots_[SlotOf(x, y)]) {
+          if (node.id == id) node.box = box;
+        }
+      }
+    }
+    return;
+  }
+  if (Oversize(r) && e.oversizeSlot >= 0) {
     e.range = r;
-    for (int32_t n = e.firstNode; n >= 0; n = nodes_[n].nextOwn) nodes_[n].box = box;
     return;
   }
   Unlink(id);
@@ -74,6 +84,7 @@ void BoxGrid::Update(Id id, const Rect& box) {
 void BoxGrid::Link(Id id) {
   Entry& e = entries_[id];
   const Range r = e.range;
+  e.linked = true;
   if (Oversize(r)) {
     e.oversizeSlot = static_cast<int32_t>(oversize_.size());
     oversize_.push_back(id);
@@ -81,27 +92,16 @@ void BoxGrid::Link(Id id) {
   }
   for (int32_t y = r.y0; y <= r.y1; ++y) {
     for (int32_t x = r.x0; x <= r.x1; ++x) {
-      int32_t n = freeNode_;
-      if (n >= 0) {
-        freeNode_ = nodes_[n].next;
-      } else {
-        n = static_cast<int32_t>(nodes_.size());
-        nodes_.push_back({});
-      }
-      const uint32_t s = SlotOf(x, y);
-      Node& node = nodes_[n];
-      node = {e.box, id, heads_[s], -1, e.firstNode, s};
-      if (node.next >= 0) nodes_[node.next].prev = n;
-      heads_[s] = n;
-      e.firstNode = n;
+      slots_[SlotOf(x, y)].push_back({e.box, id});
       ++liveNodes_;
     }
   }
-  if (liveNodes_ * 2 > static_cast<int64_t>(heads_.size())) Resize(heads_.size() * 2);
+  if (liveNodes_ * 2 > static_cast<int64_t>(slots_.size())) Resize(slots_.size() * 2);
 }
 
 void BoxGrid::Unlink(Id id) {
   Entry& e = entries_[id];
+  e.linked = false;
   if (e.oversizeSlot >= 0) {
     const Id last = oversize_.back();
     oversize_[e.oversizeSlot] = last;
@@ -110,21 +110,19 @@ void BoxGrid::Unlink(Id id) {
     e.oversizeSlot = -1;
     return;
   }
-  for (int32_t n = e.firstNode; n >= 0;) {
-    Node& node = nodes_[n];
-    const int32_t nextOwn = node.nextOwn;
-    if (node.prev >= 0) {
-      nodes_[node.prev].next = node.next;
-    } else {
-      heads_[node.slot] = node.next;
+  const Range r = e.range;
+  for (int32_t y = r.y0; y <= r.y1; ++y) {
+    for (int32_t x = r.x0; x <= r.x1; ++x) {
+      std::vector<Node>& cell = slots_[SlotOf(x, y)];
+      for (size_t i = 0; i < cell.size(); ++i) {
+        if (cell[i].id != id) continue;
+        cell[i] = cell.back();
+        cell.pop_back();
+        --liveNodes_;
+        break;
+      }
     }
-    if (node.next >= 0) nodes_[node.next].prev = node.prev;
-    node.next = freeNode_;
-    freeNode_ = n;
-    --liveNodes_;
-    n = nextOwn;
   }
-  e.firstNode = -1;
 }
 
 void BoxGrid::Resize(size_t slots) {
@@ -133,20 +131,16 @@ void BoxGrid::Resize(size_t slots) {
   bitsX_ = (bits + 1) / 2;
   maskX_ = (1u << bitsX_) - 1;
   maskY_ = (1u << (bits - bitsX_)) - 1;
-  heads_.assign(size_t(1) << bits, -1);
-  for (const Entry& e : entries_) {
+  slots_.assign(size_t(1) << bits, {});
+  liveNodes_ = 0;
+  for (Id id = 0; id < static_cast<Id>(entries_.size()); ++id) {
+    Entry& e = entries_[id];
     // Boxes not linked yet (while Tune relinks) are skipped.
-    if (!e.inGrid || e.firstNode < 0) continue;
-    // Walk the box's cells in the order Link made its chain (last cell first).
-    int32_t n = e.firstNode;
-    for (int32_t y = e.range.y1; y >= e.range.y0; --y) {
-      for (int32_t x = e.range.x1; x >= e.range.x0; --x, n = nodes_[n].nextOwn) {
-        Node& node = nodes_[n];
-        node.slot = SlotOf(x, y);
-        node.prev = -1;
-        node.next = heads_[node.slot];
-        if (node.next >= 0) nodes_[node.next].prev = n;
-        heads_[node.slot] = n;
+    if (!e.inGrid || !e.linked || e.oversizeSlot >= 0) continue;
+    for (int32_t y = e.range.y0; y <= e.range.y1; ++y) {
+      for (int32_t x = e.range.x0; x <= e.range.x1; ++x) {
+        slots_[SlotOf(x, y)].push_back({e.box, id});
+        ++liveNodes_;
       }
     }
   }

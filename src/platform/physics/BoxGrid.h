@@ -7,9 +7,11 @@
 namespace tn {
 
 // Uniform grid over boxes kept by id, for finding the boxes that overlap a box or
-// hold a point. Each box is linked into every cell it covers. Cells map onto a
-// table by their coordinates modulo its size, so neighbouring cells sit side by
-// side in memory; far-apart cells may share a slot, which the searches sort out.
+// hold a point. Each box is copied into every cell it covers; a cell keeps its
+// boxes side by side so a search reads a few cache lines, not a linked chain.
+// Cells map onto a table by their coordinates modulo its size, so neighbouring
+// cells sit side by side too; far-apart cells may share a slot, which the searches
+// sort out.
 // A box that would cover too many cells goes to a short list that every search
 // looks through instead. Only boxes with a positive area belong here.
 class BoxGrid {
@@ -48,7 +50,7 @@ class BoxGrid {
   struct Entry {
     Rect box;
     Range range{0, 0, -1, -1};
-    int32_t firstNode = -1;     // chain of this box's nodes
+    bool linked = false;
     int32_t oversizeSlot = -1;  // index in oversize_, or -1
     float size = 0;             // what this box added to the size statistics
     float logSize = 0;
@@ -59,10 +61,6 @@ class BoxGrid {
   struct Node {
     Rect box;
     Id id;
-    int32_t next;     // in the slot
-    int32_t prev;     // in the slot, -1 at the head
-    int32_t nextOwn;  // next node of the same box
-    uint32_t slot;
   };
 
   // A box spanning more cells than this along either axis is kept in oversize_.
@@ -87,9 +85,7 @@ class BoxGrid {
   float inv_ = 1;
   int bitsX_ = 0;
   uint32_t maskX_ = 0, maskY_ = 0;
-  std::vector<int32_t> heads_;
-  std::vector<Node> nodes_;
-  int32_t freeNode_ = -1;
+  std::vector<std::vector<Node>> slots_;
   int64_t liveNodes_ = 0;
   std::vector<Entry> entries_;
   std::vector<Id> oversize_;
@@ -113,8 +109,7 @@ void BoxGrid::ForEachOverlap(const Rect& box, F&& f) const {
   }
   for (int32_t y = r.y0; y <= r.y1; ++y) {
     for (int32_t x = r.x0; x <= r.x1; ++x) {
-      for (int32_t n = heads_[SlotOf(x, y)]; n >= 0; n = nodes_[n].next) {
-        const Node& node = nodes_[n];
+      for (const Node& node : slots_[SlotOf(x, y)]) {
         if (!box.Intersects(node.box)) continue;
         // Overlapping boxes share cells; report only in the lowest one.
         if (x != std::max(r.x0, CellOf(node.box.minX)) || y != std::max(r.y0, CellOf(node.box.minY))) continue;
@@ -130,8 +125,8 @@ void BoxGrid::ForEachAt(Vec2 p, F&& f) const {
     if (entries_[id].box.Contains(p)) f(id);
   }
   if (p.x != p.x || p.y != p.y) return;
-  for (int32_t n = heads_[SlotOf(CellOf(p.x), CellOf(p.y))]; n >= 0; n = nodes_[n].next) {
-    if (nodes_[n].box.Contains(p)) f(nodes_[n].id);
+  for (const Node& node : slots_[SlotOf(CellOf(p.x), CellOf(p.y))]) {
+    if (node.box.Contains(p)) f(node.id);
   }
 }
 

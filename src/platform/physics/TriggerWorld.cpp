@@ -17,6 +17,42 @@ TriggerWorld::Pair Ordered(TriggerWorld::Id x, TriggerWorld::Id y) {
   return x < y ? TriggerWorld::Pair{x, y} : TriggerWorld::Pair{y, x};
 }
 
+// A box's current partners. Most boxes have a handful, kept inline so reading a
+// box's partners costs one cache line; the rest spill into a vector.
+class PartnerList {
+ public:
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  TriggerWorld::Id& operator[](size_t i) { return i < kInline ? small_[i] : more_[i - kInline]; }
+  TriggerWorld::Id operator[](size_t i) const { return i < kInline ? small_[i] : more_[i - kInline]; }
+  TriggerWorld::Id& back() { return (*this)[size_ - 1]; }
+  void push_back(TriggerWorld::Id id) {
+    if (size_ < kInline) {
+      small_[size_] = id;
+    } else {
+      more_.push_back(id);
+    }
+    ++size_;
+  }
+  void pop_back() {
+    --size_;
+    if (size_ >= kInline) more_.pop_back();
+  }
+  bool contains(TriggerWorld::Id id) const {
+    const size_t n = std::min(size_, kInline);
+    for (size_t i = 0; i < n; ++i) {
+      if (small_[i] == id) return true;
+    }
+    return std::find(more_.begin(), more_.end(), id) != more_.end();
+  }
+
+ private:
+  static constexpr size_t kInline = 6;
+  size_t size_ = 0;
+  TriggerWorld::Id small_[kInline];
+  std::vector<TriggerWorld::Id> more_;
+};
+
 }  // namespace
 
 // Only boxes touched since the last Step (the dirty list) are looked at, so a step
@@ -28,7 +64,7 @@ struct TriggerWorld::Impl {
   std::vector<Slot> slots;
   std::vector<uint8_t> isDirty;
   std::vector<uint32_t> marks;
-  std::vector<std::vector<Id>> partners;
+  std::vector<PartnerList> partners;
   std::vector<Id> dirty;
   std::vector<Id> freeIds;
   uint32_t stamp = 0;
@@ -53,7 +89,7 @@ struct TriggerWorld::Impl {
   }
 
   void DropPartner(Id owner, Id gone) {
-    std::vector<Id>& list = partners[size_t(owner)];
+    PartnerList& list = partners[size_t(owner)];
     for (size_t i = 0; i < list.size(); ++i) {
       if (list[i] != gone) continue;
       list[i] = list.back();
@@ -72,7 +108,7 @@ struct TriggerWorld::Impl {
 
   // Ends the pairs of a changed box that no longer overlap.
   void EndPairs(Id d, std::vector<Pair>& ended) {
-    std::vector<Id>& mine = partners[size_t(d)];
+    PartnerList& mine = partners[size_t(d)];
     for (size_t i = mine.size(); i-- > 0;) {
       const Id p = mine[i];
       if (StillOverlap(d, p)) continue;
@@ -86,9 +122,8 @@ struct TriggerWorld::Impl {
   // Whether a and b are already paired. Partner lists are short; long ones are
   // marked instead of scanned.
   bool Paired(Id a, Id b, uint32_t s) const {
-    const std::vector<Id>& list = partners[size_t(a)];
     if (s != 0) return marks[size_t(b)] == s;
-    return std::find(list.begin(), list.end(), b) != list.end();
+    return partners[size_t(a)].contains(b);
   }
 
   // Starts the pairs of a changed box with every box it now overlaps.
@@ -97,7 +132,8 @@ struct TriggerWorld::Impl {
     uint32_t s = 0;
     if (partners[size_t(d)].size() > kScanLimit) {
       s = NextStamp();
-      for (Id p : partners[size_t(d)]) marks[size_t(p)] = s;
+      const PartnerList& list = partners[size_t(d)];
+      for (size_t i = 0; i < list.size(); ++i) marks[size_t(list[i])] = s;
     }
     grid.ForEachOverlap(boxes[size_t(d)], [&](Id c) {
       if (c == d || Paired(d, c, s)) return;

@@ -1,10 +1,28 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ui/CanvasScaler.h"
 
 namespace tn {
+
+namespace {
+std::vector<Canvas*>& Registry() {
+  static std::vector<Canvas*> all;
+  return all;
+}
+}  // namespace
+
+Canvas::Canvas() : UiComponent(Kind::Canvas) { Registry().push_back(this); }
+
+Canvas::~Canvas() {
+  auto& all = Registry();
+  all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+const std::vector<Canvas*>& Canvas::All() { return Registry(); }
 
 void Canvas::Awake() { transform().rect(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/ui/LayerIndexCache.h"
 #include "platform/ui/UiComponent.h"
@@ -17,7 +18,10 @@ enum class RenderMode {
 // overrideSorting is drawn on its own by its own layer and order.
 class Canvas : public UiComponent {
  public:
-  Canvas() : UiComponent(Kind::Canvas) {}
+  Canvas();
+  ~Canvas() override;
+  // Every canvas in existence, in creation order.
+  static const std::vector<Canvas*>& All();
   RenderMode renderMode = RenderMode::Overlay;
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;

@@ -181,7 +181,7 @@ void BuildDrawList(Engine& engine, DrawList& out) {
   static std::vector<DrawEntry> entries;
   static std::vector<Component*> gui;
   gui.clear();
-  UiWalker::Collect(engine, entries, true, &gui);
+  UiWalker::Collect(engine, entries, &gui);
   Emitter em(out);
   Builder b{em, UiWalker::WorldToScreen()};
   for (const DrawEntry& e : entries) {

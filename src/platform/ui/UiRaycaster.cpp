@@ -11,7 +11,7 @@ namespace tn {
 
 GameObject* UiRaycast(Engine& engine, Vec2 screenPos) {
   static std::vector<DrawEntry> canvases;
-  UiWalker::Collect(engine, canvases, false, nullptr);
+  UiWalker::CollectCanvases(engine, canvases);
   // Canvases from the front; inside one, the last hit in hierarchy order is on top.
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
     const GameObject* hit = nullptr;

@@ -20,6 +20,7 @@ namespace {
 [[maybe_unused]] const bool kHooksInstalled = [] {
   Transform::canvasRootRect = &UiWalker::RootRect;
   Transform::uiWorldPosition = &UiWalker::WorldPosition;
+  Transform::uiSetWorldPosition = &UiWalker::SetWorldPosition;
   return true;
 }();
 
@@ -212,7 +213,6 @@ namespace {
 
 struct Collector {
   std::vector<DrawEntry>& out;
-  bool withWorld;
   std::vector<Component*>* gui;
   uint32_t seq = 0;
 
@@ -239,13 +239,13 @@ struct Collector {
           break;
         }
         case UiComponent::Kind::Sprite: {
-          if (!withWorld || inCanvas) break;
+          if (inCanvas) break;
           auto* r = static_cast<SpriteRenderer*>(u);
           Add(r, 0, r->sortingLayerIndex(), r->sortingOrder, -o.transform().position().z);
           break;
         }
         case UiComponent::Kind::Particles: {
-          if (!withWorld || inCanvas) break;
+          if (inCanvas) break;
           auto* p = static_cast<ParticleEmitter*>(u);
           Add(p, 0, p->sortingLayerIndex(), p->sortingOrder, -o.transform().position().z);
           break;
@@ -260,9 +260,9 @@ struct Collector {
 
 }  // namespace
 
-void UiWalker::Collect(Engine& e, std::vector<DrawEntry>& out, bool withWorld, std::vector<Component*>* gui) {
+void UiWalker::Collect(Engine& e, std::vector<DrawEntry>& out, std::vector<Component*>* gui) {
   out.clear();
-  Collector c{out, withWorld, gui};
+  Collector c{out, gui};
   for (Scene* s : {&e.scenes().persistent(), &e.scenes().active()})
     for (const GameObject* root : s->roots()) c.Visit(*root, false);
   std::sort(out.begin(), out.end());
@@ -274,6 +274,40 @@ Vec3 UiWalker::WorldPosition(const Transform& t) {
   Vec2 px = s.toScreen.Apply(PivotPoint(s.rect, t.rectOrNull()));
   Vec2 w = WorldToScreen().Inverse().Apply(px);
   return {w.x, w.y, 0};
+}
+
+void UiWalker::SetWorldPosition(Transform& t, Vec3 world) {
+  GameObject* parent = t.gameObject()->parent();
+  const Canvas* c = EnabledCanvas(*t.gameObject());
+  if (c && c->isRootCanvas()) {
+    // Only a world canvas has a place of its own; screen canvases cover the screen.
+    if (c->renderMode != RenderMode::World) return;
+    t.SetLocalPosition(parent ? parent->transform().InverseTransformPoint(world) : world);
+    return;
+  }
+  UiNodeState ps;
+  if (!parent || !StateOf(*parent, ps)) return;
+  Vec3 now = WorldPosition(t);
+  Vec2 screenDelta = WorldToScreen().ApplyVector(world.xy() - now.xy());
+  RectLayout& l = t.rect();
+  l.anchoredPosition = l.anchoredPosition + ps.toScreen.Inverse().ApplyVector(screenDelta);
+}
+
+void UiWalker::CollectCanvases(Engine& e, std::vector<DrawEntry>& out) {
+  out.clear();
+  Scene* live[2] = {&e.scenes().persistent(), &e.scenes().active()};
+  uint32_t seq = 0;
+  for (Canvas* c : Canvas::All()) {
+    if (!c->isActiveAndEnabled()) continue;
+    Scene* s = c->gameObject()->scene();
+    if (s != live[0] && s != live[1]) continue;
+    if (!c->overrideSorting && !c->isRootCanvas()) continue;
+    const Canvas* root = c->rootCanvas();
+    float depth = root->renderMode == RenderMode::World ? -root->transform().localPosition().z : 0;
+    out.push_back({root->renderMode == RenderMode::Overlay ? 1 : 0, c->sortingLayerIndex(), c->sortingOrder, depth,
+                   c->gameObject()->serial(), seq++, c});
+  }
+  std::sort(out.begin(), out.end());
 }
 
 }  // namespace tn

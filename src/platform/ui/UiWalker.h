@@ -50,10 +50,10 @@ class UiWalker {
   // World units to logical screen pixels through the main camera (a camera at the
   // origin with orthographic size 5 when there is none).
   static Affine2D WorldToScreen();
-  // Canvases (roots and overriding nested ones) and, with withWorld, world sprites and
-  // emitters, sorted back to front. gui, when given, receives every live component
-  // for the immediate drawing pass.
-  static void Collect(Engine& e, std::vector<DrawEntry>& out, bool withWorld, std::vector<Component*>* gui);
+  // Canvases (roots and overriding nested ones), world sprites and emitters, sorted
+  // back to front. gui, when given, receives every live component for the immediate
+  // drawing pass.
+  static void Collect(Engine& e, std::vector<DrawEntry>& out, std::vector<Component*>* gui);
   // State of any UI object (after its own groups and masks); false for objects that
   // are not UI objects.
   static bool StateOf(const GameObject& obj, UiNodeState& out);
@@ -71,6 +71,10 @@ class UiWalker {
   // Transform hooks: the rect of a UI root and the world position of a UI object.
   static Rect RootRect(const GameObject& root);
   static Vec3 WorldPosition(const Transform& t);
+  static void SetWorldPosition(Transform& t, Vec3 world);
+  // Canvases only (roots and overriding nested ones), back to front, without walking
+  // the world objects.
+  static void CollectCanvases(Engine& e, std::vector<DrawEntry>& out);
 
  private:
   static UiNodeState EntryState(const Canvas& c);

@@ -101,6 +101,10 @@ TEST_F(ImageTest, UiObjectsHaveTheWorldPositionTheyCover) {
   EXPECT_NEAR(w.x, 2, 1e-4);
   EXPECT_NEAR(w.y, 1, 1e-4);
   EXPECT_EQ(img->transform().CanvasRect().minX, 540 + 240 - 50);
+  img->transform().SetPosition({-1, 0.5f, 0});  // world moves of UI objects move their rect
+  EXPECT_NEAR(img->transform().rect().anchoredPosition.x, -120, 1e-3);
+  EXPECT_NEAR(img->transform().rect().anchoredPosition.y, 60, 1e-3);
+  EXPECT_NEAR(img->transform().position().x, -1, 1e-4);
 }
 
 TEST(NativeSizeTest, ImagesAndSpritesTakeTheBackendsSize) {

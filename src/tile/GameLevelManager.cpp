@@ -1,0 +1,412 @@
+#include "tile/GameLevelManager.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/SnapshotRegistry.h"
+#include "shell/SoundManager.h"
+#include "tile/BoardGeometry.h"
+#include "tile/BoardSnapshot.h"
+#include "tile/GameBoardListener.h"
+#include "tile/ItemData.h"
+#include "tile/ItemTile.h"
+#include "tile/ItemTileSlot.h"
+#include "tile/LevelParser.h"
+#include "tile/StarGroup.h"
+#include "platform/tween/TransformTweens.h"
+#include "tile/TileSprites.h"
+
+namespace {
+
+SoundManager* Sound() { return SoundManager::instance; }
+
+void Report(const std::string& what) { std::fprintf(stderr, "tilenest: %s\n", what.c_str()); }
+
+}  // namespace
+
+// ---- Creation ----
+
+GameLevelManager* GameLevelManager::CreateLevel(int levelNumber, tn::GameObject* parent) {
+  const std::string path = BoardGeometry::LevelResourcePath(levelNumber);
+  tn::Resources& res = tn::Engine::Get().resources();
+  std::optional<std::string> file = res.FindFile(path);
+  std::optional<std::string> text = res.LoadText(path);
+  if (!file || !text) {
+    Report("level " + std::to_string(levelNumber) + ": missing level file " + res.root() + "/" + path + ".txt");
+    return nullptr;
+  }
+  std::string error;
+  std::optional<LevelData> data = ParseLevel(*text, *file, &error);
+  if (!data) {
+    Report(error);
+    return nullptr;
+  }
+  if (!CheckLevelInvariants(*data, levelNumber, &error)) {
+    Report(*file + ": " + error);
+    return nullptr;
+  }
+  return CreateLevel(*data, levelNumber, parent);
+}
+
+GameLevelManager* GameLevelManager::CreateLevel(const LevelData& data, int levelNumber, tn::GameObject* parent) {
+  BoardGeometry::EnsureSortingLayers(tn::Engine::Get().sortingLayers(), static_cast<int>(data.floors.size()));
+  tn::GameObject* root = tn::GameObject::Create("Level" + std::to_string(levelNumber), parent);
+  tn::GameObject* board = tn::GameObject::Create("Board", root);
+  board->transform().SetLocalPosition({data.posX, data.posY, 0});
+  board->transform().SetLocalScale(data.scale);
+  tn::GameObject* maps = tn::GameObject::Create("TileMapGroup", board);
+  std::vector<tn::GameObject*> floors;
+  for (size_t f = 0; f < data.floors.size(); ++f) {
+    tn::GameObject* floor = tn::GameObject::Create("Floor" + std::to_string(f), board);
+    floor->transform().SetLocalPosition({data.floors[f].offsetX, data.floors[f].offsetY, 0});
+    floors.push_back(floor);
+  }
+  tn::GameObject* bar = tn::GameObject::Create("SlotBar", root);
+  tn::GameObject* bg = tn::GameObject::Create("SlotBG", bar);
+  TileSprites::AddSprite(bg, "Sprite/ui/slotbar", {8.8f, 1.55f});
+  tn::GameObject* slots = tn::GameObject::Create("Slots", bar);
+
+  auto* m = root->AddComponent<GameLevelManager>();
+  m->configLevelGame = data.config;
+  for (int t : data.items)
+    if (const ItemData* d = ItemData::Get(t)) m->listItemDataOnMaps.push_back(d);
+  m->listTileMaps = data.floors;
+  m->boardRoot = board;
+  m->tileMapGroup = maps;
+  m->listFloors = floors;
+  m->slotBG = bg;
+  m->slotParentTranform = slots;
+  m->level = levelNumber;
+  return m;
+}
+
+void GameLevelManager::Awake() {
+  instance = this;
+  tn::SnapshotRegistry::Set("board", [](nlohmann::json& game) {
+    if (instance) BoardSnapshot::Write(*instance, game);
+  });
+}
+
+void GameLevelManager::OnDestroy() {
+  if (instance != this) return;
+  instance = nullptr;
+  tn::SnapshotRegistry::Remove("board");
+}
+
+void GameLevelManager::InitSlotPosition(tn::Vec3 pos) {
+  posSlotBG = pos;
+  if (slotBG && slotBG->parent()) slotBG->parent()->transform().SetPosition({0, pos.y, 0});
+}
+
+// ---- Board generation ----
+
+void GameLevelManager::Start() {
+  if (slotBG) {
+    slotBG->SetActive(false);
+    if (Config::CheckTutorial_1()) TileSprites::SetLayer(TileSprites::Renderer(slotBG), "TutUI");
+  }
+  InitListMoveType();
+  ReadDataTileMap();
+  StartSlotBarEntrance();
+}
+
+void GameLevelManager::StartSlotBarEntrance() {
+  if (!slotBG) return;
+  tn::Vec3 p = slotBG->transform().localPosition();
+  slotBG->transform().SetLocalPosition({p.x, -5, p.z});
+  Invoke(
+      [this] {
+        slotBG->SetActive(true);
+        tn::DOLocalMoveY(slotBG->transform(), 0, 0.5f).SetEase(tn::Ease::OutQuart);
+      },
+      0.5f);
+}
+
+void GameLevelManager::InitListMoveType() {
+  Config::listStartMoveType.clear();
+  using S = Config::START_MOVE_TYPE;
+  std::vector<S> rest{S::TOP, S::BOTTOM, S::RIGHT, S::LEFT};
+  std::vector<S> order;
+  tn::Random& rng = tn::Engine::Get().random();
+  for (int k = 0; k < 4; ++k) {
+    int r = rng.Range(0, static_cast<int>(rest.size()));
+    order.push_back(rest[static_cast<size_t>(r)]);
+    rest.erase(rest.begin() + r);
+  }
+  for (size_t i = 0; i < listFloors.size(); ++i) Config::listStartMoveType.push_back(order[i % 4]);
+}
+
+void GameLevelManager::ReadDataTileMap() {
+  listItemTileDatas.clear();
+  int c = 0;
+  for (size_t f = 0; f < listTileMaps.size(); ++f) {
+    // Reading order: bottom row first, left to right.
+    std::vector<std::pair<int, int>> cells = listTileMaps[f].cells;
+    std::sort(cells.begin(), cells.end(), [](auto a, auto b) { return a.second != b.second ? a.second < b.second : a.first < b.first; });
+    for (const auto& cell : cells) listItemTileDatas.emplace_back(static_cast<int>(f), ++c, cell);
+  }
+  if (isPlayTest) {
+    // Tall boards: the tallest column over all floors decides.
+    int height = 0;
+    for (const LevelFloor& floor : listTileMaps) {
+      std::map<int, std::pair<int, int>> span;
+      for (const auto& [x, y] : floor.cells) {
+        auto [it, fresh] = span.try_emplace(x, 100, -100);
+        it->second.first = std::min(it->second.first, y);
+        it->second.second = std::max(it->second.second, y);
+      }
+      for (const auto& [x, s] : span) height = std::max(height, s.second - s.first + 1);
+    }
+    if (height >= 9 && boardRoot) {
+      boardRoot->transform().SetLocalScale(1.0f);
+      boardRoot->transform().SetLocalPosition({0, -0.5f, 0});
+      InitSlotPosition({posSlotBG.x, posSlotBG.y, 0});
+    }
+  }
+  if (tileMapGroup) tileMapGroup->SetActive(false);
+  GenerateItemData();
+}
+
+void GameLevelManager::GenerateItemData() {
+  const int n = static_cast<int>(listItemTileDatas.size());
+  if (n % 3 != 0) {
+    Report("Số phần tử phải là x3: " + std::to_string(n));
+    return;
+  }
+  if (listItemDataOnMaps.empty()) {
+    Report("level " + std::to_string(level) + " lists no item types");
+    return;
+  }
+  if (level == 1 && listFloors.size() < 2) {
+    Report("level 1 needs a second floor for its tutorial tiles");
+    return;
+  }
+  tn::Random& rng = tn::Engine::Get().random();
+  std::vector<const ItemData*> rest = listItemDataOnMaps, shuffled;
+  while (!rest.empty()) {
+    int r = rng.Range(0, static_cast<int>(rest.size()));
+    shuffled.push_back(rest[static_cast<size_t>(r)]);
+    rest.erase(rest.begin() + r);
+  }
+  std::vector<const ItemData*> bag;
+  for (int k = 0; k < n / 3; ++k)
+    for (int j = 0; j < 3; ++j) bag.push_back(shuffled[static_cast<size_t>(k) % shuffled.size()]);
+  for (ItemTileData& cell : listItemTileDatas) {
+    int r = rng.Range(0, static_cast<int>(bag.size()));
+    cell.itemData = bag[static_cast<size_t>(r)];
+    bag.erase(bag.begin() + r);
+  }
+  if (level == 1) {
+    const ItemData* d = listItemDataOnMaps[static_cast<size_t>(rng.Range(0, static_cast<int>(listItemDataOnMaps.size())))];
+    for (auto [index, x] : {std::pair{100, 0}, std::pair{101, -1}, std::pair{102, -2}}) {
+      listItemTileDatas.emplace_back(1, index, std::pair{x, 0});
+      listItemTileDatas.back().itemData = d;
+    }
+    listItemTile_Tutorials.clear();
+  }
+  FloorGenerateItemTileDatas();
+}
+
+void GameLevelManager::FloorGenerateItemTileDatas() {
+  const bool tutorial = Config::CheckTutorial_1();
+  const int n = static_cast<int>(listItemTileDatas.size());
+  for (int i = 0; i < n; ++i) {
+    const ItemTileData& cell = listItemTileDatas[static_cast<size_t>(i)];
+    if (cell.floorIndex < 0 || cell.floorIndex >= static_cast<int>(listFloors.size())) continue;
+    ItemTile* tile = ItemTile::Create(listFloors[static_cast<size_t>(cell.floorIndex)], std::to_string(i));
+    tile->InitTile(i, cell.indexOnMap, cell.floorIndex, cell.posTile, cell.itemData);
+    if (tutorial && i >= n - 3) {
+      listItemTile_Tutorials.push_back(tile);
+      tile->SetItemTileTut();
+    }
+  }
+  PlayFloorSounds();
+  boardCreated = true;
+  StartRoutine(HandOverRoutine(HandOverDelay()));
+}
+
+void GameLevelManager::PlayFloorSounds() {
+  // One entry sound per floor that has tiles, floor f at 0.18 + 0.2 f seconds.
+  std::vector<bool> has(listFloors.size(), false);
+  for (const ItemTileData& cell : listItemTileDatas)
+    if (cell.floorIndex >= 0 && cell.floorIndex < static_cast<int>(has.size())) has[static_cast<size_t>(cell.floorIndex)] = true;
+  for (int f = 0; f < static_cast<int>(has.size()); ++f) {
+    if (!has[static_cast<size_t>(f)]) continue;
+    Invoke(
+        [this, f] {
+          if (f <= indexMoveBoardStart) return;
+          indexMoveBoardStart = f;
+          if (SoundManager* s = Sound()) s->PlaySound_ShowBoard();
+        },
+        0.18f + 0.2f * static_cast<float>(f));
+  }
+}
+
+float GameLevelManager::HandOverDelay() const { return static_cast<float>(listFloors.size()) * 0.04f + 1.05f; }
+
+tn::Routine GameLevelManager::HandOverRoutine(float delay) {
+  co_await tn::WaitSeconds(delay);
+  if (controller) controller->SetStartPlayingGame();
+}
+
+std::vector<ItemTile*> GameLevelManager::TilesOnBoard() const {
+  std::vector<ItemTile*> out;
+  for (tn::GameObject* floor : listFloors)
+    for (tn::GameObject* child : floor->children())
+      if (auto* t = child->GetComponent<ItemTile>(); t && !child->destroyed()) out.push_back(t);
+  return out;
+}
+
+// ---- Slot bar ----
+
+bool GameLevelManager::IsItemTileMoveToSlot() const {
+  return static_cast<int>(listItemSlots.size()) < BoardGeometry::SLOT_COUNT;
+}
+
+int GameLevelManager::FindIndexAddItemTileSlot(const ItemTile* itemTile) const {
+  for (int i = static_cast<int>(listItemSlots.size()) - 1; i >= 0; --i) {
+    ItemTile* t = listItemSlots[static_cast<size_t>(i)]->itemTile.get();
+    if (t && t->itemData && itemTile->itemData && t->itemData->itemType == itemTile->itemData->itemType) return i + 1;
+  }
+  return static_cast<int>(listItemSlots.size());
+}
+
+void GameLevelManager::AddItemSlot(ItemTile* itemTile) {
+  if (itemTile && IsItemTileMoveToSlot() && slotParentTranform) {
+    const int i = FindIndexAddItemTileSlot(itemTile);
+    ItemTileSlot* slot = ItemTileSlot::Create(slotParentTranform);
+    slot->transform().SetLocalPosition({BoardGeometry::SlotX(i), 0, 0});
+    itemTile->gameObject()->SetParent(slot->gameObject(), true);
+    slot->SetItemTile(itemTile);
+    itemTile->SetMoveToSlot(i);
+    listCheckUndo_ItemTileSlots.push_back(slot);
+    listItemSlots.insert(listItemSlots.begin() + i, slot);
+    Invoke([this] { SetListItemSlot_ResetPosition_Now(); }, 0.01f);
+  }
+  if (Config::CheckTutorial_2() && controller) controller->ShowTut2();
+}
+
+std::vector<ItemTileSlot*> GameLevelManager::FindMatch3_ItemTile_Slots(const ItemTile* _itemTile) const {
+  std::vector<ItemTileSlot*> out;
+  if (!_itemTile || !_itemTile->itemData) return out;
+  for (ItemTileSlot* s : listItemSlots) {
+    ItemTile* t = s->itemTile.get();
+    if (!t || !t->itemData || t->itemData->itemType != _itemTile->itemData->itemType) continue;
+    out.push_back(s);
+    if (out.size() == 3) break;
+  }
+  return out;
+}
+
+int GameLevelManager::CountItemTileSlot_Have_ItemData(const ItemData* itemData) const {
+  int n = 0;
+  for (ItemTileSlot* s : listItemSlots)
+    if (ItemTile* t = s->itemTile.get(); t && t->itemData == itemData) ++n;
+  return n;
+}
+
+void GameLevelManager::SetMoveItemSlot_Finished(ItemTile* _itemTile) {
+  std::vector<ItemTileSlot*> m = FindMatch3_ItemTile_Slots(_itemTile);
+  if (m.size() != 3) {
+    StartRoutine(CheckGameOver_IEnumerator());
+    return;
+  }
+  for (ItemTileSlot* s : m) {
+    listItemSlots.erase(std::remove(listItemSlots.begin(), listItemSlots.end(), s), listItemSlots.end());
+    listCheckUndo_ItemTileSlots.erase(
+        std::remove(listCheckUndo_ItemTileSlots.begin(), listCheckUndo_ItemTileSlots.end(), s),
+        listCheckUndo_ItemTileSlots.end());
+    s->SetItemSlot_Match3();
+  }
+  SetListItemSlot_ResetPosition();
+  StartRoutine(CheckGameWin());
+  if (SoundManager* s = Sound()) s->PlaySound_FreeBlock();
+  if (controller)
+    if (StarGroup* stars = controller->GetStarGroup()) stars->AddScore();
+}
+
+bool GameLevelManager::CheckGameFinished() const {
+  for (tn::GameObject* floor : listFloors)
+    for (tn::GameObject* child : floor->children())
+      if (!child->destroyed()) return false;
+  return true;
+}
+
+bool GameLevelManager::CheckGameOver() const {
+  if (IsItemTileMoveToSlot()) return false;
+  for (ItemTileSlot* s : listItemSlots) {
+    ItemTile* t = s->itemTile.get();
+    // A triple whose last tile is still flying will match when it lands.
+    if (t && CountItemTileSlot_Have_ItemData(t->itemData) >= 3) return false;
+  }
+  return true;
+}
+
+tn::Routine GameLevelManager::CheckGameWin() {
+  const bool won = CheckGameFinished();
+  if (won)
+    if (SoundManager* s = Sound()) s->PlaySound_Clear();
+  co_await tn::WaitSeconds(0.5f);
+  if (won) SetGameWin();
+}
+
+tn::Routine GameLevelManager::CheckGameOver_IEnumerator() {
+  if (!IsItemTileMoveToSlot())
+    if (SoundManager* s = Sound()) s->PlaySound_NoMoreMove();
+  co_await tn::WaitSeconds(1.0f);
+  if (CheckGameOver()) SetGameOver();
+}
+
+void GameLevelManager::SetGameWin() {
+  if (controller) controller->SetGameWin();
+}
+
+void GameLevelManager::SetGameOver() {
+  if (controller) controller->SetGameLose();
+}
+
+void GameLevelManager::SetListItemSlot_ResetPosition() { StartRoutine(ResetPositionLater(0.3f)); }
+
+tn::Routine GameLevelManager::ResetPositionLater(float delay) {
+  co_await tn::WaitSeconds(delay);
+  SetListItemSlot_ResetPosition_Now();
+}
+
+void GameLevelManager::SetListItemSlot_ResetPosition_Now() {
+  for (size_t i = 0; i < listItemSlots.size(); ++i) listItemSlots[i]->ResetPosSlot(static_cast<int>(i));
+}
+
+// ---- Tutorial 1 ----
+
+void GameLevelManager::ShowTut1_HandGuild() {
+  if (listItemTile_Tutorials.empty()) return;
+  if (!handGuild) {
+    tn::GameObject* hand = tn::GameObject::Create("HandGuide", gameObject());
+    TileSprites::AddSprite(hand, "HandGuide", {1.6f, 1.6f});
+    TileSprites::SetLayer(TileSprites::Renderer(hand), "TutUI");
+    handGuild = tn::Ref<tn::GameObject>(hand);
+  }
+  tn::Vec3 p = listItemTile_Tutorials.front()->transform().position();
+  handGuild->transform().SetPosition({p.x, p.y, 0});
+}
+
+void GameLevelManager::SetNextTut1(ItemTile* itemTile) {
+  listItemTile_Tutorials.erase(std::remove(listItemTile_Tutorials.begin(), listItemTile_Tutorials.end(), itemTile),
+                               listItemTile_Tutorials.end());
+  if (!listItemTile_Tutorials.empty()) {
+    if (handGuild) {
+      tn::Vec3 p = listItemTile_Tutorials.front()->transform().position();
+      handGuild->transform().SetPosition({p.x, p.y, 0});
+    }
+    return;
+  }
+  if (handGuild) tn::GameObject::Destroy(handGuild.get());
+  handGuild = nullptr;
+  if (controller) controller->HideTut1();
+  if (slotBG) TileSprites::SetLayer(TileSprites::Renderer(slotBG), "Default");
+}

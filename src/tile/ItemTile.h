@@ -1,0 +1,112 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "platform/Component.h"
+#include "platform/tween/Sequence.h"
+#include "shell/Config.h"
+#include "tile/BoardGeometry.h"
+
+namespace tn {
+class BoxCollider2D;
+class SpriteRenderer;
+}  // namespace tn
+struct ItemData;
+class ItemTileCheckCollision;
+
+// One tile of the board: rests in a cell, is picked when nothing covers it, flies into
+// the slot bar, vanishes in a triple or flies back by undo.
+class ItemTile : public tn::Component {
+ public:
+  static constexpr float TILE_SIZE = BoardGeometry::TILE_SIZE;
+
+  // Builds a tile object (touch collider, visual group with background, picture and
+  // shadow, inactive covering checker) under a floor container.
+  static ItemTile* Create(tn::GameObject* parent, const std::string& name);
+
+  tn::SpriteRenderer* bg = nullptr;
+  tn::SpriteRenderer* icon = nullptr;
+  tn::SpriteRenderer* shadow = nullptr;
+  tn::GameObject* objGroup = nullptr;
+  ItemTileCheckCollision* itemTileCheckCollision = nullptr;
+  int indexOnMap = 0;
+  int indexShowTile = 0;
+  int floorIndex = 0;
+  std::pair<int, int> posTile{0, 0};
+  const ItemData* itemData = nullptr;
+  float pZ = 0;
+  tn::BoxCollider2D* touchCollider2D = nullptr;
+  Config::ITEMTILE_STATE itemTileState = Config::ITEMTILE_STATE::START;
+  bool isCheckTouchCount = false;
+  bool isMouseDown = false;
+  bool isTileTutorial = false;
+  // The running animation of each kind.
+  tn::Sequence moveToSlot_Sequence, match_Sequence, moveUndo_Sequence, moveShuffle_Sequence;
+
+  void Awake() override;
+  void Update() override;
+  void OnMouseEnter() override;
+  void OnMouseExit() override;
+  void OnMouseDown() override;
+  void OnMouseUp() override;
+  void OnMouseUpAsButton() override;
+
+  // Stores the cell and its type, loads the picture and puts the tile on its floor layer.
+  void InitTile(int _indexShow, int _indexOnMap, int _floorIndex, std::pair<int, int> _posTile, const ItemData* _itemData);
+  // Starts the fly-in from the floor's entry side; the checker comes on at landing.
+  void ShowTile();
+
+  // Enables or disables the touch collider (the tile is free exactly while enabled).
+  void SetTouch_Avaiable(bool on);
+  bool GetTouch_Avaiable() const;
+  void SetShadow_Avaiable(bool on);
+  // Frees the tile 0.1 s from now, unless it got covered or left the board meanwhile.
+  void SetTouch_Enable();
+  // A pick attempt: into the bar when play allows it and the bar has room.
+  void SetTouchItemTile();
+
+  void SetLayer_Floor();
+  void SetLayer_Hover();
+  void SetLayer_Move();
+  void SetOrderLayer_Floor();
+  void SetOrderLayer_Move(int indexSlot);
+  // Same as SetOrderLayer_Move: the slot bar re-lays the bar through it.
+  void ResetPosSlot(int indexSlot) { SetOrderLayer_Move(indexSlot); }
+
+  // Flight into slot indexSlot; the bar has already made the tile a child of the slot.
+  void SetMoveToSlot(int indexSlot);
+  // Vanishing in a triple, then done.
+  void SetItemTile_Match3(std::function<void()> done);
+  // Flight back to the cell; the tile is already a child of its floor again.
+  void SetItemTile_Undo();
+  // Back in the cell at once.
+  void SetItemTile_Undo_Now();
+  // Takes a new picture type halfway through a 0.3 s turn.
+  void SetItemTile_Shuffle(const ItemData* _itemData);
+  // Taken into the bar by the suggest booster (no sound, no checks, covered or not).
+  void SetItemTileSuggest();
+  // Becomes a tutorial tile: from now on it uses the tutorial layers.
+  void SetItemTileTut();
+
+  // The layer and order the tile's three sprites are on.
+  const std::string& layerName() const { return layer_; }
+  int sortingOrder() const { return order_; }
+  // Resting position in the floor's frame.
+  tn::Vec3 RestPosition() const;
+  tn::GameObject* checkerObject() const;
+  bool shadowShown() const;
+
+ private:
+  void SetLayer(const std::string& layer);
+  void SetOrder(int order);
+  void SetItemTile_Undo_Finished();
+  void Unhover();
+  void LoadPicture();
+  // Stops every running animation of the tile's own transform.
+  void KillTweens();
+  float RandomTilt() const;
+
+  std::string layer_ = "Default";
+  int order_ = 0;
+};

@@ -40,7 +40,7 @@ bool Near(unsigned a, unsigned b, int tol) {
 
 TEST(DemoRunTest, RunsHeadlessForTwoSecondsAndShowsTheScene) {
   tn::test::TempDir dir;
-  ProgramRun r = RunTilenest({"--headless", "--data-dir", dir.path(), "--seconds", "2", "--screenshot",
+  ProgramRun r = RunTilenest({"--headless", "--data-dir", dir.path(), "--scene", "Demo", "--seconds", "2", "--screenshot",
                               dir / "shot.png", "--dump", dir / "snap.json"});
   ASSERT_EQ(r.status, 0) << r.err;
   Picture pic = ReadPng(dir / "shot.png");

@@ -38,7 +38,7 @@ TEST(ScriptTest, TapsReachTheButtonThroughTheInputPath) {
             "key escape\n"
             "dump " + dir / "mid.json" + "\n"
             "frames 3\n");
-  ProgramRun r = RunTilenest({"--headless", "--data-dir", dir.path(), "--script", script, "--dump", dir / "end.json"});
+  ProgramRun r = RunTilenest({"--headless", "--data-dir", dir.path(), "--scene", "Demo", "--script", script, "--dump", dir / "end.json"});
   ASSERT_EQ(r.status, 0) << r.err;
   nlohmann::json mid = nlohmann::json::parse(ReadFile(dir / "mid.json"));
   EXPECT_EQ(ObjectAt(mid, "Canvas/TapButton/Label")["text"], "Taps: 2");

@@ -26,8 +26,18 @@ TEST(SdlBackendTest, HeadlessStepsFixedAndPassesInjectedInput) {
   backend.PollEvents(events);
   EXPECT_TRUE(events.empty());
   // Headless, no browser starts.
-  EXPECT_TRUE(backend.device().OpenURL("https://example.org/"));
-  EXPECT_EQ(backend.device().lastOpenedUrl(), "https://example.org/");
+  tn::Device& dev = backend.device();
+  EXPECT_TRUE(dev.OpenURL("https://example.org/"));
+  EXPECT_EQ(dev.lastOpenedUrl(), "https://example.org/");
+  EXPECT_FALSE(dev.OpenURL(""));
+  // Never sleeping keeps the screen saver off; the system setting gives it back.
+  dev.SetSleepTimeout(-1);
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+  dev.SetSleepTimeout(-2);
+  EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+  dev.Vibrate();
+  dev.Vibrate();
+  EXPECT_EQ(dev.vibrations(), 2);
 }
 
 TEST(SdlBackendTest, TurnsWithTheSceneAndScreenshotsTheFrame) {

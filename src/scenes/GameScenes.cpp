@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
 #include "platform/Engine.h"
+#include "scenes/ShellScenes.h"
 
-void RegisterGameScenes(tn::Engine& engine) {}
+void RegisterGameScenes(tn::Engine& engine) { RegisterShellScenes(engine); }

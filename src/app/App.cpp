@@ -56,7 +56,7 @@ int Play(const AppOptions& o) {
   FrameRunner runner(engine, backend, frames, o.seconds);
   bool ok = true;
   if (!script.commands.empty()) ok = ScriptRunner(runner, engine, backend).Run(script.commands);
-  if (!o.headless || o.frames || o.seconds) {
+  if (!o.headless || frames || o.seconds) {
     while (runner.Step()) {
     }
   }

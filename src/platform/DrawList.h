@@ -18,13 +18,17 @@ struct DrawItem {
   std::string text;
   float fontSize = 40;  // pixels
   TextAlign align = TextAlign::Center;
+  bool bold = false;
   Color color;
   Vec2 center;  // pixels
   Vec2 size;    // pixels, before rotation
   float rotation = 0;  // degrees counter-clockwise
+  bool flipX = false;  // mirrored sprites
+  bool flipY = false;
   FillMethod fill = FillMethod::None;
   float fillAmount = 1;
-  int fillOrigin = 0;
+  int fillOrigin = 0;  // see FillShape.h
+  bool fillClockwise = true;  // radial fills
   bool clipped = false;  // drawn only inside `clip` (scroll view masks)
   Rect clip;            // pixels, y down
   int layer = 0;  // index in the sorting layer list

@@ -1,17 +1,28 @@
 #include "platform/SortingLayers.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace tn {
+
+uint64_t SortingLayers::NewVersion() {
+  static uint64_t next = 0;
+  return ++next;
+}
 
 void SortingLayers::Set(std::vector<std::string> backToFront) {
   names_ = std::move(backToFront);
   if (std::find(names_.begin(), names_.end(), "Default") == names_.end()) names_.insert(names_.begin(), "Default");
+  version_ = NewVersion();
 }
 
 int SortingLayers::IndexOf(const std::string& name) const {
   auto it = std::find(names_.begin(), names_.end(), name);
   if (it != names_.end()) return static_cast<int>(it - names_.begin());
+  if (std::find(reported_.begin(), reported_.end(), name) == reported_.end()) {
+    reported_.push_back(name);
+    std::fprintf(stderr, "tilenest: unknown sorting layer \"%s\", drawn in \"Default\"\n", name.c_str());
+  }
   return static_cast<int>(std::find(names_.begin(), names_.end(), "Default") - names_.begin());
 }
 

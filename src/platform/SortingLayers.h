@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,16 +8,21 @@ namespace tn {
 // The configured back-to-front list of sorting layer names.
 class SortingLayers {
  public:
-  SortingLayers() : names_{"Default"} {}
+  SortingLayers() : names_{"Default"}, version_(NewVersion()) {}
   // Replaces the list; "Default" is added at the front when missing.
   void Set(std::vector<std::string> backToFront);
   const std::vector<std::string>& names() const { return names_; }
   // Index of a layer; an unknown name maps to "Default" and is reported once.
   int IndexOf(const std::string& name) const;
   const std::string& NameOf(int index) const;
+  // Changes whenever the list does (unique across instances), so callers can cache
+  // an index.
+  uint64_t version() const { return version_; }
 
  private:
+  static uint64_t NewVersion();
   std::vector<std::string> names_;
+  uint64_t version_;
   mutable std::vector<std::string> reported_;
 };
 

@@ -9,6 +9,7 @@ namespace tn {
 
 Rect (*Transform::canvasRootRect)(const GameObject& root) = nullptr;
 Vec3 (*Transform::uiWorldPosition)(const Transform& t) = nullptr;
+void (*Transform::uiSetWorldPosition)(Transform& t, Vec3 world) = nullptr;
 
 namespace {
 
@@ -57,6 +58,10 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 }
 
 void Transform::SetPosition(Vec3 world) {
+  if (IsRect() && uiSetWorldPosition) {
+    uiSetWorldPosition(*this, world);
+    return;
+  }
   const Transform* parent = ParentOf(*this);
   localPosition_ = parent ? parent->InverseTransformPoint(world) : world;
 }
@@ -87,20 +92,22 @@ Rect Transform::CanvasRect() const {
     return {0, 0, s.x, s.y};
   }
   bool root = !parent || !parent->IsRect();
-  if (root && !parent) {
-    if (canvasRootRect) return canvasRootRect(*owner_);
+  if (root && canvasRootRect) return canvasRootRect(*owner_);
+  if (!parent) {
     Vec2 s = Engine::Current() ? Engine::Current()->device().screenSize() : Vec2{1080, 1920};
     return {0, 0, s.x, s.y};
   }
-  Rect p = parent->CanvasRect();
-  const RectLayout& l = *rect_;
+  return rect_->PlaceIn(parent->CanvasRect());
+}
+
+Rect RectLayout::PlaceIn(const Rect& p) const {
   float w = p.Width(), h = p.Height();
-  Vec2 amin{p.minX + l.anchorMin.x * w, p.minY + l.anchorMin.y * h};
-  Vec2 amax{p.minX + l.anchorMax.x * w, p.minY + l.anchorMax.y * h};
-  Vec2 size{amax.x - amin.x + l.sizeDelta.x, amax.y - amin.y + l.sizeDelta.y};
-  Vec2 pivotPos{amin.x + (amax.x - amin.x) * l.pivot.x + l.anchoredPosition.x,
-                amin.y + (amax.y - amin.y) * l.pivot.y + l.anchoredPosition.y};
-  Rect r{pivotPos.x - size.x * l.pivot.x, pivotPos.y - size.y * l.pivot.y, 0, 0};
+  Vec2 amin{p.minX + anchorMin.x * w, p.minY + anchorMin.y * h};
+  Vec2 amax{p.minX + anchorMax.x * w, p.minY + anchorMax.y * h};
+  Vec2 size{amax.x - amin.x + sizeDelta.x, amax.y - amin.y + sizeDelta.y};
+  Vec2 pivotPos{amin.x + (amax.x - amin.x) * pivot.x + anchoredPosition.x,
+                amin.y + (amax.y - amin.y) * pivot.y + anchoredPosition.y};
+  Rect r{pivotPos.x - size.x * pivot.x, pivotPos.y - size.y * pivot.y, 0, 0};
   r.maxX = r.minX + size.x;
   r.maxY = r.minY + size.y;
   return r;

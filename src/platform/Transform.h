@@ -14,6 +14,8 @@ struct RectLayout {
   Vec2 pivot{0.5f, 0.5f};
   Vec2 anchoredPosition{0, 0};
   Vec2 sizeDelta{100, 100};
+  // The rect this layout gives inside a parent rect (canvas units, y up).
+  Rect PlaceIn(const Rect& parent) const;
 };
 
 // Position, rotation about the viewing axis and scale of an object, relative to its
@@ -59,6 +61,8 @@ class Transform {
   // UI objects sit at their canvas point.
   static Rect (*canvasRootRect)(const GameObject& root);
   static Vec3 (*uiWorldPosition)(const Transform& t);
+  // Set by the UI layer: moves a UI object so its pivot lands on a world point.
+  static void (*uiSetWorldPosition)(Transform& t, Vec3 world);
 
  private:
   GameObject* owner_;

@@ -29,6 +29,12 @@ bool ParseDecimal(const std::string& s, T& out) {
   return ec == std::errc() && p == end;
 }
 
+// A level number or star count as the game writes it: digits only, no sign.
+bool ParseCount(const std::string& s, int& out) {
+  if (s.empty() || s[0] < '0' || s[0] > '9') return false;
+  return ParseDecimal(s, out);
+}
+
 }  // namespace
 
 Event<int> Config::OnChangeCoin = WithNoOp<int>();
@@ -193,8 +199,8 @@ LevelStars Config::DecodeLevelStars(const std::string& text, std::string& skippe
     std::string s = element.get<std::string>();
     size_t cut = s.find('_');
     int level = 0, stars = 0;
-    if (cut == std::string::npos || !ParseDecimal(s.substr(0, cut), level) ||
-        !ParseDecimal(s.substr(cut + 1), stars)) {
+    if (cut == std::string::npos || !ParseCount(s.substr(0, cut), level) ||
+        !ParseCount(s.substr(cut + 1), stars)) {
       bad.push_back("\"" + s + "\"");
       continue;
     }

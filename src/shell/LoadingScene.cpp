@@ -6,6 +6,8 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "shell/GameManager1.h"
 #include "shell/ScreenFader.h"
 
@@ -25,6 +27,19 @@ tn::Vec3 MoveTowards(tn::Vec3 from, tn::Vec3 to, float maxStep) {
   float len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
   if (len <= maxStep || len == 0) return to;
   return from + d * (maxStep / len);
+}
+
+// Moves the marker's local position (for a UI object its anchored position) toward
+// the end point, flat on z.
+void MoveMarkerToward(tn::Transform& t, tn::Vec2 end, float maxStep) {
+  if (t.IsRect()) {
+    tn::Vec2& p = t.rect().anchoredPosition;
+    p = MoveTowards({p.x, p.y, 0}, {end.x, end.y, 0}, maxStep).xy();
+    return;
+  }
+  tn::Vec3 p = t.localPosition();
+  tn::Vec3 moved = MoveTowards({p.x, p.y, 0}, {end.x, end.y, 0}, maxStep);
+  t.SetLocalPosition({moved.x, moved.y, 0});
 }
 
 }  // namespace
@@ -57,12 +72,7 @@ void LoadingScene::Update() {
   if (f < 1.0f) {
     float next = f + LoadingTime * dt;
     SetFill(next);
-    if (auto* marker = loading_circle.get()) {
-      tn::Transform& t = marker->transform();
-      tn::Vec3 p = t.localPosition();
-      tn::Vec3 moved = MoveTowards({p.x, p.y, 0}, {end_point.x, end_point.y, 0}, next * dt);
-      t.SetLocalPosition({moved.x, moved.y, 0});
-    }
+    if (auto* marker = loading_circle.get()) MoveMarkerToward(marker->transform(), end_point, next * dt);
   } else if (!barFilled) {
     barFilled = true;
     if (ScreenFader* fader = ScreenFader::instance) fader->FadingDirection = 1;
@@ -87,13 +97,18 @@ void LoadingScene::goToNextScene() {
   engine.device().SetOrientation(target->orientation);
 }
 
-float LoadingScene::Fill() const { return fill_; }
+float LoadingScene::Fill() const {
+  tn::Image* bar = LoadingBar.get();
+  return bar ? bar->fillAmount() : 1.0f;
+}
 
-// The bar clamps its fill, as an image does.
-void LoadingScene::SetFill(float f) { fill_ = std::clamp(f, 0.0f, 1.0f); }
+void LoadingScene::SetFill(float f) {
+  if (tn::Image* bar = LoadingBar.get()) bar->SetFillAmount(f);
+}
 
 void LoadingScene::ShowPercentage(float f) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%.0f%%", f * 100.0f);
-  percentage_ = buf;
+  tn::Text* label = percentageText.get();
+  if (!label) return;
+  // Whole percent, halves rounded away from zero.
+  label->text = std::to_string(std::lround(f * 100.0f)) + "%";
 }

@@ -8,6 +8,8 @@
 
 namespace tn {
 class GameObject;
+class Image;
+class Text;
 }
 
 // The loading screen in front of the room makeover's scenes: fills a bar for about
@@ -19,9 +21,9 @@ class LoadingScene : public tn::Component {
   // Set after the first completed loading screen of the process.
   static inline bool isLoading = false;
 
-  // The progress bar (its fill), the text under it and the captions.
-  tn::Ref<tn::GameObject> LoadingBar;
-  tn::Ref<tn::GameObject> percentageText;
+  // The progress bar (a filled image), the percentage and the captions.
+  tn::Ref<tn::Image> LoadingBar;
+  tn::Ref<tn::Text> percentageText;
   tn::Ref<tn::GameObject> loadingTextObject;
   tn::Ref<tn::GameObject> adsTextObject;
   // Small marker moved toward end_point (local position) while the bar fills.
@@ -52,6 +54,4 @@ class LoadingScene : public tn::Component {
   float Fill() const;
   void SetFill(float f);
   void ShowPercentage(float f);
-  float fill_ = 0;
-  std::string percentage_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/ui/Gui.h"
 
 void ScreenFader::Awake() {
   instance = this;
@@ -16,5 +17,14 @@ void ScreenFader::OnDestroy() {
 void ScreenFader::OnGUI() {
   tn::Engine& engine = tn::Engine::Get();
   a = std::clamp(a + static_cast<float>(FadingDirection) * FadingSpeed * engine.time().deltaTime(), 0.0f, 1.0f);
-  // TODO draw through the immediate-mode drawing once it exists
+  // Sums of frame times land a hair off the ends; a fade that is done is exactly done.
+  constexpr float kSnap = 1e-4f;
+  if (a < kSnap) a = 0;
+  if (a > 1 - kSnap) a = 1;
+  // The picture takes the drawing colour; without one the screen goes black.
+  tn::Color c = FadingTexture.empty() ? tn::Color::Black() : tn::Gui::color;
+  c.a = a;
+  tn::Gui::depth = Depth;
+  tn::Vec2 screen = engine.device().screenSize();
+  tn::Gui::DrawTexture(tn::Rect{0, 0, screen.x, screen.y}, FadingTexture, c);
 }

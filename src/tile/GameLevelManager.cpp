@@ -18,7 +18,7 @@
 #include "tile/ItemTileSlot.h"
 #include "tile/LevelParser.h"
 #include "tile/StarGroup.h"
-#include "tile/TileMotion.h"
+#include "platform/tween/TransformTweens.h"
 #include "tile/TileSprites.h"
 
 namespace {
@@ -68,7 +68,7 @@ GameLevelManager* GameLevelManager::CreateLevel(const LevelData& data, int level
   }
   tn::GameObject* bar = tn::GameObject::Create("SlotBar", root);
   tn::GameObject* bg = tn::GameObject::Create("SlotBG", bar);
-  TileSprites::AddSprite(bg, "Sprite/tile/slotbar", BoardGeometry::TILE_SIZE);
+  TileSprites::AddSprite(bg, "Sprite/ui/slotbar", {8.8f, 1.55f});
   tn::GameObject* slots = tn::GameObject::Create("Slots", bar);
 
   auto* m = root->AddComponent<GameLevelManager>();
@@ -122,8 +122,7 @@ void GameLevelManager::StartSlotBarEntrance() {
   Invoke(
       [this] {
         slotBG->SetActive(true);
-        tn::Vec3 q = slotBG->transform().localPosition();
-        TileMotion::MoveLocal(slotBG, {q.x, 0, q.z}, 0.5f, TileMotion::Ease::OutQuart);
+        tn::DOLocalMoveY(slotBG->transform(), 0, 0.5f).SetEase(tn::Ease::OutQuart);
       },
       0.5f);
 }
@@ -388,7 +387,7 @@ void GameLevelManager::ShowTut1_HandGuild() {
   if (listItemTile_Tutorials.empty()) return;
   if (!handGuild) {
     tn::GameObject* hand = tn::GameObject::Create("HandGuide", gameObject());
-    TileSprites::AddSprite(hand, "HandGuide", 2.0f);
+    TileSprites::AddSprite(hand, "HandGuide", {1.6f, 1.6f});
     TileSprites::SetLayer(TileSprites::Renderer(hand), "TutUI");
     handGuild = tn::Ref<tn::GameObject>(hand);
   }

@@ -6,15 +6,16 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/TransformTweens.h"
 #include "shell/SoundManager.h"
 #include "tile/GameBoardListener.h"
 #include "tile/GameLevelManager.h"
 #include "tile/ItemData.h"
 #include "tile/ItemTileCheckCollision.h"
-#include "tile/TileMotion.h"
 #include "tile/TileSprites.h"
 
-using TileMotion::Ease;
+using tn::Ease;
 
 namespace {
 
@@ -85,11 +86,14 @@ void ItemTile::ShowTile() {
     offset = BoardGeometry::StartOffset(Config::listStartMoveType[static_cast<size_t>(floorIndex)]);
   transform().SetLocalPosition({rest.x + offset.x, rest.y + offset.y, pZ});
   tn::Ref<ItemTile> self(this);
-  TileMotion::MoveLocal(gameObject(), rest, 1.0f, Ease::InBack, 0.04f * static_cast<float>(floorIndex), [self] {
-    if (!self) return;
-    self->itemTileState = Config::ITEMTILE_STATE::FLOOR;
-    if (tn::GameObject* check = self->checkerObject()) check->SetActive(true);
-  });
+  tn::DOLocalMove(transform(), rest, 1.0f)
+      .SetEase(Ease::InBack)
+      .SetDelay(0.04f * static_cast<float>(floorIndex))
+      .OnComplete([self] {
+        if (!self) return;
+        self->itemTileState = Config::ITEMTILE_STATE::FLOOR;
+        if (tn::GameObject* check = self->checkerObject()) check->SetActive(true);
+      });
 }
 
 tn::Vec3 ItemTile::RestPosition() const {
@@ -140,8 +144,7 @@ void ItemTile::OnMouseEnter() {
   if (TutorialPointerShown()) return;
   if (tn::Engine::Get().input().touchCount() < 1) return;
   SetLayer_Hover();
-  TileMotion::Kill(objGroup);
-  TileMotion::Scale(objGroup, 1.1f, 0.1f, Ease::Linear);
+  tn::DOScale(objGroup->transform(), 1.1f, 0.1f).SetEase(Ease::Linear);
 }
 
 void ItemTile::OnMouseExit() { Unhover(); }
@@ -171,8 +174,7 @@ void ItemTile::Update() {
 void ItemTile::Unhover() {
   if (layer_ != "Hover" && layer_ != "TutHover") return;
   SetLayer_Floor();
-  TileMotion::Kill(objGroup);
-  TileMotion::Scale(objGroup, 1.0f, 0.1f, Ease::Linear);
+  tn::DOScale(objGroup->transform(), 1.0f, 0.1f).SetEase(Ease::Linear);
 }
 
 void ItemTile::SetTouchItemTile() {
@@ -232,63 +234,72 @@ void ItemTile::LoadPicture() {
 
 float ItemTile::RandomTilt() const { return tn::Engine::Get().random().Range(10.0f, 15.0f); }
 
-void ItemTile::KillTweens() {
-  TileMotion::Kill(gameObject());
-  TileMotion::Kill(objGroup);
-}
+void ItemTile::KillTweens() { tn::DOKill(transform()); }
 
 void ItemTile::SetMoveToSlot(int indexSlot) {
   KillTweens();
   SetOrderLayer_Move(indexSlot);
   SetLayer_Move();
-  TileMotion::Scale(objGroup, 1.1f, 0.1f, Ease::OutQuad);
-  TileMotion::Scale(objGroup, 1.0f, 0.2f, Ease::InQuad, 0.1f);
-  TileMotion::Rotate(objGroup, RandomTilt(), 0.1f, Ease::OutQuad);
-  TileMotion::Rotate(objGroup, 0, 0.2f, Ease::InQuad, 0.1f);
-  TileMotion::Call(gameObject(), 0.1f, [] {
-    if (SoundManager* s = Sound()) s->PlaySound_Wind();
-  });
+  tn::Transform& g = objGroup->transform();
   tn::Ref<ItemTile> self(this);
-  TileMotion::MoveLocal(gameObject(), {0, 0, 0}, 0.3f, Ease::OutQuad, 0, [self] {
-    if (!self) return;
-    self->itemTileState = Config::ITEMTILE_STATE::SLOT;
-    if (SoundManager* s = Sound()) s->PlaySound_BlockMoveFinish();
-    if (GameLevelManager* board = GameLevelManager::instance) board->SetMoveItemSlot_Finished(self.get());
-  });
+  moveToSlot_Sequence = tn::Sequence::Create();
+  moveToSlot_Sequence.Insert(0, tn::DOScale(g, 1.1f, 0.1f).SetEase(Ease::OutQuad))
+      .Insert(0.1f, tn::DOScale(g, 1.0f, 0.2f).SetEase(Ease::InQuad))
+      .Insert(0, tn::DOLocalRotate(g, RandomTilt(), 0.1f))
+      .Insert(0.1f, tn::DOLocalRotate(g, 0, 0.2f).SetEase(Ease::InQuad))
+      .InsertCallback(0.1f,
+                      [] {
+                        if (SoundManager* s = Sound()) s->PlaySound_Wind();
+                      })
+      .Insert(0, tn::DOLocalMove(transform(), {0, 0, 0}, 0.3f).SetEase(Ease::OutQuad))
+      .SetTarget(this)
+      .OnComplete([self] {
+        if (!self) return;
+        self->itemTileState = Config::ITEMTILE_STATE::SLOT;
+        if (SoundManager* s = Sound()) s->PlaySound_BlockMoveFinish();
+        if (GameLevelManager* board = GameLevelManager::instance) board->SetMoveItemSlot_Finished(self.get());
+      });
 }
 
 void ItemTile::SetItemTile_Match3(std::function<void()> done) {
   // A tile matched in mid-air vanishes where it is and never lands.
   KillTweens();
-  TileMotion::Scale(objGroup, 1.1f, 0.1f, Ease::OutQuad);
-  TileMotion::Rotate(objGroup, RandomTilt(), 0.1f, Ease::OutQuad);
-  TileMotion::Rotate(objGroup, 0, 0.2f, Ease::InQuad, 0.1f);
-  TileMotion::Scale(objGroup, 0.0f, 0.2f, Ease::InQuad, 0.1f, std::move(done));
+  tn::Transform& g = objGroup->transform();
+  match_Sequence = tn::Sequence::Create();
+  match_Sequence.Insert(0, tn::DOScale(g, 1.1f, 0.1f).SetEase(Ease::OutQuad))
+      .Insert(0, tn::DOLocalRotate(g, RandomTilt(), 0.1f))
+      .Insert(0.1f, tn::DOScale(g, 0.0f, 0.2f).SetEase(Ease::InQuad))
+      .Insert(0.1f, tn::DOLocalRotate(g, 0, 0.2f).SetEase(Ease::InQuad))
+      .SetTarget(this)
+      .OnComplete(std::move(done));
 }
 
 void ItemTile::SetItemTile_Undo() {
   KillTweens();
   SetOrder(BoardGeometry::UNDO_ORDER);
   SetLayer_Move();
-  TileMotion::Scale(objGroup, 1.1f, 0.05f, Ease::OutQuad);
-  TileMotion::Scale(objGroup, 1.0f, 0.1f, Ease::InQuad, 0.05f);
-  TileMotion::Rotate(objGroup, RandomTilt(), 0.05f, Ease::OutQuad);
-  TileMotion::Rotate(objGroup, 0, 0.1f, Ease::InQuad, 0.05f);
+  tn::Transform& g = objGroup->transform();
   tn::Ref<ItemTile> self(this);
-  TileMotion::MoveLocal(gameObject(), RestPosition(), 0.2f, Ease::OutQuad, 0, [self] {
-    if (!self) return;
-    self->itemTileState = Config::ITEMTILE_STATE::FLOOR;
-    self->SetItemTile_Undo_Finished();
-  });
+  moveUndo_Sequence = tn::Sequence::Create();
+  moveUndo_Sequence.Insert(0, tn::DOScale(g, 1.1f, 0.05f).SetEase(Ease::OutQuad))
+      .Insert(0.05f, tn::DOScale(g, 1.0f, 0.1f).SetEase(Ease::InQuad))
+      .Insert(0, tn::DOLocalRotate(g, RandomTilt(), 0.05f))
+      .Insert(0.05f, tn::DOLocalRotate(g, 0, 0.1f).SetEase(Ease::InQuad))
+      .Insert(0, tn::DOLocalMove(transform(), RestPosition(), 0.2f).SetEase(Ease::OutQuad))
+      .SetTarget(this)
+      .OnComplete([self] {
+        if (!self) return;
+        self->itemTileState = Config::ITEMTILE_STATE::FLOOR;
+        self->SetItemTile_Undo_Finished();
+      });
 }
 
 void ItemTile::SetItemTile_Undo_Now() {
   KillTweens();
+  tn::DOKill(objGroup->transform());
   transform().SetLocalPosition(RestPosition());
-  if (objGroup) {
-    objGroup->transform().SetLocalScale(1.0f);
-    objGroup->transform().SetLocalRotation(0);
-  }
+  objGroup->transform().SetLocalScale(1.0f);
+  objGroup->transform().SetLocalRotation(0);
   itemTileState = Config::ITEMTILE_STATE::FLOOR;
   SetItemTile_Undo_Finished();
 }
@@ -302,17 +313,21 @@ void ItemTile::SetItemTile_Undo_Finished() {
 
 void ItemTile::SetItemTile_Shuffle(const ItemData* _itemData) {
   itemData = _itemData;
-  TileMotion::Kill(objGroup);
-  TileMotion::Scale(objGroup, 0.0f, 0.1f, Ease::OutQuad);
-  TileMotion::Rotate(objGroup, RandomTilt(), 0.1f, Ease::OutQuad);
+  tn::Transform& g = objGroup->transform();
   tn::Ref<ItemTile> self(this);
-  TileMotion::Call(objGroup, 0.1f, [self] {
-    if (self) self->LoadPicture();
-  });
-  TileMotion::Rotate(objGroup, 0, 0.2f, Ease::InQuad, 0.1f);
-  TileMotion::Scale(objGroup, 1.0f, 0.2f, Ease::InQuad, 0.1f, [self] {
-    if (self) self->SetLayer_Floor();
-  });
+  moveShuffle_Sequence = tn::Sequence::Create();
+  moveShuffle_Sequence.Insert(0, tn::DOScale(g, 0.0f, 0.1f).SetEase(Ease::OutQuad))
+      .Insert(0, tn::DOLocalRotate(g, RandomTilt(), 0.1f))
+      .InsertCallback(0.1f,
+                      [self] {
+                        if (self) self->LoadPicture();
+                      })
+      .Insert(0.1f, tn::DOScale(g, 1.0f, 0.2f).SetEase(Ease::InQuad))
+      .Insert(0.1f, tn::DOLocalRotate(g, 0, 0.2f).SetEase(Ease::InQuad))
+      .SetTarget(this)
+      .OnComplete([self] {
+        if (self) self->SetLayer_Floor();
+      });
 }
 
 void ItemTile::SetItemTileSuggest() {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/Component.h"
+#include "platform/tween/Sequence.h"
 #include "shell/Config.h"
 #include "tile/BoardGeometry.h"
 
@@ -40,6 +41,8 @@ class ItemTile : public tn::Component {
   bool isCheckTouchCount = false;
   bool isMouseDown = false;
   bool isTileTutorial = false;
+  // The running animation of each kind.
+  tn::Sequence moveToSlot_Sequence, match_Sequence, moveUndo_Sequence, moveShuffle_Sequence;
 
   void Awake() override;
   void Update() override;
@@ -100,7 +103,7 @@ class ItemTile : public tn::Component {
   void SetItemTile_Undo_Finished();
   void Unhover();
   void LoadPicture();
-  // Stops the animations of the tile and of its visual group.
+  // Stops every running animation of the tile's own transform.
   void KillTweens();
   float RandomTilt() const;
 

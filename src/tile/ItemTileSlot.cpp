@@ -3,7 +3,7 @@
 #include "platform/GameObject.h"
 #include "tile/BoardGeometry.h"
 #include "tile/ItemTile.h"
-#include "tile/TileMotion.h"
+#include "platform/tween/TransformTweens.h"
 
 ItemTileSlot* ItemTileSlot::Create(tn::GameObject* parent) {
   tn::GameObject* o = tn::GameObject::Create("Slot", parent);
@@ -28,6 +28,7 @@ void ItemTileSlot::ItemTileSlot_Match3_CallBack() { tn::GameObject::Destroy(game
 
 void ItemTileSlot::ResetPosSlot(int indexSlot) {
   if (ItemTile* tile = itemTile.get()) tile->ResetPosSlot(indexSlot);
-  TileMotion::Kill(gameObject());
-  TileMotion::MoveLocal(gameObject(), {BoardGeometry::SlotX(indexSlot), 0, 0}, 0.2f, TileMotion::Ease::OutQuad);
+  tn::DOKill(transform());
+  moveResetPosSlot_Sequence =
+      tn::DOLocalMove(transform(), {BoardGeometry::SlotX(indexSlot), 0, 0}, 0.2f).SetEase(tn::Ease::OutQuad);
 }

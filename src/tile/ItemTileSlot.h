@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/tween/Tween.h"
 
 class ItemTile;
 
@@ -11,6 +12,8 @@ class ItemTileSlot : public tn::Component {
   static ItemTileSlot* Create(tn::GameObject* parent);
 
   tn::Ref<ItemTile> itemTile;
+  // The slot's running move.
+  tn::Tween moveResetPosSlot_Sequence;
 
   // Remembers the tile of this slot.
   void SetItemTile(ItemTile* _itemTile);

@@ -5,7 +5,11 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "shell/Config.h"
-#include "tile/StarGroupView.h"
+#include "platform/Random.h"
+#include "platform/tween/DOTo.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/ui/Image.h"
 
 void StarGroup::InitStarGroup(const ConfigLevelGame& _configLevelGame) {
   configLevelGame = _configLevelGame;
@@ -14,9 +18,10 @@ void StarGroup::InitStarGroup(const ConfigLevelGame& _configLevelGame) {
   for (int i = 0; i < static_cast<int>(listStars.size()) && i < 3; ++i) {
     const auto& th = configLevelGame.listScrore_Stars;
     float t = static_cast<size_t>(i + 1) < th.size() ? th[static_cast<size_t>(i + 1)] : 0;
-    StarGroupView::PlaceStar(listStars[static_cast<size_t>(i)], t / SCORE_MAX * BAR_WIDTH - BAR_WIDTH / 2);
+    if (tn::Image* star = listStars[static_cast<size_t>(i)])
+      star->transform().rect().anchoredPosition = {t / SCORE_MAX * BAR_WIDTH - BAR_WIDTH / 2, 0};
   }
-  StarGroupView::SetFill(imgProgress, score / SCORE_MAX);
+  if (imgProgress) imgProgress->SetFillAmount(score / SCORE_MAX);
 }
 
 void StarGroup::Update() {
@@ -35,7 +40,7 @@ void StarGroup::Tick(float dt) {
       isCountDownTime = false;
     }
   }
-  StarGroupView::SetFill(imgProgress, score / SCORE_MAX);
+  if (imgProgress) imgProgress->SetFillAmount(score / SCORE_MAX);
   CheckStars();
 }
 
@@ -59,10 +64,30 @@ void StarGroup::AddScore() {
     // A lost star never comes back.
     score = th[static_cast<size_t>(currStar + 1)] - 0.01f;
   }
-  StarGroupView::AnimateFill(imgProgress, score / SCORE_MAX, 0.2f);
+  if (!imgProgress) return;
+  if (tn::TweenManager* tweens = tn::TweenManager::Current()) tweens->KillTarget(imgProgress);
+  tn::Image* bar = imgProgress;
+  tn::DOTo([bar] { return bar->fillAmount(); }, [bar](float v) { bar->SetFillAmount(v); }, score / SCORE_MAX, 0.2f)
+      .SetEase(tn::Ease::Linear)
+      .SetTarget(bar);
 }
 
 void StarGroup::LoseStarAnimation(int index) {
   if (index < 0 || index >= static_cast<int>(listStars.size())) return;
-  StarGroupView::LoseStar(listStars[static_cast<size_t>(index)], spriteStar_Dark);
+  tn::Image* star = listStars[static_cast<size_t>(index)];
+  if (!star) return;
+  tn::Transform& t = star->transform();
+  const float angle = tn::Engine::Get().random().Range(90.0f, 180.0f);
+  const std::string dark = spriteStar_Dark;
+  tn::Ref<tn::Image> keep(star);
+  tn::Sequence::Create()
+      .Insert(0, tn::DOScale(t, 0.0f, 0.1f).SetEase(tn::Ease::OutQuad))
+      .Insert(0, tn::DOLocalRotate(t, angle, 0.1f).SetEase(tn::Ease::OutQuad))
+      .InsertCallback(0.1f,
+                      [keep, dark] {
+                        if (keep) keep->SetSprite(dark, true);
+                      })
+      .Insert(0.15f, tn::DOLocalRotate(t, 0, 0.2f).SetEase(tn::Ease::OutBounce))
+      .Insert(0.15f, tn::DOScale(t, 1.0f, 0.2f).SetEase(tn::Ease::OutBounce))
+      .SetTarget(star);
 }

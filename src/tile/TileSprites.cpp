@@ -1,20 +1,43 @@
 #include "tile/TileSprites.h"
 
 #include "platform/GameObject.h"
+#include "platform/ui/SpriteRenderer.h"
 
 namespace TileSprites {
 
+namespace {
+// Sides in world units: the face leaves a thin gap between neighbours.
+constexpr float kFace = 1.16f;
+constexpr float kPicture = 0.86f;
+}  // namespace
+
 void AddTileSprites(tn::GameObject* group) {
-  tn::GameObject::Create("BG", group);
-  tn::GameObject::Create("Icon", group);
+  AddSprite(tn::GameObject::Create("BG", group), "Sprite/tile/bg", {kFace, kFace});
+  AddSprite(tn::GameObject::Create("Icon", group), "", {kPicture, kPicture});
   tn::GameObject* shadow = tn::GameObject::Create("Shadow", group);
+  AddSprite(shadow, "Sprite/tile/shadow", {kFace, kFace});
   shadow->SetActive(false);
 }
 
-tn::SpriteRenderer* AddSprite(tn::GameObject*, const std::string&, float) { return nullptr; }
-tn::SpriteRenderer* Renderer(tn::GameObject*) { return nullptr; }
-void SetLayer(tn::SpriteRenderer*, const std::string&) {}
-void SetOrder(tn::SpriteRenderer*, int) {}
-void SetSprite(tn::SpriteRenderer*, const std::string&) {}
+tn::SpriteRenderer* AddSprite(tn::GameObject* obj, const std::string& sprite, tn::Vec2 size) {
+  auto* r = obj->AddComponent<tn::SpriteRenderer>();
+  r->sprite = sprite;
+  r->size = size;
+  return r;
+}
+
+tn::SpriteRenderer* Renderer(tn::GameObject* obj) { return obj ? obj->GetComponent<tn::SpriteRenderer>() : nullptr; }
+
+void SetLayer(tn::SpriteRenderer* r, const std::string& layer) {
+  if (r) r->sortingLayerName = layer;
+}
+
+void SetOrder(tn::SpriteRenderer* r, int order) {
+  if (r) r->sortingOrder = order;
+}
+
+void SetSprite(tn::SpriteRenderer* r, const std::string& sprite) {
+  if (r) r->sprite = sprite;
+}
 
 }  // namespace TileSprites

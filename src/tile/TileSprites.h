@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/Math.h"
+
 namespace tn {
 class GameObject;
 class SpriteRenderer;
@@ -13,7 +15,7 @@ namespace TileSprites {
 // Adds "BG", "Icon" and "Shadow" sprite objects under a tile's visual group.
 void AddTileSprites(tn::GameObject* group);
 // Adds a sprite showing a picture to an object.
-tn::SpriteRenderer* AddSprite(tn::GameObject* obj, const std::string& sprite, float size);
+tn::SpriteRenderer* AddSprite(tn::GameObject* obj, const std::string& sprite, tn::Vec2 size);
 // The sprite renderer of an object, or null.
 tn::SpriteRenderer* Renderer(tn::GameObject* obj);
 void SetLayer(tn::SpriteRenderer* r, const std::string& layer);

@@ -2,6 +2,9 @@
 
 #include "platform/Debug.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "scenes/ShellScenes.h"
 #include "shell/LoadSceneManager.h"
 #include "shell/LoadingScene.h"
@@ -150,6 +153,57 @@ TEST_F(ShellScenesTest, GamePausedIsClearedByTheLoadingScreen) {
   EXPECT_FALSE(GameManager1::gamePaused);
 }
 
+TEST_F(ShellScenesTest, PercentageRunsToHundredInAboutThreeSecondsAtAnyFrameRate) {
+  for (double fps : {30.0, 144.0}) {
+    SCOPED_TRACE(fps);
+    backend.SetStep(1.0 / fps);
+    LoadingScene::LoadScene(3);
+    Frames(1);
+    ASSERT_EQ(Active(), "LoadingScene");
+    auto* screen = engine.FindObjectOfType<LoadingScene>();
+    ASSERT_TRUE(screen->percentageText);
+    EXPECT_TRUE(screen->loadingTextObject->activeSelf());
+    EXPECT_FALSE(screen->adsTextObject->activeSelf());
+    double start = engine.time().time();
+    int last = -1;
+    double full = -1;
+    while (Active() == "LoadingScene" && engine.time().time() - start < 5) {
+      engine.Frame();
+      if (Active() != "LoadingScene") break;
+      const std::string& shown = screen->percentageText->text;
+      ASSERT_EQ(shown.back(), '%');
+      int percent = std::stoi(shown);
+      EXPECT_GE(percent, last);
+      last = percent;
+      if (screen->LoadingBar->fillAmount() == 1.0f && full < 0) {
+        full = engine.time().time() - start;
+        EXPECT_EQ(shown, "100%");
+      }
+    }
+    EXPECT_EQ(last, 100);
+    EXPECT_NEAR(full, 1 / 0.3, 1.5 / fps);
+    EXPECT_EQ(Active(), "LoadingScene") << "4.Washroom is not built here";
+    EXPECT_TRUE(screen->barFilled);
+    EXPECT_EQ(screen->LoadingBar->fillAmount(), 1.0f);
+  }
+}
+
+TEST_F(ShellScenesTest, CanvasScalerFollowsTheScreenShape) {
+  struct Case {
+    tn::Vec2 screen;
+    float match;
+  };
+  for (Case c : {Case{{1080, 1920}, 0.0f}, Case{{1536, 2048}, 1.0f}, Case{{720, 1600}, 0.0f}}) {
+    engine.device().SetScreenSize(c.screen);
+    engine.scenes().LoadScene("LoadScene");
+    Frames(2);
+    auto* scaler = engine.FindObjectOfType<tn::CanvasScaler>();
+    ASSERT_NE(scaler, nullptr);
+    EXPECT_EQ(scaler->matchWidthOrHeight, c.match) << c.screen.x << " x " << c.screen.y;
+    LoadSceneManager::instance->isLoadMenu = true;
+  }
+}
+
 // A scene with a fader and the mini-game button.
 class TransitionTest : public ShellScenesTest {
  protected:
@@ -180,6 +234,30 @@ TEST_F(TransitionTest, FirstWaitStallsOnAPausedClockAndTheSecondRunsOnRealTime) 
   EXPECT_EQ(LoadingScene::SceneNumber, 1);
   EXPECT_EQ(Orientation(), tn::Orientation::LandscapeLeft);
   engine.time().SetTimeScale(1);
+}
+
+// Opacity of the fader's full-screen texture in the last frame; 0 when none was drawn.
+float FaderOpacity(const tn::Engine& engine) {
+  for (const tn::DrawItem& it : engine.drawList().items)
+    if (it.kind == tn::DrawItem::Kind::ScreenTexture) return it.color.a;
+  return 0;
+}
+
+TEST_F(TransitionTest, EachSceneStartsCoveredAndIsClearAfterOneAndAQuarterSeconds) {
+  engine.scenes().LoadScene("Tile");
+  Frames(1);
+  EXPECT_GT(FaderOpacity(engine), 0.97f);
+  const tn::DrawItem& cover = engine.drawList().items.back();
+  EXPECT_EQ(cover.kind, tn::DrawItem::Kind::ScreenTexture) << "drawn over everything";
+  EXPECT_EQ(cover.size, (tn::Vec2{1080, 1920}));
+  Seconds(0.6);
+  EXPECT_NEAR(FaderOpacity(engine), 1 - 0.8 * (0.6 + 1.0 / 60), 0.02);
+  Seconds(0.65);
+  EXPECT_EQ(ScreenFader::instance->a, 0.0f);
+  EXPECT_EQ(FaderOpacity(engine), 0.0f);
+  ScreenFader::instance->FadingDirection = 1;
+  Seconds(1.25);
+  EXPECT_EQ(FaderOpacity(engine), 1.0f);
 }
 
 TEST_F(TransitionTest, TheButtonCallsItsOperationByName) {

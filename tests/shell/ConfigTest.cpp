@@ -161,6 +161,7 @@ TEST_F(ConfigTest, LevelStarsSurviveForeignText) {
       {R"([12,"1_3",null,["2_2"]])", {{1, 3}}},
       {R"(["3_1","4_2","3_3","3_2"])", {{3, 3}, {4, 2}}},
       {R"(["99999999999999999999_1","6_1"])", {{6, 1}}},
+      {R"(["-2_1","2_-1","+3_1","7_2"])", {{7, 2}}},
   };
   for (const Case& c : cases) {
     store->SetString("levelStar", c.text);

@@ -5,6 +5,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "shell/Config.h"
 #include "shell/GameManager1.h"
+#include "shell/SettingKwUIButton.h"
 #include "shell/TimeStamps.h"
 #include "support/EngineFixture.h"
 
@@ -103,6 +104,7 @@ class ShellFixture : public ::testing::Test {
     engine.SetPrefs(std::move(s));
     Config::ResetState();
     GameManager1::ResetRunState();
+    SettingKwUIButton::Reset();
     TimeStamps::SetNowForTest(std::nullopt);
   }
   ~ShellFixture() override { TimeStamps::SetNowForTest(std::nullopt); }

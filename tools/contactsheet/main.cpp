@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "SpriteLoader.h"
+#include "backend/sdl/SpriteLoader.h"
 
 #ifndef TN_SOURCE_ASSETS
 #define TN_SOURCE_ASSETS "assets"
@@ -69,7 +69,7 @@ static void Label(SDL_Surface* s, TTF_Font* font, const std::string& text, int c
   SDL_FreeSurface(t);
 }
 
-static int Sheet(SpriteLoader& sprites, TTF_Font* font, const std::vector<std::string>& res,
+static int Sheet(tn::SpriteLoader& sprites, TTF_Font* font, const std::vector<std::string>& res,
                  const std::string& out, int cw) {
   const int cols = cw > 170 ? 4 : 8, ch = cw + 20, pad = 10;
   int rows = (static_cast<int>(res.size()) + cols - 1) / cols;
@@ -102,7 +102,7 @@ static int Sheet(SpriteLoader& sprites, TTF_Font* font, const std::vector<std::s
 }
 
 // The play screen: board, slot bar, boosters and star meter.
-static void PlayMock(SpriteLoader& sp, SDL_Surface* s, int ox) {
+static void PlayMock(tn::SpriteLoader& sp, SDL_Surface* s, int ox) {
   sp.Draw(s, "Sprite/bg/play", {ox, 0, 540, 960});
   sp.Draw(s, "Sprite/ui/btn_round", {ox + 16, 20, 64, 64});
   sp.Draw(s, "Sprite/ui/pause", {ox + 26, 28, 44, 44});
@@ -142,7 +142,7 @@ static void PlayMock(SpriteLoader& sp, SDL_Surface* s, int ox) {
 }
 
 // The win popup over a dimmed play screen.
-static void WinMock(SpriteLoader& sp, SDL_Surface* s, int ox) {
+static void WinMock(tn::SpriteLoader& sp, SDL_Surface* s, int ox) {
   sp.Draw(s, "Sprite/bg/menu", {ox, 0, 540, 960});
   SDL_Surface* dim = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
   Fill(dim, {0, 0, 540, 960}, 0xff1e120a);
@@ -175,7 +175,7 @@ static void WinMock(SpriteLoader& sp, SDL_Surface* s, int ox) {
 }
 
 // The loading screen.
-static void LoadingMock(SpriteLoader& sp, SDL_Surface* s, int ox) {
+static void LoadingMock(tn::SpriteLoader& sp, SDL_Surface* s, int ox) {
   sp.Draw(s, "Sprite/bg/loading", {ox, 0, 540, 960});
   sp.Draw(s, "Sprite/ui/loading_bar_bg", {ox + 70, 700, 400, 32});
   sp.Draw(s, "Sprite/ui/loading_bar_fill", {ox + 70, 700, 260, 32});
@@ -201,7 +201,7 @@ int main(int argc, char** argv) {
   IMG_Init(IMG_INIT_PNG);
   int failures = 0;
   {
-    SpriteLoader sprites(assets);
+    tn::SpriteLoader sprites(tn::FolderAssetLookup(assets));
     TTF_Font* font = TTF_OpenFont(kLabelFont, 13);
     std::vector<std::string> res = Resources(assets);
     // TN_SHEET_ONLY=word keeps the resources whose path holds the word, drawn large.

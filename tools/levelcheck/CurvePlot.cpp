@@ -128,12 +128,19 @@ class Canvas {
       if (error) *error = "cannot write " + path;
       return false;
     }
+    const bool encoded = Encode(f);
+    const bool closed = std::fclose(f) == 0;
+    if (!encoded && error) *error = "PNG encoding failed for " + path;
+    return encoded && closed;
+  }
+
+ private:
+  // Kept free of objects with destructors: libpng reports errors by longjmp.
+  bool Encode(FILE* f) const {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info || setjmp(png_jmpbuf(png))) {
       png_destroy_write_struct(&png, &info);
-      std::fclose(f);
-      if (error) *error = "PNG encoding failed for " + path;
       return false;
     }
     png_init_io(png, f);
@@ -144,10 +151,9 @@ class Canvas {
       png_write_row(png, reinterpret_cast<png_const_bytep>(&px_[static_cast<size_t>(y) * w_]));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0;
+    return true;
   }
 
- private:
   int w_, h_;
   std::vector<Rgb> px_;
 };

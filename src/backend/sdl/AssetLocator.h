@@ -5,11 +5,13 @@
 
 namespace tn {
 
-// Maps a resource path ("Sprite/fruits/7", "Sound/click") to a file name.
+// Maps a resource path ("Sprite/fruits/7", "Sound/click1") to a file name.
 using FileLookup = std::function<std::optional<std::string>(const std::string& path)>;
 
-// The lookup the desktop backend uses on its own: files under $TILENEST_ASSETS or the
-// source tree's assets folder, with the known picture and sound extensions.
+// The engine's own resource lookup (platform/Resources) over the default assets root:
+// $TILENEST_ASSETS or the source tree's assets folder.
 FileLookup DefaultAssetLookup();
+// The same lookup over another assets folder.
+FileLookup FolderAssetLookup(const std::string& root);
 
 }  // namespace tn

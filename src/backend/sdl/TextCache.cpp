@@ -1,6 +1,7 @@
 #include "backend/sdl/TextCache.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace tn {
 
@@ -8,6 +9,25 @@ namespace {
 constexpr uint64_t kKeepFrames = 120;
 constexpr int kMaxFontPixels = 400;
 }  // namespace
+
+std::string TextCache::FindFont() {
+  static const char* kFallbacks[] = {
+      "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
+      "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+      "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
+  };
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(kDefaultFont, ec)) return kDefaultFont;
+  for (const char* f : kFallbacks) {
+    if (!std::filesystem::is_regular_file(f, ec)) continue;
+    std::fprintf(stderr, "tilenest: font %s is missing (Debian package fonts-comfortaa); using %s\n", kDefaultFont, f);
+    return f;
+  }
+  std::fprintf(stderr, "tilenest: font %s is missing (Debian package fonts-comfortaa) and no fallback font found; text is not drawn\n",
+               kDefaultFont);
+  return "";
+}
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile)
     : renderer_(renderer), fontFile_(std::move(fontFile)) {}
@@ -21,8 +41,8 @@ TextCache::~TextCache() {
 TTF_Font* TextCache::Font(int pixelSize) {
   auto it = fonts_.find(pixelSize);
   if (it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(fontFile_.c_str(), pixelSize);
-  if (!f && !reported_) {
+  TTF_Font* f = fontFile_.empty() ? nullptr : TTF_OpenFont(fontFile_.c_str(), pixelSize);
+  if (!f && !reported_ && !fontFile_.empty()) {
     reported_ = true;
     std::fprintf(stderr, "tilenest: cannot open font %s: %s; text is not drawn\n", fontFile_.c_str(), TTF_GetError());
   }
@@ -30,12 +50,13 @@ TTF_Font* TextCache::Font(int pixelSize) {
   return f;
 }
 
-const TextCache::Label* TextCache::Get(const std::string& text, int pixelSize, int wrapWidth, TextAlign align) {
+const TextCache::Label* TextCache::Get(const std::string& text, int pixelSize, int wrapWidth, TextAlign align,
+                                       bool bold) {
   if (text.empty()) return nullptr;
   if (pixelSize < 1) pixelSize = 1;
   if (pixelSize > kMaxFontPixels) pixelSize = kMaxFontPixels;
   if (wrapWidth < 0) wrapWidth = 0;
-  Key key{text, pixelSize, wrapWidth, static_cast<int>(align)};
+  Key key{text, pixelSize, wrapWidth, static_cast<int>(align), bold};
   auto it = labels_.find(key);
   if (it != labels_.end()) {
     it->second.lastUsed = frame_;
@@ -46,6 +67,7 @@ const TextCache::Label* TextCache::Get(const std::string& text, int pixelSize, i
   TTF_SetFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                 : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                             : TTF_WRAPPED_ALIGN_CENTER);
+  TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
   SDL_Color white{255, 255, 255, 255};
   SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth));
   if (!s) return nullptr;

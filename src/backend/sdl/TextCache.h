@@ -24,15 +24,18 @@ class TextCache {
 
   // The rounded font the game uses.
   static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+  // The game's font file, else the first installed fallback (said once on stderr);
+  // "" when there is none.
+  static std::string FindFont();
 
-  TextCache(SDL_Renderer* renderer, std::string fontFile = kDefaultFont);
+  explicit TextCache(SDL_Renderer* renderer, std::string fontFile = FindFont());
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
   // The label for text at a font size in output pixels, wrapped at wrapWidth pixels
-  // (0 for no wrapping); null for empty text or when no font could be opened.
-  const Label* Get(const std::string& text, int pixelSize, int wrapWidth, TextAlign align);
+  // (0 for no wrapping), bold drawn heavier; null for empty text or when no font could be opened.
+  const Label* Get(const std::string& text, int pixelSize, int wrapWidth, TextAlign align, bool bold = false);
   // Ends a frame: forgets labels unused for a while.
   void EndFrame();
   size_t labelCount() const { return labels_.size(); }
@@ -43,7 +46,7 @@ class TextCache {
   SDL_Renderer* renderer_;
   std::string fontFile_;
   std::map<int, TTF_Font*> fonts_;
-  using Key = std::tuple<std::string, int, int, int>;
+  using Key = std::tuple<std::string, int, int, int, bool>;
   std::map<Key, Label> labels_;
   uint64_t frame_ = 0;
   bool reported_ = false;

@@ -1,21 +1,18 @@
 #pragma once
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <map>
-#include <set>
 #include <string>
 #include <utility>
 
-#include "backend/sdl/AssetLocator.h"
+#include "backend/sdl/SpriteLoader.h"
 #include "platform/Math.h"
 
 namespace tn {
 
 // Sprite textures by resource path. SVG pictures are rasterised at the size they take
 // on screen (rounded up to a size step, so a picture is rasterised a few times at
-// most); PNG files load once; `.emoji` files hold one emoji glyph drawn with the
-// colour emoji font and then scaled like a picture.
+// most); PNG and emoji pictures load once and are scaled by the renderer.
 class TextureCache {
  public:
   TextureCache(SDL_Renderer* renderer, FileLookup lookup);
@@ -28,34 +25,28 @@ class TextureCache {
   SDL_Texture* Get(const std::string& path, float pixels);
   // Size of the picture at its native resolution; {0, 0} when unknown.
   Vec2 NativeSize(const std::string& path);
-  // A 1 × 1 white texture for plain rectangles.
+  // A white texture for plain rectangles.
   SDL_Texture* White() const { return white_; }
   // The raster size an SVG drawn `pixels` across is made at.
   static int SizeStep(float pixels);
   // How many textures are held.
-  size_t textureCount() const { return rasters_.size() + sources_.size(); }
+  size_t textureCount() const;
 
  private:
-  enum class Kind { Missing, Svg, Bitmap };
   struct Source {
-    Kind kind = Kind::Missing;
-    std::string svg;  // file contents, kept to rasterise other sizes
+    bool loaded = false;
+    bool vector = false;
     Vec2 native{};
     SDL_Texture* bitmap = nullptr;
   };
   Source& Load(const std::string& path);
-  SDL_Surface* LoadEmoji(const std::string& file);
   SDL_Texture* Upload(SDL_Surface* s);
-  void Report(const std::string& path, const std::string& why);
 
   SDL_Renderer* renderer_;
-  FileLookup lookup_;
+  SpriteLoader loader_;
   SDL_Texture* white_ = nullptr;
-  TTF_Font* emojiFont_ = nullptr;
-  bool emojiTried_ = false;
   std::map<std::string, Source> sources_;
   std::map<std::pair<std::string, int>, SDL_Texture*> rasters_;
-  std::set<std::string> reported_;
 };
 
 }  // namespace tn

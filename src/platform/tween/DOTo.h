@@ -1,4 +1,5 @@
 #pragma once
+#include <type_traits>
 #include <utility>
 
 #include "platform/Math.h"
@@ -26,40 +27,33 @@ Tween MakeValueTween(TweenKind kind, G&& getter, S&& setter, T end, float durati
   return m->CreateValue(std::move(spec));
 }
 
-// Tweens any value from what the getter reads when the tween starts to endValue.
-template <class G, class S>
-Tween DOTo(G&& getter, S&& setter, float endValue, float duration) {
-  return MakeValueTween<float>(TweenKind::Value, std::forward<G>(getter), std::forward<S>(setter), endValue, duration);
-}
-template <class G, class S>
-Tween DOTo(G&& getter, S&& setter, Vec2 endValue, float duration) {
-  return MakeValueTween<Vec2>(TweenKind::Value, std::forward<G>(getter), std::forward<S>(setter), endValue, duration);
-}
-template <class G, class S>
-Tween DOTo(G&& getter, S&& setter, Vec3 endValue, float duration) {
-  return MakeValueTween<Vec3>(TweenKind::Value, std::forward<G>(getter), std::forward<S>(setter), endValue, duration);
-}
-template <class G, class S>
-Tween DOTo(G&& getter, S&& setter, Color endValue, float duration) {
-  return MakeValueTween<Color>(TweenKind::Value, std::forward<G>(getter), std::forward<S>(setter), endValue, duration);
+// The value type tweened for an end value of type T: numbers become float.
+template <class T>
+using TweenedType = std::conditional_t<std::is_arithmetic_v<T>, float, T>;
+
+template <class T>
+concept Tweenable = std::is_same_v<T, float> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
+                    std::is_same_v<T, Color>;
+
+// Tweens a float, Vec2, Vec3 or Color from what the getter reads when the tween starts
+// to endValue.
+template <class G, class S, class T>
+  requires Tweenable<TweenedType<T>>
+Tween DOTo(G&& getter, S&& setter, T endValue, float duration) {
+  using V = TweenedType<T>;
+  return MakeValueTween<V>(TweenKind::Value, std::forward<G>(getter), std::forward<S>(setter),
+                           static_cast<V>(endValue), duration);
 }
 
-// A brief excursion by `punch` that swings back and forth `vibrato` times and ends
-// exactly at the start value. Elasticity 0..1 sets how far the swings pass the start.
-template <class G, class S>
-Tween DOPunch(G&& getter, S&& setter, float punch, float duration, int vibrato = 10, float elasticity = 1) {
-  return MakeValueTween<float>(TweenKind::Punch, std::forward<G>(getter), std::forward<S>(setter), punch, duration,
-                               static_cast<float>(vibrato), elasticity);
-}
-template <class G, class S>
-Tween DOPunch(G&& getter, S&& setter, Vec2 punch, float duration, int vibrato = 10, float elasticity = 1) {
-  return MakeValueTween<Vec2>(TweenKind::Punch, std::forward<G>(getter), std::forward<S>(setter), punch, duration,
-                              static_cast<float>(vibrato), elasticity);
-}
-template <class G, class S>
-Tween DOPunch(G&& getter, S&& setter, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1) {
-  return MakeValueTween<Vec3>(TweenKind::Punch, std::forward<G>(getter), std::forward<S>(setter), punch, duration,
-                              static_cast<float>(vibrato), elasticity);
+// A brief excursion by `punch` that swings back and forth (vibrato: swings per second,
+// at least out and back once) and ends exactly at the start value. Elasticity 0..1 sets
+// how far the swings pass the start on the way back.
+template <class G, class S, class T>
+  requires Tweenable<TweenedType<T>>
+Tween DOPunch(G&& getter, S&& setter, T punch, float duration, int vibrato = 10, float elasticity = 1) {
+  using V = TweenedType<T>;
+  return MakeValueTween<V>(TweenKind::Punch, std::forward<G>(getter), std::forward<S>(setter),
+                           static_cast<V>(punch), duration, static_cast<float>(vibrato), elasticity);
 }
 
 }  // namespace tn

@@ -21,6 +21,7 @@ Sequence& Sequence::Add(double at, Tween t, bool append) {
   if (append) at = s->duration;
   at = std::max(0.0, at);
   c->parent = slot_;
+  TweenManager::Current()->sweepDue_ = true;  // the nested tween leaves the top-level list
   c->speedBased = false;  // a sequence needs to know durations up front
   if (c->loops < 0) c->loops = 1;
   SequenceItem item;

@@ -7,7 +7,12 @@
 namespace tn {
 
 // A timeline of nested tweens and callbacks, itself a tween: it can be delayed, looped,
-// eased in time and killed. Its nested tweens belong to it and run only through it.
+// eased in time and killed. Its nested tweens belong to it and run only through it, on
+// its clock; they must be fresh (not yet started) and cannot be killed on their own.
+// Inside a sequence a speed-based duration counts as seconds and infinite loops as one.
+// Callbacks fire when the playhead passes them forward (not on the way back of a yoyo);
+// incremental loops of a sequence restart it. Killing the target of a nested tween, or
+// destroying it, ends the whole sequence.
 class Sequence : public Tween {
  public:
   Sequence() = default;

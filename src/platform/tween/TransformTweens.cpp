@@ -32,6 +32,34 @@ Tween Rotation(Transform& t, G get, S set, float to, float duration) {
   return Keyed(t, m->CreateValue(std::move(spec)));
 }
 
+float& Axis(Vec3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+
+// One axis (0 x, 1 y, 2 z) of the world or the local position.
+Tween MoveAxis(Transform& t, bool world, int axis, float to, float duration) {
+  Transform* p = &t;
+  auto get = [p, world, axis] {
+    Vec3 v = world ? p->position() : p->localPosition();
+    return Axis(v, axis);
+  };
+  auto set = [p, world, axis](float x) {
+    Vec3 v = world ? p->position() : p->localPosition();
+    Axis(v, axis) = x;
+    if (world)
+      p->SetPosition(v);
+    else
+      p->SetLocalPosition(v);
+  };
+  return Make<float>(t, TweenKind::Value, get, set, to, duration);
+}
+
+// One axis (0 x, 1 y) of the anchored position of a UI object.
+Tween AnchorAxis(Transform& t, int axis, float to, float duration) {
+  Transform* p = &t;
+  auto get = [p, axis] { return axis == 0 ? p->rect().anchoredPosition.x : p->rect().anchoredPosition.y; };
+  auto set = [p, axis](float x) { (axis == 0 ? p->rect().anchoredPosition.x : p->rect().anchoredPosition.y) = x; };
+  return Make<float>(t, TweenKind::Value, get, set, to, duration);
+}
+
 }  // namespace
 
 Tween DOMove(Transform& t, Vec3 to, float duration) {
@@ -40,29 +68,8 @@ Tween DOMove(Transform& t, Vec3 to, float duration) {
                     duration);
 }
 
-Tween DOMoveX(Transform& t, float to, float duration) {
-  Transform* p = &t;
-  return Make<float>(
-      t, TweenKind::Value, [p] { return p->position().x; },
-      [p](float v) {
-        Vec3 w = p->position();
-        w.x = v;
-        p->SetPosition(w);
-      },
-      to, duration);
-}
-
-Tween DOMoveY(Transform& t, float to, float duration) {
-  Transform* p = &t;
-  return Make<float>(
-      t, TweenKind::Value, [p] { return p->position().y; },
-      [p](float v) {
-        Vec3 w = p->position();
-        w.y = v;
-        p->SetPosition(w);
-      },
-      to, duration);
-}
+Tween DOMoveX(Transform& t, float to, float duration) { return MoveAxis(t, true, 0, to, duration); }
+Tween DOMoveY(Transform& t, float to, float duration) { return MoveAxis(t, true, 1, to, duration); }
 
 Tween DOLocalMove(Transform& t, Vec3 to, float duration) {
   Transform* p = &t;
@@ -71,28 +78,9 @@ Tween DOLocalMove(Transform& t, Vec3 to, float duration) {
       duration);
 }
 
-namespace {
-
-// One axis (0 x, 1 y, 2 z) of the local position.
-Tween LocalAxis(Transform& t, int axis, float to, float duration) {
-  Transform* p = &t;
-  auto get = [p, axis] {
-    const Vec3 l = p->localPosition();
-    return axis == 0 ? l.x : axis == 1 ? l.y : l.z;
-  };
-  auto set = [p, axis](float v) {
-    Vec3 l = p->localPosition();
-    (axis == 0 ? l.x : axis == 1 ? l.y : l.z) = v;
-    p->SetLocalPosition(l);
-  };
-  return Make<float>(t, TweenKind::Value, get, set, to, duration);
-}
-
-}  // namespace
-
-Tween DOLocalMoveX(Transform& t, float to, float duration) { return LocalAxis(t, 0, to, duration); }
-Tween DOLocalMoveY(Transform& t, float to, float duration) { return LocalAxis(t, 1, to, duration); }
-Tween DOLocalMoveZ(Transform& t, float to, float duration) { return LocalAxis(t, 2, to, duration); }
+Tween DOLocalMoveX(Transform& t, float to, float duration) { return MoveAxis(t, false, 0, to, duration); }
+Tween DOLocalMoveY(Transform& t, float to, float duration) { return MoveAxis(t, false, 1, to, duration); }
+Tween DOLocalMoveZ(Transform& t, float to, float duration) { return MoveAxis(t, false, 2, to, duration); }
 
 Tween DOScale(Transform& t, float to, float duration) { return DOScale(t, Vec3{to, to, to}, duration); }
 
@@ -147,19 +135,8 @@ Tween DOAnchorPos(Transform& t, Vec2 to, float duration) {
       [p](Vec2 v) { p->rect().anchoredPosition = v; }, to, duration);
 }
 
-Tween DOAnchorPosX(Transform& t, float to, float duration) {
-  Transform* p = &t;
-  return Make<float>(
-      t, TweenKind::Value, [p] { return p->rect().anchoredPosition.x; },
-      [p](float v) { p->rect().anchoredPosition.x = v; }, to, duration);
-}
-
-Tween DOAnchorPosY(Transform& t, float to, float duration) {
-  Transform* p = &t;
-  return Make<float>(
-      t, TweenKind::Value, [p] { return p->rect().anchoredPosition.y; },
-      [p](float v) { p->rect().anchoredPosition.y = v; }, to, duration);
-}
+Tween DOAnchorPosX(Transform& t, float to, float duration) { return AnchorAxis(t, 0, to, duration); }
+Tween DOAnchorPosY(Transform& t, float to, float duration) { return AnchorAxis(t, 1, to, duration); }
 
 Tween DOSizeDelta(Transform& t, Vec2 to, float duration) {
   Transform* p = &t;

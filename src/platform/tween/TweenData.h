@@ -50,6 +50,7 @@ struct TweenData {
   float speed = 0;
   float vibrato = 10;
   float elasticity = 1;
+  double invDuration = 0;  // set when the tween starts
   double startClock = 0;  // manager clock at which the tween's timeline began
   double pausedElapsed = 0;
   double position = 0;  // last rendered time within the tween, loops included

@@ -82,8 +82,8 @@ void TweenManager::Update(float dt, float unscaledDt) {
   for (size_t i = 0; i < n; ++i) {
     const uint32_t slot = active_[i];
     TweenData& d = At(slot);
-    if (d.killed || d.completed || d.paused || d.parent != kNoTween) continue;
-    if (TweenPlayer::TargetGone(*this, d)) {
+    if (!d.alive || d.killed || d.completed || d.paused || d.parent != kNoTween) continue;
+    if ((d.hasLife || d.kind == TweenKind::Sequence) && TweenPlayer::TargetGone(*this, d)) {
       MarkKilled(d);  // quietly: the callbacks may refer to the dead object
       continue;
     }
@@ -125,6 +125,7 @@ void TweenManager::Finish(TweenData& d) {
 
 void TweenManager::MarkKilled(TweenData& d) {
   d.killed = true;
+  sweepDue_ = true;
   for (const SequenceItem& it : d.items)
     if (it.child != kNoTween) MarkKilled(At(it.child));
 }
@@ -138,6 +139,7 @@ void TweenManager::Kill(uint32_t slot, bool complete) {
     return;
   }
   if (!d.completed) {
+    if (!d.started) TweenPlayer::Start(d);  // a speed-based duration is known only now
     double end = TweenPlayer::Total(d);
     if (std::isinf(end)) {
       // Forever looping: finish the cycle under way.
@@ -200,11 +202,14 @@ int TweenManager::ActiveCount() const {
 }
 
 void TweenManager::Sweep() {
+  if (!sweepDue_) return;
+  sweepDue_ = false;
   size_t w = 0;
   for (size_t r = 0; r < active_.size(); ++r) {
     const uint32_t slot = active_[r];
     TweenData& d = At(slot);
-    if (d.parent != kNoTween) continue;  // now played by its sequence
+    // Nested tweens are played by their sequence; freed ones went with theirs.
+    if (!d.alive || d.parent != kNoTween) continue;
     if (d.killed) {
       Free(slot);
       continue;

@@ -80,6 +80,7 @@ class TweenManager {
   std::deque<std::vector<double>> scratch_;  // event times, one list per nesting depth
   int depth_ = 0;
   bool updating_ = false;
+  bool sweepDue_ = false;  // something was killed or nested since the last sweep
 };
 
 }  // namespace tn

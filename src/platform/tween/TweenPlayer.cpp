@@ -14,12 +14,11 @@ namespace {
 // More cycles than this in one frame are skipped rather than played one by one.
 constexpr int kMaxCyclesPerFrame = 64;
 
-// Offset share of a punch at eased progress e: swings between the punch and its
-// opposite (scaled by elasticity), dying out to exactly zero at the end.
-float PunchShape(float e, float vibrato, float elasticity) {
+// Offset share of a punch at eased progress e: `swings` half swings between the punch
+// and its opposite (scaled by elasticity), dying out to exactly zero at the end.
+float PunchShape(float e, float swings, float elasticity) {
   if (e <= 0 || e >= 1) return 0;
-  const float n = std::max(1.0f, vibrato);
-  const float s = std::sin(e * n * kPi);
+  const float s = std::sin(e * swings * kPi);
   float amp = 1 - e;
   if (s < 0) amp *= std::clamp(elasticity, 0.0f, 1.0f);
   return s * amp;
@@ -39,6 +38,7 @@ void TweenPlayer::Start(TweenData& d) {
   if (d.get && !d.hasStart) d.start = d.get();
   if (d.kind == TweenKind::Punch) {
     d.change = d.end;
+    d.invDuration = d.duration > 0 ? 1.0 / d.duration : 0;
     return;
   }
   for (int i = 0; i < 4; ++i) d.change.v[i] = d.relative ? d.end.v[i] : d.end.v[i] - d.start.v[i];
@@ -50,6 +50,7 @@ void TweenPlayer::Start(TweenData& d) {
     for (int i = 0; i < d.dims; ++i) sq += d.change.v[i] * d.change.v[i];
     d.duration = d.speed > 0 ? std::sqrt(sq) / d.speed : 0;
   }
+  d.invDuration = d.duration > 0 ? 1.0 / d.duration : 0;
 }
 
 double TweenPlayer::Total(const TweenData& d) {
@@ -92,13 +93,16 @@ void TweenPlayer::RenderValue(TweenData& d, double pos) {
   int64_t cycle = 0;
   float t = 1;
   if (dur > 0) {
-    cycle = static_cast<int64_t>(std::floor(pos / dur));
-    double local = pos - double(cycle) * dur;
-    if (d.loops > 0 && cycle >= d.loops) {
-      cycle = d.loops - 1;
-      local = dur;
+    double local = pos;
+    if (pos >= dur) {  // past the first cycle: find the one under way
+      cycle = static_cast<int64_t>(std::floor(pos / dur));
+      local = pos - double(cycle) * dur;
+      if (d.loops > 0 && cycle >= d.loops) {
+        cycle = d.loops - 1;
+        local = dur;
+      }
     }
-    t = static_cast<float>(local / dur);
+    t = static_cast<float>(local * d.invDuration);
   } else if (d.loops > 0) {
     cycle = d.loops - 1;
   }
@@ -106,7 +110,9 @@ void TweenPlayer::RenderValue(TweenData& d, double pos) {
   const float e = EaseValue(d.ease, t);
   TweenValue v;
   if (d.kind == TweenKind::Punch) {
-    const float k = PunchShape(e, d.vibrato, d.elasticity);
+    // Vibrato counts swings per second, at least out and back once.
+    const float swings = std::max(2.0f, std::round(d.vibrato * d.duration));
+    const float k = PunchShape(e, swings, d.elasticity);
     for (int i = 0; i < 4; ++i) v.v[i] = d.start.v[i] + d.change.v[i] * k;
   } else {
     const float base = d.loopType == LoopType::Incremental ? static_cast<float>(cycle) : 0.0f;
@@ -150,7 +156,7 @@ void TweenPlayer::RenderSequence(TweenManager& m, TweenData& d, double pos) {
   }
   if (cycle < d.cycle) d.cycle = cycle;  // played backwards by an outer sequence
   double s = local;
-  if (d.ease != Ease::Linear) s = EaseValue(d.ease, static_cast<float>(local / dur)) * dur;
+  if (d.ease != Ease::Linear) s = std::clamp(EaseValue(d.ease, static_cast<float>(local / dur)) * dur, 0.0, dur);
   if (Backward(d, cycle)) s = dur - s;
   MoveHead(m, d, s);
 }

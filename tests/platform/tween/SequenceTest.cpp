@@ -166,3 +166,23 @@ TEST_F(SequenceTest, OnlyFreshTweensJoin) {
 }
 
 }  // namespace
+
+namespace {
+
+// Slots freed with a sequence are reused without playing any tween twice a frame.
+TEST_F(SequenceTest, SlotsOfAKilledSequenceAreReusedCleanly) {
+  float a = 0, b = 0;
+  Sequence s = Sequence::Create();
+  s.Append(To(a, 1, 1)).Append(To(a, 2, 1));
+  s.Kill();
+  Step(0.1f);
+  EXPECT_EQ(a, 0);
+  Tween t = To(b, 1, 1);
+  To(a, 1, 1);
+  Step(0.5f);
+  EXPECT_NEAR(b, 0.5f, 1e-5f);
+  EXPECT_NEAR(t.Elapsed(), 0.5f, 1e-5f);
+  EXPECT_EQ(tweens.ActiveCount(), 2);
+}
+
+}  // namespace

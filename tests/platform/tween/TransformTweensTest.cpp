@@ -81,9 +81,9 @@ TEST_F(TransformTweensTest, PunchesEndWhereTheyStarted) {
   tn::DOPunchScale(t, {0.3f, 0.3f, 0.3f}, 0.4f, 10, 2);
   tn::DOPunchPosition(t, {5, 5, 0.1f}, 0.4f, 5, 1).SetEase(Ease::InBounce);
   tn::DOPunchRotation(t, {0, 0, 20}, 0.4f, 6, 1);
-  Seconds(0.2);
-  EXPECT_NE(t.localScale().x, 1);
-  Seconds(0.3);
+  Seconds(1.0 / 30);  // inside the first of four half swings
+  EXPECT_GT(t.localScale().x, 1.1f);
+  Seconds(0.4);
   EXPECT_EQ(t.localScale(), (Vec3{1, 1, 1}));
   EXPECT_EQ(t.localPosition(), (Vec3{1, 2, 3}));
   EXPECT_EQ(t.localRotation(), 15);

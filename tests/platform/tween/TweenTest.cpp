@@ -127,6 +127,29 @@ TEST_F(TweenTest, PunchSwingsAndEndsExactlyAtStart) {
   }
 }
 
+// Vibrato counts swings per second, so a short punch pops out and back once.
+TEST_F(TweenTest, PunchSwingsFollowVibratoPerSecond) {
+  struct Case {
+    float duration;
+    int vibrato;
+    int flips;  // times the offset changes sign
+  };
+  const Case cases[] = {{0.2f, 10, 1}, {1, 5, 4}, {2, 10, 19}, {0.1f, 1, 1}};
+  for (const Case& c : cases) {
+    float x = 0;
+    tn::DOPunch([&] { return x; }, [&](float v) { x = v; }, 1.0f, c.duration, c.vibrato, 1).SetEase(Ease::Linear);
+    int flips = 0;
+    float last = 0;
+    for (int i = 0; i < 2000; ++i) {
+      Step(c.duration / 1000);
+      if (x != 0 && last != 0 && (x > 0) != (last > 0)) ++flips;
+      if (x != 0) last = x;
+    }
+    EXPECT_EQ(flips, c.flips) << c.duration << " s, vibrato " << c.vibrato;
+    EXPECT_EQ(x, 0);
+  }
+}
+
 TEST_F(TweenTest, PunchLoopsEndAtStartToo) {
   tn::Vec3 s{1, 1, 1};
   tn::DOPunch([&] { return s; }, [&](tn::Vec3 v) { s = v; }, tn::Vec3{0.3f, 0.3f, 0.3f}, 0.2f, 10, 2)
@@ -255,6 +278,18 @@ TEST_F(TweenTest, HandlesOfAnotherManagerAreDead) {
   tn::TweenManager::SetCurrent(nullptr);
   EXPECT_FALSE(tn::DOVirtual::DelayedCall(1, [] {}).IsActive());
   tn::TweenManager::SetCurrent(&tweens);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TweenTest, CompletingASpeedBasedTweenBeforeItStartsLandsOnTheEnd) {
+  float x = 0;
+  Tween t = To(x, 100, 5).SetSpeedBased();  // 20 s at 5 per second
+  t.Complete();
+  EXPECT_EQ(x, 100);
+  EXPECT_FALSE(t.IsActive());
 }
 
 }  // namespace

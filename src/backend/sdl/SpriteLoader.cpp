@@ -1,35 +1,22 @@
-#include "SpriteLoader.h"
+#include "backend/sdl/SpriteLoader.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
-namespace fs = std::filesystem;
+namespace tn {
 
-static const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+namespace {
 
-SpriteLoader::SpriteLoader(std::string assets) : assets_(std::move(assets)) {
-  emoji_ = TTF_OpenFont(kEmojiFont, 109);
-  if (!emoji_) std::fprintf(stderr, "contactsheet: cannot open %s: %s\n", kEmojiFont, TTF_GetError());
+bool EndsWith(const std::string& s, const char* suffix) {
+  size_t n = std::char_traits<char>::length(suffix);
+  return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
 }
 
-SpriteLoader::~SpriteLoader() {
-  if (emoji_) TTF_CloseFont(emoji_);
-}
-
-std::string SpriteLoader::FileOf(const std::string& resource) const {
-  for (const char* ext : {".svg", ".png", ".emoji"}) {
-    fs::path p = fs::path(assets_) / (resource + ext);
-    if (fs::exists(p)) return p.string();
-  }
-  return "";
-}
-
-static std::string ReadAll(const std::string& file) {
+std::string ReadGlyph(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
@@ -38,39 +25,73 @@ static std::string ReadAll(const std::string& file) {
   return s;
 }
 
-static SDL_Surface* ToArgb(SDL_Surface* s) {
+SDL_Surface* ToArgb(SDL_Surface* s) {
   if (!s) return nullptr;
   SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(s);
   return c;
 }
 
-// Renders at the requested size; w or h of 0 means native.
+}  // namespace
+
+SpriteLoader::SpriteLoader(FileLookup lookup) : lookup_(std::move(lookup)) {}
+
+SpriteLoader::~SpriteLoader() {
+  if (emoji_) TTF_CloseFont(emoji_);
+}
+
+std::string SpriteLoader::FileOf(const std::string& resource) const {
+  if (!lookup_) return "";
+  return lookup_(resource).value_or("");
+}
+
+bool SpriteLoader::IsVector(const std::string& resource) const { return EndsWith(FileOf(resource), ".svg"); }
+
+void SpriteLoader::Report(const std::string& resource, const std::string& why) {
+  if (reported_[resource]) return;
+  reported_[resource] = true;
+  std::fprintf(stderr, "tilenest: sprite '%s': %s\n", resource.c_str(), why.c_str());
+}
+
+SDL_Surface* SpriteLoader::RenderEmoji(const std::string& file) {
+  if (!emojiTried_) {
+    emojiTried_ = true;
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) std::fprintf(stderr, "tilenest: SDL_ttf: %s\n", TTF_GetError());
+    emoji_ = TTF_OpenFont(kEmojiFont, kEmojiFontSize);
+    if (!emoji_)
+      std::fprintf(stderr, "tilenest: no colour emoji font (%s, Debian package fonts-noto-color-emoji): %s\n",
+                   kEmojiFont, TTF_GetError());
+  }
+  if (!emoji_) return nullptr;
+  std::string glyph = ReadGlyph(file);
+  if (glyph.empty()) return nullptr;
+  return ToArgb(TTF_RenderUTF8_Blended(emoji_, glyph.c_str(), SDL_Color{255, 255, 255, 255}));
+}
+
 SDL_Surface* SpriteLoader::Render(const std::string& resource, int w, int h) {
   std::string file = FileOf(resource);
   if (file.empty()) {
-    std::fprintf(stderr, "contactsheet: no file for %s\n", resource.c_str());
+    Report(resource, "no such resource");
     return nullptr;
   }
   SDL_Surface* raw = nullptr;
-  if (file.size() > 6 && file.substr(file.size() - 6) == ".emoji") {
-    if (!emoji_) return nullptr;
-    std::string glyph = ReadAll(file);
-    raw = ToArgb(TTF_RenderUTF8_Blended(emoji_, glyph.c_str(), SDL_Color{255, 255, 255, 255}));
-  } else if (file.size() > 4 && file.substr(file.size() - 4) == ".svg" && w > 0 && h > 0) {
+  if (EndsWith(file, ".emoji")) {
+    raw = RenderEmoji(file);
+  } else if (EndsWith(file, ".svg") && w > 0 && h > 0) {
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
     raw = rw ? ToArgb(IMG_LoadSizedSVG_RW(rw, w, h)) : nullptr;
     if (rw) SDL_RWclose(rw);
   } else {
     raw = ToArgb(IMG_Load(file.c_str()));
   }
-  if (!raw) {
-    std::fprintf(stderr, "contactsheet: cannot load %s: %s\n", file.c_str(), SDL_GetError());
+  if (!raw || raw->w <= 0 || raw->h <= 0) {
+    if (raw) SDL_FreeSurface(raw);
+    Report(resource, "cannot load " + file + ": " + SDL_GetError());
     return nullptr;
   }
   if (w <= 0 || h <= 0 || (raw->w == w && raw->h == h)) return raw;
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_SoftStretchLinear(raw, nullptr, out, nullptr);
+  if (out) SDL_SoftStretchLinear(raw, nullptr, out, nullptr);
   SDL_FreeSurface(raw);
   return out;
 }
@@ -104,3 +125,5 @@ bool SpriteLoader::DrawFit(SDL_Surface* target, const std::string& resource, SDL
   int h = std::max(1, static_cast<int>(n.y * k));
   return Draw(target, resource, {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h});
 }
+
+}  // namespace tn

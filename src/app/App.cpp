@@ -1,0 +1,86 @@
+#include "app/App.h"
+
+#include <cstdio>
+
+#include "app/CommandLine.h"
+#include "app/DemoScene.h"
+#include "app/FrameRunner.h"
+#include "app/PrefsCommand.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "app/SnapshotWriter.h"
+#include "backend/sdl/SdlBackend.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+#include "platform/prefs/DataDir.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+#include "scenes/GameScenes.h"
+
+namespace {
+
+// The scene a run starts in: the one asked for, else the game's first scene.
+std::string FirstScene(tn::Engine& engine, const std::string& asked) {
+  tn::SceneManager& scenes = engine.scenes();
+  if (!asked.empty() && scenes.IsRegistered(asked)) return asked;
+  std::string first = scenes.IsRegistered("Preload") ? "Preload" : "Demo";
+  if (!asked.empty()) std::fprintf(stderr, "tilenest: no scene '%s'; starting in '%s'\n", asked.c_str(), first.c_str());
+  return first;
+}
+
+int Play(const AppOptions& o) {
+  ScriptParse script;
+  if (!o.script.empty()) {
+    script = LoadScript(o.script);
+    if (!script.error.empty()) {
+      std::fprintf(stderr, "tilenest: %s\n", script.error.c_str());
+      return 2;
+    }
+  }
+  tn::SdlBackend::Options bo;
+  bo.headless = o.headless;
+  tn::SdlBackend backend(bo);
+  if (!backend.ok()) {
+    std::fprintf(stderr, "tilenest: %s\n", backend.error().c_str());
+    return 1;
+  }
+  tn::Engine engine(backend);
+  engine.SetPrefs(tn::SqlitePreferenceStore::Open(o.dataDir.empty() ? tn::DefaultDataDir() : o.dataDir));
+  if (o.seed) engine.random().Seed(*o.seed);
+  RegisterGameScenes(engine);
+  RegisterDemoScene(engine);
+  engine.scenes().LoadScene(FirstScene(engine, o.scene));
+
+  // Headless runs end with the script or the limit, or after one frame.
+  std::optional<int64_t> frames = o.frames;
+  if (o.headless && !o.frames && !o.seconds && o.script.empty()) frames = 1;
+  FrameRunner runner(engine, backend, frames, o.seconds);
+  bool ok = true;
+  if (!script.commands.empty()) ok = ScriptRunner(runner, engine, backend).Run(script.commands);
+  if (!o.headless || o.frames || o.seconds) {
+    while (runner.Step()) {
+    }
+  }
+  if (!o.dump.empty()) ok = WriteSnapshot(engine, o.dump) && ok;
+  if (!o.screenshot.empty()) ok = backend.SaveScreenshot(engine.drawList(), o.screenshot) && ok;
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int RunApp(const std::vector<std::string>& args) {
+  if (!args.empty() && args[0] == "prefs") return RunPrefsCommand({args.begin() + 1, args.end()});
+  CommandLineResult cl = ParseCommandLine(args);
+  if (!cl.error.empty()) {
+    std::fprintf(stderr, "tilenest: %s\n", cl.error.c_str());
+    return 2;
+  }
+  if (cl.options.help) {
+    std::fputs(HelpText().c_str(), stdout);
+    return 0;
+  }
+  if (cl.options.version) {
+    std::printf("tilenest %s\n", TN_VERSION);
+    return 0;
+  }
+  return Play(cl.options);
+}

@@ -1,0 +1,109 @@
+#include "app/SnapshotWriter.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/SnapshotRegistry.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ParticleEmitter.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiWalker.h"
+
+namespace {
+
+using nlohmann::json;
+
+// The keys of an object, in the order they are written.
+constexpr const char* kObjectKeys[] = {"path",   "active", "pos",  "screen",       "layer",
+                                       "order",  "sprite", "text", "interactable", "collider"};
+
+// Three decimals are enough to place an object, and keep the file readable.
+double Round(float v) { return std::round(static_cast<double>(v) * 1000.0) / 1000.0; }
+
+json Screen(tn::Vec2 p) { return json::array({std::lround(p.x), std::lround(p.y)}); }
+
+void AddObject(const tn::GameObject& o, json& objects) {
+  json j;
+  j["path"] = o.Path();
+  j["active"] = o.activeInHierarchy();
+  tn::Vec3 p = o.transform().position();
+  j["pos"] = json::array({Round(p.x), Round(p.y), Round(p.z)});
+  if (auto* box = o.GetComponent<tn::BoxCollider2D>()) {
+    j["collider"] = box->isActiveAndEnabled();
+    tn::Vec2 c = box->bounds().Center();
+    j["screen"] = Screen(tn::UiWalker::WorldToScreen().Apply(c));
+  }
+  tn::UiNodeState ui;
+  if (o.transform().IsRect() && tn::UiWalker::StateOf(o, ui))
+    j["screen"] = Screen(tn::UiWalker::ScreenBounds(ui, ui.rect).Center());
+  if (auto* sr = o.GetComponent<tn::SpriteRenderer>()) {
+    j["layer"] = sr->sortingLayerName;
+    j["order"] = sr->sortingOrder;
+    j["sprite"] = sr->sprite;
+  } else if (auto* fx = o.GetComponent<tn::ParticleEmitter>(); fx && !fx->inCanvas()) {
+    j["layer"] = fx->sortingLayerName;
+    j["order"] = fx->sortingOrder;
+  } else if (auto* canvas = o.GetComponent<tn::Canvas>(); canvas && (canvas->isRootCanvas() || canvas->overrideSorting)) {
+    j["layer"] = canvas->sortingLayerName;
+    j["order"] = canvas->sortingOrder;
+  }
+  if (auto* img = o.GetComponent<tn::Image>(); img && !img->sprite.empty()) j["sprite"] = img->sprite;
+  if (auto* txt = o.GetComponent<tn::Text>()) j["text"] = txt->text;
+  if (auto* sel = o.GetComponent<tn::Selectable>()) j["interactable"] = sel->interactable;
+  objects.push_back(std::move(j));
+  for (const tn::GameObject* child : o.children())
+    if (!child->destroyed()) AddObject(*child, objects);
+}
+
+}  // namespace
+
+nlohmann::json MakeSnapshot(tn::Engine& engine) {
+  json snap;
+  snap["scene"] = engine.scenes().activeName();
+  tn::Device& dev = engine.device();
+  snap["screen"] = {{"width", dev.width()},
+                    {"height", dev.height()},
+                    {"orientation", dev.orientation() == tn::Orientation::Portrait ? "portrait" : "landscape"}};
+  json objects = json::array();
+  for (tn::Scene* s : {&engine.scenes().active(), &engine.scenes().persistent()})
+    for (const tn::GameObject* root : s->roots())
+      if (!root->destroyed()) AddObject(*root, objects);
+  snap["objects"] = std::move(objects);
+  json game = json::object();
+  tn::SnapshotRegistry::Write(game);
+  snap["game"] = std::move(game);
+  return snap;
+}
+
+std::string SnapshotText(const nlohmann::json& snap) {
+  // Keys in a fixed order and one object a line, so a snapshot reads (and greps) well.
+  nlohmann::ordered_json screen;
+  for (const char* key : {"width", "height", "orientation"}) screen[key] = snap["screen"][key];
+  std::string out = "{\"scene\": " + snap["scene"].dump() + ", \"screen\": " + screen.dump() + ",\n \"objects\": [";
+  const json& objects = snap["objects"];
+  for (size_t i = 0; i < objects.size(); ++i) {
+    nlohmann::ordered_json o;
+    for (const char* key : kObjectKeys)
+      if (objects[i].contains(key)) o[key] = objects[i][key];
+    out += (i ? ",\n  " : "\n  ") + o.dump();
+  }
+  out += objects.empty() ? "],\n" : "\n ],\n";
+  out += " \"game\": " + snap["game"].dump() + "}\n";
+  return out;
+}
+
+bool WriteSnapshot(tn::Engine& engine, const std::string& file) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (out) out << SnapshotText(MakeSnapshot(engine));
+  if (out) out.close();
+  if (out) return true;
+  std::fprintf(stderr, "tilenest: cannot write snapshot %s\n", file.c_str());
+  return false;
+}

@@ -1,0 +1,86 @@
+#include "backend/sdl/InputMapper.h"
+
+#include <algorithm>
+
+namespace tn {
+
+void InputMapper::SetGeometry(const Viewport& viewport, float outputPerWindow, int windowW, int windowH) {
+  viewport_ = viewport;
+  outputPerWindow_ = outputPerWindow > 0 ? outputPerWindow : 1;
+  windowW_ = std::max(1, windowW);
+  windowH_ = std::max(1, windowH);
+}
+
+Vec2 InputMapper::FromWindow(float x, float y) const {
+  return viewport_.ToLogical({x * outputPerWindow_, y * outputPerWindow_});
+}
+
+int InputMapper::FingerSlot(SDL_FingerID id, bool add) {
+  for (const Finger& f : fingers_)
+    if (f.id == id) return f.slot;
+  if (!add) return -1;
+  // The lowest free slot: a new finger becomes the pointer when no finger is.
+  int slot = 0;
+  while (std::any_of(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.slot == slot; })) ++slot;
+  fingers_.push_back({id, slot});
+  return slot;
+}
+
+void InputMapper::ReleaseSlot(SDL_FingerID id) {
+  fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == id; }),
+                 fingers_.end());
+}
+
+void InputMapper::Map(const SDL_Event& e, std::vector<InputEvent>& out, Actions& actions) {
+  using T = InputEvent::Type;
+  switch (e.type) {
+    case SDL_QUIT:
+      out.push_back({T::Quit});
+      return;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+        actions.resized = true;
+      return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+      out.push_back({e.type == SDL_MOUSEBUTTONDOWN ? T::PointerDown : T::PointerUp,
+                     FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+      return;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+      out.push_back({T::PointerMove, FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
+      return;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      int slot = FingerSlot(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+      if (slot < 0) return;
+      InputEvent ev{e.type == SDL_FINGERDOWN ? T::PointerDown : e.type == SDL_FINGERUP ? T::PointerUp : T::PointerMove,
+                    FromWindow(e.tfinger.x * static_cast<float>(windowW_), e.tfinger.y * static_cast<float>(windowH_))};
+      ev.finger = slot;
+      if (e.type == SDL_FINGERUP) ReleaseSlot(e.tfinger.fingerId);
+      out.push_back(ev);
+      return;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      Key k = Key::Other;
+      SDL_Keycode sym = e.key.keysym.sym;
+      if (sym == SDLK_ESCAPE || sym == SDLK_AC_BACK) k = Key::Escape;
+      if (sym == SDLK_F11) k = Key::F11;
+      if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) k = Key::Enter;
+      bool down = e.type == SDL_KEYDOWN;
+      if (down && !e.key.repeat &&
+          (k == Key::F11 || (k == Key::Enter && (e.key.keysym.mod & KMOD_ALT) != 0)))
+        actions.toggleFullscreen = true;
+      if (down && e.key.repeat) return;
+      out.push_back({down ? T::KeyDown : T::KeyUp, {}, k});
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+}  // namespace tn

@@ -1,0 +1,94 @@
+#include "backend/sdl/SdlAudioOutput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace tn {
+
+namespace {
+constexpr int kFirstChannels = 32;
+constexpr int kMaxChannels = 512;
+
+int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+SdlAudioOutput::SdlAudioOutput(FileLookup lookup) : lookup_(std::move(lookup)) {
+  bool subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!subsystem || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    std::fprintf(stderr, "tilenest: no audio device (%s); the game runs silently\n", SDL_GetError());
+    if (subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  open_ = true;
+  channelVoice_.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
+}
+
+SdlAudioOutput::~SdlAudioOutput() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (auto& [path, chunk] : clips_)
+    if (chunk) Mix_FreeChunk(chunk);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudioOutput::Clip(const std::string& path) {
+  auto it = clips_.find(path);
+  if (it != clips_.end()) return it->second;
+  Mix_Chunk* chunk = nullptr;
+  std::optional<std::string> file = lookup_ ? lookup_(path) : std::nullopt;
+  if (file) chunk = Mix_LoadWAV(file->c_str());
+  if (!chunk && reported_.insert(path).second)
+    std::fprintf(stderr, "tilenest: sound '%s': %s\n", path.c_str(), file ? Mix_GetError() : "no such resource");
+  clips_[path] = chunk;
+  return chunk;
+}
+
+int SdlAudioOutput::Play(const std::string& clipPath, float volume, bool loop) {
+  int voice = AudioOutput::Play(clipPath, volume, loop);
+  if (!open_) return voice;
+  Mix_Chunk* chunk = Clip(clipPath);
+  if (!chunk) return 0;
+  int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  if (ch < 0 && channelCount() < kMaxChannels) {
+    // Every channel busy: a burst of effects gets more channels instead of a gap.
+    channelVoice_.resize(static_cast<size_t>(Mix_AllocateChannels(std::min(kMaxChannels, channelCount() * 2))), 0);
+    ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  }
+  if (ch < 0) return 0;
+  Mix_Volume(ch, MixVolume(volume));
+  auto slot = static_cast<size_t>(ch);
+  if (channelVoice_[slot] != 0) voiceChannel_.erase(channelVoice_[slot]);
+  channelVoice_[slot] = voice;
+  voiceChannel_[voice] = ch;
+  return voice;
+}
+
+int SdlAudioOutput::ChannelOf(int voice) const {
+  auto it = voiceChannel_.find(voice);
+  if (it == voiceChannel_.end()) return -1;
+  return channelVoice_[static_cast<size_t>(it->second)] == voice ? it->second : -1;
+}
+
+void SdlAudioOutput::Stop(int voice) {
+  int ch = ChannelOf(voice);
+  if (ch < 0) return;
+  Mix_HaltChannel(ch);
+  channelVoice_[static_cast<size_t>(ch)] = 0;
+  voiceChannel_.erase(voice);
+}
+
+void SdlAudioOutput::SetVolume(int voice, float volume) {
+  int ch = ChannelOf(voice);
+  if (ch >= 0) Mix_Volume(ch, MixVolume(volume));
+}
+
+bool SdlAudioOutput::IsPlaying(int voice) const {
+  int ch = ChannelOf(voice);
+  return ch >= 0 && Mix_Playing(ch) != 0;
+}
+
+}  // namespace tn

@@ -1,0 +1,47 @@
+#pragma once
+#include <SDL_mixer.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "backend/sdl/AssetLocator.h"
+#include "platform/AudioOutput.h"
+
+namespace tn {
+
+// Audio through SDL2_mixer: every clip plays on a channel of its own, so effects
+// overlap, and when all channels are busy more are added rather than one dropped.
+// Music is a looping clip like any other, with its own volume. Without an audio
+// device the game runs silently (said once on stderr) and only the bookkeeping of
+// the base class remains.
+class SdlAudioOutput : public AudioOutput {
+ public:
+  explicit SdlAudioOutput(FileLookup lookup);
+  ~SdlAudioOutput() override;
+  SdlAudioOutput(const SdlAudioOutput&) = delete;
+  SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
+
+  int Play(const std::string& clipPath, float volume, bool loop) override;
+  void Stop(int voice) override;
+  void SetVolume(int voice, float volume) override;
+  bool IsPlaying(int voice) const override;
+  // Whether a device is open and sound is heard.
+  bool open() const { return open_; }
+  int channelCount() const { return static_cast<int>(channelVoice_.size()); }
+
+ private:
+  Mix_Chunk* Clip(const std::string& path);
+  // Channel of a voice still playing it, or -1.
+  int ChannelOf(int voice) const;
+
+  FileLookup lookup_;
+  bool open_ = false;
+  std::map<std::string, Mix_Chunk*> clips_;
+  std::set<std::string> reported_;
+  std::map<int, int> voiceChannel_;
+  std::vector<int> channelVoice_;  // the voice each channel plays last
+};
+
+}  // namespace tn

@@ -1,0 +1,89 @@
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/sdl/AssetLocator.h"
+#include "backend/sdl/DrawListRenderer.h"
+#include "backend/sdl/FrameLimiter.h"
+#include "backend/sdl/InputMapper.h"
+#include "backend/sdl/SdlAudioOutput.h"
+#include "backend/sdl/SdlDevice.h"
+#include "platform/Backend.h"
+
+namespace tn {
+
+// The desktop backend: an SDL window and renderer (accelerated where there is one),
+// SDL2_mixer audio, mouse, touch and keys, device services and frame pacing.
+// Headless it uses SDL's dummy video and audio drivers and draws with the software
+// renderer into an off-screen picture, on a fixed 1/60 s step.
+class SdlBackend : public Backend {
+ public:
+  struct Options {
+    bool headless = false;
+    // Window size in window units, or the off-screen picture's size headless.
+    int width = 540;
+    int height = 960;
+    std::string title = "tilenest";
+    // Where resource paths are found; the default assets root when empty.
+    FileLookup assets;
+  };
+
+  // Opens SDL; check ok() before use (error() says why it failed).
+  explicit SdlBackend(Options options);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  bool ok() const { return renderer_ != nullptr; }
+  const std::string& error() const { return error_; }
+
+  double NextFrameDelta() override;
+  void PollEvents(std::vector<InputEvent>& out) override;
+  void Present(const DrawList& list) override;
+  Device& device() override { return device_; }
+  AudioOutput& audio() override { return *audio_; }
+  Vec2 SpriteNativeSize(const std::string& path) override;
+
+  // Frames per second to hold in a window (headless steps are fixed).
+  void SetTargetFrameRate(int fps) { limiter_.SetTargetFrameRate(fps); }
+  // Queues an input event (in logical pixels) for the next frame, behind the ones
+  // SDL delivers: scripts drive the game through this.
+  void Inject(const InputEvent& e) { injected_.push_back(e); }
+  // Writes the frame of list as a PNG at output resolution; false (with a message on
+  // stderr) when it cannot.
+  bool SaveScreenshot(const DrawList& list, const std::string& file);
+  // Toggles between the window and desktop fullscreen.
+  void ToggleFullscreen();
+  bool headless() const { return options_.headless; }
+  // Output size in pixels (the window's drawable size, or the off-screen picture's).
+  SDL_Point outputSize() const;
+
+ private:
+  bool CreateTarget(int w, int h);
+  void DestroyTarget();
+  void UpdateGeometry();
+  // Turns the window (or the off-screen picture) when the scene's orientation changed.
+  void FollowOrientation(const DrawList& list);
+
+  Options options_;
+  std::string error_;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // headless target
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<TextCache> texts_;
+  std::unique_ptr<DrawListRenderer> drawer_;
+  std::unique_ptr<SdlAudioOutput> audio_;
+  SdlDevice device_;
+  InputMapper input_;
+  FrameLimiter limiter_;
+  std::vector<InputEvent> injected_;
+  int logicalW_ = 1080, logicalH_ = 1920;
+  bool portrait_ = true;  // orientation of the last frame drawn
+  bool sdlUp_ = false;
+};
+
+}  // namespace tn

@@ -1,0 +1,160 @@
+#include "backend/sdl/DrawListRenderer.h"
+
+#include "SoftwareTarget.h"
+
+namespace {
+
+using tn::DrawItem;
+using tn::DrawList;
+using tn::FillMethod;
+
+constexpr unsigned kBg = 0x202838;
+
+// Whether two colours are within a few steps per channel (blending rounds).
+bool Near(unsigned a, unsigned b, int tol = 4) {
+  for (int s = 0; s < 24; s += 8) {
+    int d = static_cast<int>((a >> s) & 255) - static_cast<int>((b >> s) & 255);
+    if (d > tol || d < -tol) return false;
+  }
+  return true;
+}
+
+class DrawListRendererTest : public SoftwareTarget {};
+
+TEST_F(DrawListRendererTest, PlainRectsInOrderWithOpacityOverTheClearColour) {
+  DrawList list;
+  list.clearColor = tn::Color::Hex(kBg);
+  list.items.push_back(Box({540, 960}, {400, 400}, 0xff0000));
+  list.items.push_back(Box({740, 960}, {400, 400}, 0x0000ff));        // over the red one
+  list.items.push_back(Box({200, 300}, {200, 200}, 0xffffff, 0.5f));  // half white over the clear colour
+  Draw(list);
+  EXPECT_TRUE(Near(At(400, 960), 0xff0000));
+  EXPECT_TRUE(Near(At(700, 960), 0x0000ff));
+  EXPECT_TRUE(Near(At(200, 300), 0x908f9b, 6)) << std::hex << At(200, 300);
+  EXPECT_TRUE(Near(At(50, 1800), kBg));
+}
+
+TEST_F(DrawListRendererTest, FillsCoverTheRightPart) {
+  struct Case {
+    FillMethod fill;
+    int origin;
+    float amount;
+    tn::Vec2 filled, empty;  // offsets from the rect's centre
+  };
+  const Case cases[] = {
+      {FillMethod::Horizontal, 0, 0.5f, {-100, 0}, {100, 0}},
+      {FillMethod::Horizontal, 1, 0.5f, {100, 0}, {-100, 0}},
+      {FillMethod::Vertical, 0, 0.3f, {0, 150}, {0, -150}},  // from the bottom (y down)
+      {FillMethod::Vertical, 1, 0.3f, {0, -150}, {0, 150}},
+      {FillMethod::Radial360, 2, 0.25f, {100, -100}, {-100, -100}},  // clockwise from the top
+      {FillMethod::Radial360, 0, 0.5f, {-100, 50}, {100, 50}},       // from the bottom: the left half
+      {FillMethod::Radial360, 2, 0.0f, {100, -100}, {100, -100}},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    list.clearColor = tn::Color::Hex(kBg);
+    DrawItem it = Box({540, 960}, {400, 400}, 0x00ff00);
+    it.fill = c.fill;
+    it.fillOrigin = c.origin;
+    it.fillAmount = c.amount;
+    list.items.push_back(it);
+    Draw(list);
+    SCOPED_TRACE(static_cast<int>(c.fill) * 10 + c.origin);
+    if (c.amount > 0) {
+      EXPECT_TRUE(Near(At(540 + c.filled.x, 960 + c.filled.y), 0x00ff00));
+    }
+    EXPECT_TRUE(Near(At(540 + c.empty.x, 960 + c.empty.y), kBg));
+  }
+}
+
+TEST_F(DrawListRendererTest, RotationTurnsAboutTheCentreAndClipKeepsInside) {
+  DrawList list;
+  list.clearColor = tn::Color::Hex(kBg);
+  DrawItem wide = Box({540, 960}, {600, 100}, 0xffff00);
+  wide.rotation = 90;
+  list.items.push_back(wide);
+  DrawItem clipped = Box({540, 300}, {600, 100}, 0x00ffff);
+  clipped.clipped = true;
+  clipped.clip = {440, 200, 640, 400};
+  list.items.push_back(clipped);
+  Draw(list);
+  EXPECT_TRUE(Near(At(540, 700), 0xffff00));  // now tall
+  EXPECT_TRUE(Near(At(800, 960), kBg));
+  EXPECT_TRUE(Near(At(540, 300), 0x00ffff)) << std::hex << At(540, 300);
+  EXPECT_TRUE(Near(At(300, 300), kBg));
+}
+
+TEST_F(DrawListRendererTest, LetterboxesTheLogicalScreenIntoAWiderOutput) {
+  // 540 × 960 output, landscape logical screen: bars above and below.
+  DrawList list;
+  list.width = 1920;
+  list.height = 1080;
+  list.clearColor = tn::Color::Hex(kBg);
+  list.items.push_back(Box({960, 540}, {1920, 1080}, 0xff00ff));
+  Draw(list);
+  EXPECT_FLOAT_EQ(drawer->viewport().scale(), 540.0f / 1920.0f);
+  EXPECT_EQ(Pixel(270, 10), 0x000000u);
+  EXPECT_EQ(Pixel(270, 950), 0x000000u);
+  EXPECT_TRUE(Near(Pixel(270, 480), 0xff00ff));
+}
+
+TEST_F(DrawListRendererTest, SvgSpritesTintedAndTextDrawn) {
+  Asset("Sprite/red.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'>"
+        "<rect width='64' height='64' fill='#ff0000'/></svg>");
+  DrawList list;
+  list.clearColor = tn::Color::Hex(0x000000);
+  DrawItem sprite = Box({300, 300}, {200, 200}, 0xffffff);
+  sprite.sprite = "Sprite/red";
+  list.items.push_back(sprite);
+  DrawItem tinted = sprite;
+  tinted.center = {700, 300};
+  tinted.color = tn::Color::Hex(0x808080);
+  list.items.push_back(tinted);
+  DrawItem missing = sprite;
+  missing.sprite = "Sprite/none";
+  missing.center = {300, 700};
+  list.items.push_back(missing);  // drawn as nothing, no crash
+  DrawItem text;
+  text.kind = DrawItem::Kind::Text;
+  text.text = "Level 12";
+  text.fontSize = 120;
+  text.center = {540, 1400};
+  text.size = {1000, 200};
+  list.items.push_back(text);
+  Draw(list);
+  EXPECT_TRUE(Near(At(300, 300), 0xff0000));
+  EXPECT_TRUE(Near(At(700, 300), 0x800000, 6));
+  EXPECT_EQ(At(300, 700), 0x000000u);
+  EXPECT_EQ(textures->NativeSize("Sprite/red").x, 64);
+  if (TTF_Font* f = TTF_OpenFont(tn::TextCache::FindFont().c_str(), 20)) {
+    TTF_CloseFont(f);
+    int lit = 0;
+    for (int x = 40; x < 500; ++x) lit += Pixel(x, 700) != 0;
+    EXPECT_GT(lit, 10) << "text row has no ink";
+  }
+}
+
+TEST_F(DrawListRendererTest, SvgIsRasterisedPerSizeStepAndBitmapsOnce) {
+  Asset("Sprite/red.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='32'>"
+        "<rect width='64' height='32' fill='#ff0000'/></svg>");
+  SDL_Texture* a = textures->Get("Sprite/red", 100);
+  SDL_Texture* b = textures->Get("Sprite/red", 110);
+  SDL_Texture* c = textures->Get("Sprite/red", 300);
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a, c);
+  int w = 0, h = 0;
+  SDL_QueryTexture(c, nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, tn::TextureCache::SizeStep(300));
+  EXPECT_EQ(h, w / 2);
+  EXPECT_EQ(textures->Get("Sprite/none", 100), nullptr);
+  EXPECT_EQ(textures->Get("../etc/passwd", 100), nullptr);
+}
+
+TEST(TextureCacheSizeStep, RoundsUpToAQuarterOfThePowerOfTwoBelow) {
+  const std::pair<float, int> cases[] = {{0, 8}, {8, 8}, {9, 10}, {100, 112}, {128, 128}, {129, 160}, {5000, 2048}};
+  for (auto [px, step] : cases) EXPECT_EQ(tn::TextureCache::SizeStep(px), step) << px;
+}
+
+}  // namespace

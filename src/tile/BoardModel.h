@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tile/BoardGeometry.h"
 #include "tile/LevelData.h"
 
 // One tile of the rules model: where it is and which picture it shows.
@@ -19,8 +20,8 @@ struct BoardTile {
 // A tile is covered while a tile of a higher floor overlaps its 1 x 1 checker box.
 class BoardModel {
  public:
-  static constexpr float TILE_SIZE = 1.2f;
-  static constexpr float CHECKER_SIZE = 1.0f;
+  static constexpr float TILE_SIZE = BoardGeometry::TILE_SIZE;
+  static constexpr float CHECKER_SIZE = BoardGeometry::CHECKER_SIZE;
 
   // Reads the cells in reading order; level 1 gets its three tutorial cells on floor 1.
   BoardModel(const LevelData& level, int levelNumber);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -41,7 +42,9 @@ class LevelTextReader {
   LevelTextReader(const std::string& fileName, std::string* error) : fileName_(fileName), error_(error) {}
 
   std::optional<LevelData> Read(const std::string& text) {
-    std::istringstream in(text);
+    // Editors on some systems start a UTF-8 file with a byte order mark.
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    std::istringstream in(text.starts_with(kBom) ? text.substr(kBom.size()) : text);
     std::string raw;
     while (std::getline(in, raw)) {
       ++line_;

@@ -45,6 +45,12 @@ TEST(LevelParserTest, ReadsCellsBottomRowFirstWithOffsetsAndDefaults) {
   EXPECT_EQ(ConfigLevelGame::scoreInterval_Increase, 3.0f);
 }
 
+TEST(LevelParserTest, ReadsWindowsLineEndsAndAByteOrderMark) {
+  LevelData level = MustParse("\xEF\xBB\xBFitems 1 2\r\nfloor 0 offset 0 0 origin 0 0\r\n| # # # |\r\n");
+  EXPECT_EQ(level.items, (std::vector<int>{1, 2}));
+  EXPECT_EQ(level.floors[0].cells.size(), 3u);
+}
+
 TEST(LevelParserTest, ReadsOverridesAndTransform) {
   LevelData level = MustParse(std::string(R"(
 timeA 7.5

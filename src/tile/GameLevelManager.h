@@ -133,6 +133,8 @@ class GameLevelManager : public tn::Component {
   void SetSuggest();
   // Whether a suggestion search would find tiles (moves nothing).
   bool CheckSuggestAvaiable();
+  // Continue after a loss: the bar's tiles back at once, then a shuffle.
+  void Revive();
 
   // Every tile on the board: each floor container's tile children, floor by floor.
   std::vector<ItemTile*> TilesOnBoard() const;

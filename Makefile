@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build play test bench clean
+.PHONY: deps build play test test-tsan bench clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -19,6 +19,12 @@ test: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTN_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
+
+# The ads' thread hand-off (network threads to the main thread) under ThreadSanitizer.
+test-tsan: deps
+	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTN_TSAN=ON $(CMAKE_FLAGS)
+	cmake --build build-tsan -j 3 --target tests_ads
+	cd build-tsan && ctest --output-on-failure -j 3 -R '^Ads'
 
 bench: build
 	./build/tilenest_bench

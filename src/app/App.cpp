@@ -14,6 +14,7 @@
 #include "platform/Random.h"
 #include "platform/prefs/DataDir.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "scenes/Autoplay.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -48,15 +49,16 @@ int Play(const AppOptions& o) {
   if (o.seed) engine.random().Seed(*o.seed);
   RegisterGameScenes(engine);
   RegisterDemoScene(engine);
-  engine.scenes().LoadScene(FirstScene(engine, o.scene));
+  engine.scenes().LoadScene(FirstScene(engine, o.autoplay && o.scene.empty() ? "Play" : o.scene));
+  if (o.autoplay) Autoplay::Install([&backend](const tn::InputEvent& e) { backend.Inject(e); });
 
   // Headless runs end with the script or the limit, or after one frame.
   std::optional<int64_t> frames = o.frames;
-  if (o.headless && !o.frames && !o.seconds && o.script.empty()) frames = 1;
+  if (o.headless && !o.frames && !o.seconds && o.script.empty() && !o.autoplay) frames = 1;
   FrameRunner runner(engine, backend, frames, o.seconds);
   bool ok = true;
   if (!script.commands.empty()) ok = ScriptRunner(runner, engine, backend).Run(script.commands);
-  if (!o.headless || o.frames || o.seconds) {
+  if (!o.headless || frames || o.seconds || o.autoplay) {
     while (runner.Step()) {
     }
   }

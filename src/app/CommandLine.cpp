@@ -60,6 +60,8 @@ const std::vector<OptionSpec>& CommandLineOptions() {
       {"--dump", "FILE", "at the end, write a JSON snapshot of the scene tree and the game state",
        Text(&AppOptions::dump)},
       {"--screenshot", "FILE", "at the end, write a PNG of the last frame", Text(&AppOptions::screenshot)},
+      {"--autoplay", nullptr, "play the \"Play\" scene to its end and print its result as one JSON line",
+       Flag(&AppOptions::autoplay)},
       {"--help", nullptr, "show this help", Flag(&AppOptions::help)},
       {"--version", nullptr, "show the version", Flag(&AppOptions::version)},
   };

@@ -16,6 +16,7 @@ struct AppOptions {
   std::optional<double> seconds;
   std::string dump;
   std::string screenshot;
+  bool autoplay = false;
   bool help = false;
   bool version = false;
 };

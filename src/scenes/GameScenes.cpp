@@ -1,5 +1,10 @@
 #include "scenes/GameScenes.h"
 
 #include "platform/Engine.h"
+#include "scenes/PlayScene.h"
+#include "scenes/ShellScenes.h"
 
-void RegisterGameScenes(tn::Engine& engine) {}
+void RegisterGameScenes(tn::Engine& engine) {
+  RegisterShellScenes(engine);
+  RegisterPlayScene(engine);
+}

@@ -32,6 +32,7 @@ void BuildLoadScene(tn::Scene& scene) {
   ShellWidgets::Stretched(canvas, "Background", "Sprite/bg/menu");
   tn::Text* title = ShellWidgets::Label(canvas, "Title", "Tile Nest", {0, 250}, {900, 200}, 120);
   title->bold = true;
+  title->color = tn::Color::Hex(0x8a4516);
   scene.CreateObject("LoadSceneManager")->AddComponent<LoadSceneManager>();
 }
 

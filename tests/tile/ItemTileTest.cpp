@@ -1,3 +1,4 @@
+#include "platform/ui/SpriteRenderer.h"
 #include "tile/BoardFixture.h"
 #include "tile/ItemTileCheckCollision.h"
 
@@ -116,6 +117,78 @@ TEST_F(ItemTileTest, ATileTakenWhileCoveredIsFreeAgainAfterItComesBack) {
   Tap(TileAt(1, 0, 0));
   Seconds(0.15);
   EXPECT_TRUE(middle->GetTouch_Avaiable());
+}
+
+TEST_F(ItemTileTest, ShuffledTileKeepsItsCellLayerAndCoveringAndChangesPictureHalfway) {
+  Config::currTheme = Config::THEME_TYPE::test;
+  BuildAndSettle(kTwoOverOne);
+  ItemTile* middle = TileAt(0, 0, 0);
+  const tn::Vec3 at = middle->transform().localPosition();
+  const std::string before = middle->icon->sprite;
+  const ItemData* other = ItemData::Get(middle->itemData->Number() == 1 ? 2 : 1);
+  middle->SetItemTile_Shuffle(other);
+  EXPECT_EQ(middle->itemData, other);
+  Seconds(0.05);
+  EXPECT_EQ(middle->icon->sprite, before);
+  Seconds(0.1);
+  EXPECT_EQ(middle->icon->sprite, "Sprite/test/" + std::to_string(other->Number()));
+  Seconds(0.2);
+  EXPECT_NEAR(middle->objGroup->transform().localScale().x, 1.0f, 1e-4);
+  EXPECT_EQ(middle->transform().localPosition(), at);
+  EXPECT_EQ(middle->layerName(), "Floor1");
+  EXPECT_EQ(middle->sortingOrder(), 400);
+  EXPECT_FALSE(middle->GetTouch_Avaiable());
+}
+
+TEST_F(ItemTileTest, FlyingBackLandsInTheCellAndIsCoveredAgain) {
+  BuildAndSettle(kTwoOverOne);
+  ItemTile* middle = TileAt(0, 0, 0);
+  middle->SetItemTileSuggest();
+  Seconds(0.4);
+  ASSERT_EQ(middle->itemTileState, Config::ITEMTILE_STATE::SLOT);
+  middle->gameObject()->SetParent(board->listFloors[0], true);
+  middle->SetItemTile_Undo();
+  EXPECT_EQ(middle->sortingOrder(), 0);
+  EXPECT_EQ(middle->layerName(), "Move");
+  Seconds(0.25);
+  EXPECT_EQ(middle->itemTileState, Config::ITEMTILE_STATE::FLOOR);
+  EXPECT_EQ(middle->transform().localPosition(), middle->RestPosition());
+  EXPECT_EQ(middle->layerName(), "Floor1");
+  EXPECT_EQ(middle->sortingOrder(), 400);
+  EXPECT_FALSE(middle->GetTouch_Avaiable());
+  EXPECT_TRUE(middle->shadowShown());
+}
+
+class TutorialController : public RecordingController {
+ public:
+  void ShowTut2() override {
+    ++shown;
+    Config::isShowTut2 = true;
+  }
+  int shown = 0;
+};
+
+TEST_F(ItemTileTest, TutorialTwoIsAskedForAtEachPickAndItsPointerHoldsEveryTile) {
+  store->SetInt(Config::TUT_2, 0);
+  TutorialController tut;
+  levelNumber = 2;
+  board = GameLevelManager::CreateLevel(Parse(RowLevel(3)), 2);
+  board->controller = &tut;
+  Seconds(board->HandOverDelay() + 0.05);
+  ASSERT_TRUE(Config::CheckTutorial_2());
+  Tap(RowTile(0, 3));
+  EXPECT_EQ(tut.shown, 1);
+  ItemTile* next = RowTile(1, 3);
+  backend.Press(ScreenOf(next));
+  Frames(1);
+  EXPECT_EQ(next->layerName(), "Floor1");
+  backend.Release(ScreenOf(next));
+  Frames(1);
+  EXPECT_EQ(next->itemTileState, Config::ITEMTILE_STATE::FLOOR);
+  Config::isShowTut2 = false;
+  Tap(next);
+  EXPECT_EQ(next->itemTileState, Config::ITEMTILE_STATE::MOVE_TO_SLOT);
+  EXPECT_EQ(tut.shown, 2);
 }
 
 }  // namespace

@@ -1,0 +1,305 @@
+#include "tile/GamePlayManager.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/Engine.h"
+#include "platform/SceneManager.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "shell/ConfigItemShopData.h"
+#include "shell/SoundManager.h"
+#include "tile/GameLevelManager.h"
+#include "tile/PlayWidgets.h"
+#include "tile/LevelParser.h"
+#include "tile/StarGroup.h"
+
+GamePlayManager::GamePlayManager() {
+  Bind("TouchPause", [this] { TouchPause(); });
+  Bind("TouchUndo", [this] { TouchUndo(); });
+  Bind("TouchSuggest", [this] { TouchSuggest(); });
+  Bind("TouchShuffle", [this] { TouchShuffle(); });
+  Bind("TouchWatchVideo", [this] { TouchWatchVideo(); });
+  Bind("SetNextGame", [this] { SetNextGame(); });
+  Bind("SetReplayGame", [this] { SetReplayGame(); });
+  Bind("SetUnPause", [this] { SetUnPause(); });
+  Bind("SetRevive_Success", [this] { SetRevive_Success(); });
+  Bind("SetFreeItem_Success", [this] { SetFreeItem_Success(); });
+  Bind("SetUpdate_CountItem", [this] { SetUpdate_CountItem(); });
+  Bind("OpenShopPopup", [this] { OpenShopPopup(); });
+  Bind("OpenRatePopup", [this] { OpenRatePopup(); });
+  Bind("SetRewardPpopup_Finished", [this] { SetRewardPpopup_Finished(); });
+  Bind("CloseShopSucces", [this] { CloseShopSucces(); });
+  Bind("CloseChestPopup", [this] { CloseChestPopup(); });
+  Bind("OpenChestPopup", [this](int full) { OpenChestPopup(full != 0); });
+  Bind("OpenBuyItemPopup", [this](int type) { OpenBuyItemPopup(static_cast<Config::ITEMHELP_TYPE>(type)); });
+  Bind("OpenFreeItemPopup", [this](int type) { OpenFreeItemPopup(static_cast<Config::ITEMHELP_TYPE>(type)); });
+  Bind("OpenSpinPopup", [this] { OpenSpinPopup(); });
+}
+
+void GamePlayManager::Awake() {
+  instance = this;
+  // The tutorial checks read the level of the running game.
+  Config::runningGameLevel = [] { return instance ? instance->level : 0; };
+}
+
+void GamePlayManager::OnDestroy() {
+  if (instance != this) return;
+  instance = nullptr;
+  Config::runningGameLevel = nullptr;
+}
+
+int GamePlayManager::ChooseLevel(bool isTest, int testLevel) {
+  int n = testLevel;
+  if (!isTest) {
+    if (Config::isSelectLevel) {
+      Config::isSelectLevel = false;
+      n = Config::currSelectLevel;
+    } else {
+      n = tn::Engine::Get().prefs().GetInt(Config::CURR_LEVEL, 0);
+    }
+  }
+  // A damaged store may hold anything; play a level that exists.
+  if (n > Config::MAX_LEVEL) n = Config::MAX_LEVEL;
+  if (n < 1) n = 1;
+  return n;
+}
+
+void GamePlayManager::Start() {
+  PlayWidgets::SetShown(lockGroup.get(), true);
+  isRevive = false;
+  // No tutorial pointer is on screen yet; a flag left by the last game must not hold the tiles.
+  Config::isShowTut2 = Config::isShowTut3 = Config::isShowTut4 = false;
+  clickTokens_ = {
+      PlayWidgets::OnClick(btnPause.get(), [this] { TouchPause(); }),
+      PlayWidgets::OnClick(btnUndo.get(), [this] { TouchUndo(); }),
+      PlayWidgets::OnClick(btnSuggest.get(), [this] { TouchSuggest(); }),
+      PlayWidgets::OnClick(btnShuffle.get(), [this] { TouchShuffle(); }),
+  };
+  level = ChooseLevel(isTest, level);
+  PlayWidgets::SetText(txtLevel.get(), "Level: " + std::to_string(level));
+  Config::gameState = Config::GAME_STATE::START;
+  LoadLevel();
+  InitViews();
+}
+
+void GamePlayManager::LoadLevel() {
+  tn::GameObject* parent = levelParent ? levelParent.get() : nullptr;
+  GameLevelManager* board =
+      levelData ? GameLevelManager::CreateLevel(*levelData, level, parent) : GameLevelManager::CreateLevel(level, parent);
+  if (!board) return;  // reported by the loader; the blocker stays up
+  levelGame = board->gameObject();
+  board->controller = this;
+  board->isPlayTest = isPlayTest;
+  if (slotBGTranform) board->InitSlotPosition(slotBGTranform->transform().position());
+  if (starGroup) starGroup->InitStarGroup(board->configLevelGame);
+  // The layout may settle in the first frames; place the bar again.
+  Invoke(
+      [this] {
+        if (GameLevelManager::instance && slotBGTranform)
+          GameLevelManager::instance->InitSlotPosition(slotBGTranform->transform().position());
+      },
+      0.02f);
+}
+
+void GamePlayManager::InitViews() {
+  for (tn::GameObject* o : {btnPause.get(), btnUndo.get(),
+                            btnSuggest.get(), btnShuffle.get(),
+                            starGroup ? starGroup->gameObject() : nullptr, txtLevel.get(), bgFooter.get()})
+    PlayWidgets::SetShown(o, false);
+  for (tn::GameObject* o : {objUndoBG.get(), objSuggestBG.get(), objShuffleBG.get()}) PlayWidgets::SetShown(o, true);
+
+  // Each booster opens at its level: undo from 2, suggest from 3, shuffle from 4.
+  const std::pair<tn::GameObject*, int> locks[] = {{btnUndo.get(), 2}, {btnSuggest.get(), 3}, {btnShuffle.get(), 4}};
+  for (auto [button, unlockLevel] : locks) {
+    const bool locked = level < unlockLevel;
+    PlayWidgets::SetInteractable(button, !locked);
+    PlayWidgets::ShowLock(button, locked);
+  }
+  SetUpdate_CountItem();
+  StartRoutine(EntranceRoutine());
+}
+
+tn::Routine GamePlayManager::EntranceRoutine() {
+  co_await tn::WaitSeconds(0.2f);
+  if (SoundManager::instance) SoundManager::instance->PlaySound_ShowView();
+  PlayWidgets::ShowView(bgFooter.get());
+  PlayWidgets::ShowView(btnUndo.get());
+  co_await tn::WaitSeconds(0.3f);
+  PlayWidgets::ShowView(txtLevel.get());
+  PlayWidgets::ShowView(starGroup ? starGroup->gameObject() : nullptr);
+  PlayWidgets::ShowView(btnSuggest.get());
+  co_await tn::WaitSeconds(0.2f);
+  PlayWidgets::ShowView(btnPause.get());
+  PlayWidgets::ShowView(btnShuffle.get());
+}
+
+void GamePlayManager::SetUpdate_CountItem() {
+  struct Booster {
+    Config::ITEMHELP_TYPE type;
+    tn::GameObject* count;
+    tn::GameObject* add;
+    tn::GameObject* button;
+    int unlockLevel;
+  };
+  const Booster boosters[] = {
+      {Config::ITEMHELP_TYPE::UNDO, txtUndoCount.get(), txtUndoAdd.get(), btnUndo.get(), 2},
+      {Config::ITEMHELP_TYPE::SUGGEST, txtSuggestCount.get(), txtSuggestAdd.get(), btnSuggest.get(), 3},
+      {Config::ITEMHELP_TYPE::SHUFFLE, txtShuffleCount.get(), txtShuffleAdd.get(), btnShuffle.get(), 4},
+  };
+  for (const Booster& b : boosters) {
+    const int count = Config::GetCount_ItemHelp(b.type);
+    PlayWidgets::SetText(b.count, std::to_string(count));
+    PlayWidgets::SetShown(b.count, true);
+    PlayWidgets::SetShown(b.add, false);
+    if (count != 0) {
+      PlayWidgets::ShowLock(b.button, level < b.unlockLevel);
+      continue;
+    }
+    // None left: the add mark replaces the number; the lock look stays as it is.
+    PlayWidgets::SetShown(b.add, true);
+    PlayWidgets::SetShown(b.count, false);
+    PlayWidgets::SetText(b.count, "+");
+  }
+}
+
+void GamePlayManager::SetStartPlayingGame() {
+  Config::gameState = Config::GAME_STATE::PLAYING;
+  if (Config::CheckTutorial_1()) {
+    PlayWidgets::SetShown(tut1Obj.get(), true);
+    if (GameLevelManager::instance) GameLevelManager::instance->ShowTut1_HandGuild();
+  }
+  if (Config::CheckTutorial_2()) ShowTut2();
+  if (Config::CheckTutorial_3()) ShowTut3();
+  if (Config::CheckTutorial_4()) ShowTut4();
+  PlayWidgets::SetShown(lockGroup.get(), false);
+}
+
+void GamePlayManager::TouchPause() {
+  if (Config::gameState != Config::GAME_STATE::PLAYING) return;
+  Config::gameState = Config::GAME_STATE::PAUSE;
+  if (popups.OpenPausePopup)
+    popups.OpenPausePopup(level);
+  else
+    MissingPopup("OpenPausePopup");
+  HideTut_HandGuide();
+}
+
+void GamePlayManager::SetButtonsInteractable(bool on) {
+  for (tn::GameObject* b : {btnPause.get(), btnUndo.get(), btnSuggest.get(), btnShuffle.get()})
+    PlayWidgets::SetInteractable(b, on);
+}
+
+void GamePlayManager::SetFinishedGame() { SetButtonsInteractable(false); }
+
+void GamePlayManager::SetGameWin() {
+  if (Config::gameState == Config::GAME_STATE::WIN) return;
+  SetFinishedGame();
+  Config::gameState = Config::GAME_STATE::WIN;
+  const int stars = starGroup ? std::clamp(starGroup->currStar, 0, 3) : 0;
+  int coins = 0;
+  if (GameLevelManager::instance) {
+    const auto& values = GameLevelManager::instance->configLevelGame.listRewards_CoinValue;
+    if (stars < static_cast<int>(values.size())) coins = values[static_cast<size_t>(stars)];
+  }
+  if (popups.ShowWinPopup)
+    popups.ShowWinPopup(level, stars, coins);
+  else
+    MissingPopup("ShowWinPopup");
+  Config::SetCurrLevel(level + 1);
+  Config::currSelectLevel = Config::currLevel;
+  // The win popup has credited the level's coins in memory; store them.
+  Config::SetCoin(Config::currCoin);
+  if (popups.ShowCoin) popups.ShowCoin();
+  if (level >= 15 && level % 5 == 0 && !Config::GetRate()) OpenRatePopup();
+}
+
+void GamePlayManager::SetGameLose() {
+  if (Config::gameState == Config::GAME_STATE::LOSE) return;
+  SetFinishedGame();
+  Config::gameState = Config::GAME_STATE::LOSE;
+  if (popups.ShowLosePopup)
+    popups.ShowLosePopup(level, isRevive);
+  else
+    MissingPopup("ShowLosePopup");
+}
+
+void GamePlayManager::SetRevive_Success() {
+  isRevive = true;
+  if (starGroup) starGroup->Revive_InitStarGroup();
+  Config::gameState = Config::GAME_STATE::PLAYING;
+  SetButtonsInteractable(true);
+}
+
+void GamePlayManager::SetNextGame() { tn::Engine::Get().scenes().LoadScene("Play"); }
+void GamePlayManager::SetReplayGame() { tn::Engine::Get().scenes().LoadScene("Play"); }
+void GamePlayManager::SetUnPause() { Config::gameState = Config::GAME_STATE::PLAYING; }
+void GamePlayManager::SetFreeItem_Success() { SetUpdate_CountItem(); }
+void GamePlayManager::SetRewardPpopup_Finished() { Config::gameState = Config::GAME_STATE::PLAYING; }
+void GamePlayManager::CloseShopSucces() { Config::gameState = Config::GAME_STATE::PLAYING; }
+void GamePlayManager::CloseChestPopup() {}
+
+void GamePlayManager::OpenShopPopup() {
+  if (popups.OpenShopPopup)
+    popups.OpenShopPopup();
+  else
+    MissingPopup("OpenShopPopup");
+}
+
+void GamePlayManager::OpenRatePopup() {
+  Invoke(
+      [this] {
+        if (popups.OpenRatePopup)
+          popups.OpenRatePopup();
+        else
+          MissingPopup("OpenRatePopup");
+      },
+      0.5f);
+}
+
+void GamePlayManager::OpenRewardPopup(const std::vector<ConfigItemShopData>& _listDatas, bool _isShowCollectx2) {
+  Config::gameState = Config::GAME_STATE::WIN;
+  if (popups.OpenRewardPopup)
+    popups.OpenRewardPopup(_listDatas, _isShowCollectx2);
+  else
+    MissingPopup("OpenRewardPopup");
+}
+
+void GamePlayManager::OpenChestPopup(bool isFullStar) {
+  if (popups.OpenChestPopup)
+    popups.OpenChestPopup(isFullStar);
+  else
+    MissingPopup("OpenChestPopup");
+}
+
+void GamePlayManager::OpenBuyItemPopup(Config::ITEMHELP_TYPE itemHelpType) {
+  Config::gameState = Config::GAME_STATE::SHOP;
+  if (popups.OpenBuyItemPopup)
+    popups.OpenBuyItemPopup(itemHelpType);
+  else
+    MissingPopup("OpenBuyItemPopup");
+}
+
+void GamePlayManager::OpenFreeItemPopup(Config::ITEMHELP_TYPE itemHelpType) {
+  Config::gameState = Config::GAME_STATE::SHOP;
+  if (popups.OpenFreeItemPopup)
+    popups.OpenFreeItemPopup(itemHelpType);
+  else
+    MissingPopup("OpenFreeItemPopup");
+}
+
+void GamePlayManager::OpenSpinPopup() {
+  Config::gameState = Config::GAME_STATE::SHOP;
+  if (popups.OpenSpinPopup)
+    popups.OpenSpinPopup();
+  else
+    MissingPopup("OpenSpinPopup");
+}
+
+void GamePlayManager::TouchWatchVideo() {
+  if (Config::gameState == Config::GAME_STATE::PLAYING) OpenSpinPopup();
+  HideTut_HandGuide();
+}
+
+void GamePlayManager::MissingPopup(const char* call) {
+  std::fprintf(stderr, "Play: %s: that popup is not in this build yet\n", call);
+}

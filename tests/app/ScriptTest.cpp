@@ -46,4 +46,20 @@ TEST(ScriptTest, TapsReachTheButtonThroughTheInputPath) {
   EXPECT_EQ(ObjectAt(end, "Canvas/TapButton")["interactable"], true);
 }
 
+TEST(ScriptTest, ASeedRepeatsARunPixelForPixel) {
+  tn::test::TempDir dir;
+  std::string script = dir / "burst.txt";
+  WriteFile(script, "frames 5\ntap 540 1660\nframes 12\n");  // the tap bursts random particles
+  auto shot = [&](const std::string& seed, const std::string& name) {
+    ProgramRun r = RunTilenest({"--headless", "--data-dir", dir.path(), "--scene", "Demo", "--seed", seed,
+                                "--script", script, "--screenshot", dir / name});
+    EXPECT_EQ(r.status, 0) << r.err;
+    return ReadFile(dir / name);
+  };
+  std::string a = shot("7", "a.png"), b = shot("7", "b.png"), c = shot("8", "c.png");
+  EXPECT_FALSE(a.empty());
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a, c);
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "shell/PreLoadScenManager.h"
 #include "shell/ScreenFader.h"
 #include "shell/ShellAudio.h"
+#include "ads/AdsObjects.h"
 
 namespace {
 
@@ -21,12 +22,14 @@ void BuildPreload(tn::Scene& scene) {
   Orient(tn::Orientation::Portrait);
   // The audio objects must exist before the boot loader's first frame.
   ShellAudio::CreateAudioObjects();
+  AdsObjects::CreateAdsObjects();
   scene.CreateObject("PreLoadScenManager")->AddComponent<PreLoadScenManager>();
 }
 
 void BuildLoadScene(tn::Scene& scene) {
   Orient(tn::Orientation::Portrait);
   ShellAudio::CreateAudioObjects();  // when started here directly
+  AdsObjects::CreateAdsObjects();
   tn::GameObject* canvas = ShellWidgets::Canvas(scene, "Canvas", {1080, 1920});
   canvas->AddComponent<KwCanvasScaler>();
   ShellWidgets::Stretched(canvas, "Background", "Sprite/bg/menu");

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "platform/Camera.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"

@@ -215,3 +215,14 @@ TEST_F(DrawListTest, ParticlesUnderACanvasDrawInHierarchyOrder) {
   EXPECT_EQ(engine.drawList().items[1].center, (Vec2{640, 960}));
   EXPECT_EQ(engine.drawList().items[1].size, (Vec2{30, 30}));
 }
+
+TEST_F(DrawListTest, SpritesBelowACanvasDrawInTheWorldWhereTheirParentIs) {
+  auto* img = MakeImage(MakeCanvas("canvas"), "slot", {120, 0});
+  Sprite("hand", "UI_Layer", 0, 0, img->gameObject());
+  Frames(1);
+  const DrawItem* it = ItemOf("hand");
+  ASSERT_NE(it, nullptr);
+  EXPECT_NEAR(it->center.x, 660, 1e-3);
+  EXPECT_NEAR(it->center.y, 960, 1e-3);
+  EXPECT_EQ(it->layer, 3);
+}

@@ -32,6 +32,14 @@ TEST_F(BoardGenerationTest, FloorsEnterFromDifferentSidesAndTheFifthRepeatsTheFi
     std::set<Config::START_MOVE_TYPE> first4(Config::listStartMoveType.begin(), Config::listStartMoveType.begin() + 4);
     EXPECT_EQ(first4.size(), 4u);
     EXPECT_EQ(Config::listStartMoveType[4], Config::listStartMoveType[0]);
+    // Each tile starts off its cell by its floor's side.
+    for (ItemTile* t : board->TilesOnBoard()) {
+      tn::Vec2 off = BoardGeometry::StartOffset(Config::listStartMoveType[static_cast<size_t>(t->floorIndex)]);
+      tn::Vec3 p = t->transform().localPosition();
+      EXPECT_NEAR(p.x, t->RestPosition().x + off.x, 0.05f);
+      EXPECT_NEAR(p.y, t->RestPosition().y + off.y, 0.05f);
+      EXPECT_EQ(p.z, t->pZ);
+    }
     tn::GameObject::Destroy(board->gameObject());
     Frames(1);
   }
@@ -174,6 +182,19 @@ TEST_F(BoardGenerationTest, CellCountNotAMultipleOfThreeLogsAndNeverStarts) {
   EXPECT_EQ(Config::gameState, Config::GAME_STATE::START);
   EXPECT_EQ(controller.startedAt, -1);
   EXPECT_EQ(CountClip("Sound/showBoard"), 0);
+}
+
+TEST_F(BoardGenerationTest, BoardWithoutTilesOrTypesNeverStarts) {
+  for (const char* text : {"items 1\nfloor 0 offset 0 0 origin 0 0\n| . . |\n", "floor 0 offset 0 0 origin 0 0\n| # # # |\n"}) {
+    testing::internal::CaptureStderr();
+    Build(text);
+    Seconds(1.5);
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(board->TilesOnBoard().empty());
+    EXPECT_EQ(Config::gameState, Config::GAME_STATE::START);
+    tn::GameObject::Destroy(board->gameObject());
+    Frames(1);
+  }
 }
 
 TEST_F(BoardGenerationTest, MissingOrBrokenLevelFileGivesNoBoard) {

@@ -16,6 +16,7 @@
 #include "tile/ItemData.h"
 #include "tile/ItemTile.h"
 #include "tile/ItemTileSlot.h"
+#include "tile/LevelLoader.h"
 #include "tile/LevelParser.h"
 #include "tile/StarGroup.h"
 #include "platform/tween/TransformTweens.h"
@@ -32,24 +33,9 @@ void Report(const std::string& what) { std::fprintf(stderr, "tilenest: %s\n", wh
 // ---- Creation ----
 
 GameLevelManager* GameLevelManager::CreateLevel(int levelNumber, tn::GameObject* parent) {
-  const std::string path = BoardGeometry::LevelResourcePath(levelNumber);
-  tn::Resources& res = tn::Engine::Get().resources();
-  std::optional<std::string> file = res.FindFile(path);
-  std::optional<std::string> text = res.LoadText(path);
-  if (!file || !text) {
-    Report("level " + std::to_string(levelNumber) + ": missing level file " + res.root() + "/" + path + ".txt");
-    return nullptr;
-  }
-  std::string error;
-  std::optional<LevelData> data = ParseLevel(*text, *file, &error);
-  if (!data) {
-    Report(error);
-    return nullptr;
-  }
-  if (!CheckLevelInvariants(*data, levelNumber, &error)) {
-    Report(*file + ": " + error);
-    return nullptr;
-  }
+  // A missing or broken level has been reported; the level does not start.
+  std::optional<LevelData> data = LoadLevel(tn::Engine::Get().resources(), levelNumber);
+  if (!data) return nullptr;
   return CreateLevel(*data, levelNumber, parent);
 }
 

@@ -208,7 +208,7 @@ TEST_F(BoardGenerationTest, MissingOrBrokenLevelFileGivesNoBoard) {
     int level;
     std::string message;
   };
-  for (const Case& c : {Case{6, "missing level file"}, Case{7, "Level7.txt:3:"}, Case{8, "Số phần tử phải là x3: 4"}}) {
+  for (const Case& c : {Case{6, "has no level file"}, Case{7, "Level7.txt:3:"}, Case{8, "Số phần tử phải là x3: 4"}}) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(GameLevelManager::CreateLevel(c.level), nullptr);
     std::string err = testing::internal::GetCapturedStderr();

@@ -20,6 +20,7 @@ class Tween {
 
   // Waits this many seconds before the tween starts (and reads its start value).
   Tween& SetDelay(float seconds);
+  // The curve of each cycle (default OutQuad; Linear for sequences).
   Tween& SetEase(Ease ease);
   // Plays the tween `loops` times (-1: forever).
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
@@ -29,7 +30,9 @@ class Tween {
   Tween& SetUpdate(bool unscaled);
   // The duration given is a speed in units per second.
   Tween& SetSpeedBased(bool speedBased = true);
+  // Called once when the tween reaches its end (not when killed without completing).
   Tween& OnComplete(std::function<void()> fn);
+  // Called after every frame that moved the tween.
   Tween& OnUpdate(std::function<void()> fn);
   // Called once when the tween ends for any reason but the death of its target.
   Tween& OnKill(std::function<void()> fn);
@@ -42,16 +45,20 @@ class Tween {
   {
     return SetTarget(static_cast<const void*>(obj), obj ? std::weak_ptr<Life>(obj->Life()) : std::weak_ptr<Life>());
   }
+  // Names the tween for TweenManager::KillId.
   Tween& SetId(std::string id);
 
   // Stops the tween; with complete it first jumps to its end and fires OnComplete.
   void Kill(bool complete = false);
   // Jumps to the end, fires OnComplete and ends the tween.
   void Complete();
+  // Holds the tween where it is, and lets it go on from there.
   void Pause();
   void Play();
 
+  // True until the tween ends or is killed.
   bool IsActive() const;
+  // Active, not paused and not yet at its end.
   bool IsPlaying() const;
   // Seconds played since the delay ended, loops included.
   float Elapsed() const;

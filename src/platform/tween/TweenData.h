@@ -8,20 +8,11 @@
 #include "platform/Ref.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/LoopType.h"
+#include "platform/tween/SequenceItem.h"
+#include "platform/tween/TweenKind.h"
 #include "platform/tween/TweenValue.h"
 
 namespace tn {
-
-constexpr uint32_t kNoTween = 0xffffffffu;
-
-enum class TweenKind : uint8_t { Value, Punch, Sequence };
-
-// One entry of a sequence: a nested tween or a callback at a time of the sequence.
-struct SequenceItem {
-  double at = 0;
-  uint32_t child = kNoTween;  // kNoTween for a callback
-  std::function<void()> callback;
-};
 
 // The state of one tween or sequence, kept in the manager's flat storage. Hot fields
 // first: these are what an update touches.

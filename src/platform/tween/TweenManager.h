@@ -31,7 +31,9 @@ class TweenManager {
   void Update(float dt, float unscaledDt);
   // Kills the tweens keyed to a target (and the sequences animating it); returns how many.
   int KillTarget(const void* target, bool complete = false);
+  // Kills the tweens named so; returns how many.
   int KillId(const std::string& id, bool complete = false);
+  // Kills every tween (a reset).
   void KillAll(bool complete = false);
   // Running tweens, nested ones not counted.
   int ActiveCount() const;
@@ -39,6 +41,7 @@ class TweenManager {
   // Starts a tween of a value from its start value (read when the tween starts, unless
   // given) to an end value, or a punch around the start value.
   Tween CreateValue(ValueTweenSpec spec);
+  // Starts an empty sequence.
   Sequence CreateSequence();
 
  private:

@@ -102,7 +102,7 @@ void TweenPlayer::RenderValue(TweenData& d, double pos) {
         local = dur;
       }
     }
-    t = static_cast<float>(local * d.invDuration);
+    t = local >= dur ? 1.0f : static_cast<float>(local * d.invDuration);
   } else if (d.loops > 0) {
     cycle = d.loops - 1;
   }

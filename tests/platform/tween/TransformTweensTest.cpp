@@ -138,11 +138,13 @@ TEST_F(TransformTweensTest, KillStopsOnlyThatTransform) {
 // also when the object is animated inside a sequence.
 TEST_F(TransformTweensTest, DestroyedTargetDiesQuietly) {
   tn::GameObject* go = Make("doomed");
+  tn::GameObject* child = Make("child", go);
   tn::GameObject* other = Make("other");
   int sets = 0, completes = 0, seqCompletes = 0, kills = 0;
   float fade = 1;
   tn::DOLocalMove(go->transform(), {5, 0, 0}, 1).OnComplete([&] { ++completes; }).OnKill([&] { ++kills; });
   tn::DOTo([&] { return fade; }, [&](float v) { fade = v, ++sets; }, 0.0f, 1).SetTarget(go);
+  tn::DOPunchRotation(child->transform(), {0, 0, 30}, 1).OnComplete([&] { ++completes; });
   tn::Sequence s = tn::Sequence::Create();
   s.Append(tn::DOScale(other->transform(), 2, 0.2f))
       .Append(tn::DOScale(go->transform(), 2, 1))

@@ -41,6 +41,20 @@ TEST_F(TweenTest, ReachesExactEndAndFiresCompleteOnce) {
   EXPECT_EQ(completes, 1);
 }
 
+TEST_F(TweenTest, LandsExactlyOnTheEndForAnyDurationAndEase) {
+  const float durations[] = {0.1f, 0.3f, 0.7f, 1.0f / 3, 2.9f};
+  const Ease eases[] = {Ease::OutQuad, Ease::InBounce, Ease::OutBack, Ease::InOutElastic};
+  for (float duration : durations) {
+    for (Ease ease : eases) {
+      float x = 0.1f;
+      To(x, 0.7f, duration).SetEase(ease);
+      Step(duration);
+      EXPECT_EQ(x, 0.7f) << duration << " " << int(ease);
+      Step(0);
+    }
+  }
+}
+
 TEST_F(TweenTest, StartValueIsReadWhenTheDelayEnds) {
   float x = 0;
   To(x, 10, 1).SetDelay(0.5f).SetEase(Ease::Linear);

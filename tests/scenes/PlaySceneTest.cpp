@@ -253,10 +253,13 @@ TEST_F(PlaySceneTest, PauseDuringTheEntranceDoesNothing) {
   Open(6);
   Seconds(0.75);  // the pause button is shown, the board still flies in
   ASSERT_EQ(Config::gameState, State::START);
-  Game()->TouchPause();
+  ASSERT_TRUE(Game()->btnPause->activeInHierarchy());
+  Tap(PlayWidgets::ScreenPoint(Game()->btnPause.get()));
+  Game()->TouchPause();  // even a press that got through the blocker
   EXPECT_EQ(Config::gameState, State::START);
   ASSERT_TRUE(UntilPlaying());
   Seconds(0.8);
+  EXPECT_EQ(Config::gameState, State::PLAYING);  // no pause left behind
   Press(Game()->btnPause.get());
   EXPECT_EQ(Config::gameState, State::PAUSE);
   Game()->SetUnPause();

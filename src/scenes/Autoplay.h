@@ -41,7 +41,8 @@ class Autoplay : public tn::Component {
   void DrivePointer();
   void Act();
   void PressBooster(tn::GameObject* button, AutoplayMove move);
-  void CountBoosterUse();
+  // Counts the last tap as a pick and the last press as a use when they took effect.
+  void CountLastMove();
   void Finish();
 
   Inject inject_;

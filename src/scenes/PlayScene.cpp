@@ -8,6 +8,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/PopupPlay.h"
 #include "shell/KwUIButton.h"
 #include "shell/KwUIView.h"
 #include "shell/UIAnimationPresets.h"
@@ -240,6 +241,7 @@ void BuildPlay(tn::Scene& scene) {
   gm->tut3Obj = tut3;
   gm->tut4Obj = tut4;
   gm->slotBGTranform = slotAnchor;
+  AddPlayPopups(scene, *gm, top);
 }
 
 }  // namespace

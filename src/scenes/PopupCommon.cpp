@@ -23,8 +23,8 @@ RatePopup* BuildRatePopup(tn::GameObject* canvas) {
   heart->gameObject()->AddComponent<IconNotification>()->showOnStart = true;
   for (int i = 0; i < 5; ++i)
     Picture(panel, "Star" + std::to_string(i), "Sprite/ui/star_on", {-220.0f + 110.0f * i, 10}, {100, 100});
-  Label(panel, "Message", "Tap Like to rate us\nfive stars in the store", {0, -105}, {700, 130}, 46);
-  rate->btnLike = PillButton("btnLike", panel, {0, -265}, "btn_green", "Sprite/ui/heart", "Like");
+  Label(panel, "Message", "Tap Like to rate us\nfive stars in the store", {0, -95}, {700, 130}, 46);
+  rate->btnLike = PillButton("btnLike", panel, {0, -245}, "btn_green", "Sprite/ui/heart", "Like");
   rate->btnClose = RoundButton("btnClose", panel, {350, 360}, 110, "Sprite/ui/close", "");
   rate->popup = panel;
   rate->lockGroup = Blocker(root);

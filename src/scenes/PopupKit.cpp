@@ -127,7 +127,10 @@ tn::GameObject* RoundButton(const std::string& name, tn::GameObject* parent, tn:
 tn::GameObject* TextButton(const std::string& name, tn::GameObject* parent, tn::Vec2 pos, tn::Vec2 size,
                            const std::string& text) {
   tn::GameObject* b = Node(name, parent, pos, size);
-  b->AddComponent<tn::Image>()->color = tn::Color::Clear();
+  // A soft dark pill keeps the text readable over whatever lies behind.
+  auto* pill = b->AddComponent<tn::Image>();
+  pill->sprite = "Sprite/ui/toast";
+  pill->color = {1, 1, 1, 0.55f};
   MakeKitButton(b);
   AddView(b, UIAnimationPresets::FadeShow());
   Label(b, "Label", text, {0, 0}, size, 52, kWhite);

@@ -50,7 +50,7 @@ tn::GameObject* PillButton(const std::string& name, tn::GameObject* parent, tn::
 // A round kit button with an icon (child "Icon"); it pops in when shown.
 tn::GameObject* RoundButton(const std::string& name, tn::GameObject* parent, tn::Vec2 pos, float size,
                             const std::string& face, const std::string& icon);
-// A kit button that is just its text.
+// A quiet kit button: its text on a soft dark pill.
 tn::GameObject* TextButton(const std::string& name, tn::GameObject* parent, tn::Vec2 pos, tn::Vec2 size,
                            const std::string& text);
 // Makes an object a kit button with the springy click.

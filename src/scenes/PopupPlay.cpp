@@ -123,11 +123,11 @@ LosePopup2* BuildLosePopup(GameObject* canvas) {
   lose->btnNoThanks = TextButton("btnNoThanks", offer, {0, -600}, {420, 90}, "No, thanks");
   lose->popupReward = offer->GetComponent<KwUIView>();
 
-  GameObject* action = Panel("popupAction", root, {0, 60}, {860, 820}, "Level Failed", false);
-  Picture(action, "Star", "Sprite/ui/star_off", {0, 170}, {230, 230});
-  Label(action, "Message", "So close! Try again?", {0, 5}, {720, 80}, 52);
-  lose->btnRestart = PillButton("btnRestart", action, {0, -160}, "btn_red", "Sprite/ui/restart", "Restart");
-  lose->btnHome = PillButton("btnHome", action, {0, -340}, "btn_blue", "Sprite/ui/home", "Home");
+  GameObject* action = Panel("popupAction", root, {0, 40}, {860, 940}, "Level Failed", false);
+  Picture(action, "Star", "Sprite/ui/star_off", {0, 200}, {230, 230});
+  Label(action, "Message", "So close! Try again?", {0, 30}, {720, 80}, 52);
+  lose->btnRestart = PillButton("btnRestart", action, {0, -140}, "btn_red", "Sprite/ui/restart", "Restart");
+  lose->btnHome = PillButton("btnHome", action, {0, -315}, "btn_blue", "Sprite/ui/home", "Home");
   lose->popupAction = action->GetComponent<KwUIView>();
 
   lose->lockGroup = Blocker(root);

@@ -14,17 +14,19 @@ build: deps
 play: build
 	./build/tilenest
 
-# Tests run in an AddressSanitizer + UndefinedBehaviorSanitizer build.
+# Tests run in an AddressSanitizer + UndefinedBehaviorSanitizer build; the tests of
+# the ads' thread hand-off run again under ThreadSanitizer.
 test: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTN_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) test-tsan
 
 # The ads' thread hand-off (network threads to the main thread) under ThreadSanitizer.
 test-tsan: deps
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTN_TSAN=ON $(CMAKE_FLAGS)
-	cmake --build build-tsan -j 3 --target tests_ads
-	cd build-tsan && ctest --output-on-failure -j 3 -R '^Ads'
+	cmake --build build-tsan -j $(JOBS) --target tests_ads
+	cd build-tsan && ctest --output-on-failure -j $(JOBS) -R '^Ads'
 
 bench: build
 	./build/tilenest_bench

@@ -27,6 +27,9 @@ struct AdsSettings {
   double videoSeconds = 6.0;
   double skipAfterSeconds = 2.0;
   double expirySeconds = 3600.0;
+  // The built-in networks' clock follows the engine's frames instead of real time, so
+  // a headless run is the same every time.
+  bool frameLockedClock = false;
 
   // The settings in use by the process.
   static AdsSettings& Current();

@@ -5,8 +5,10 @@
 
 #include "ads/AdsLog.h"
 #include "ads/AdsSettings.h"
+#include "ads/RewardedVideoPlayer.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/SnapshotRegistry.h"
 
 namespace {
 
@@ -96,6 +98,19 @@ void MobAdsNetwork::Awake() {
   }
   instance = this;
   tn::GameObject::DontDestroyOnLoad(gameObject());
+  tn::SnapshotRegistry::Set("ads", [](nlohmann::json& game) {
+    MobAdsNetwork* f = instance;
+    if (!f) return;
+    nlohmann::json ads = {{"initialized", f->initialized},
+                          {"isRewardedAdLoaded", f->isRewardedAdLoaded},
+                          {"ready", f->IsRewardedAdReady()},
+                          {"secondNetworkStarted", f->secondStarted_},
+                          {"requestRunning", f->requestOpen_}};
+    if (const RewardedVideoPlayer* v = RewardedVideoPlayer::Showing())
+      ads["video"] = {{"countdown", v->countdown()}, {"finished", v->finished()}, {"canClose", v->CanClose()},
+                      {"skippable", v->options().skippable}};
+    game["ads"] = ads;
+  });
 }
 
 void MobAdsNetwork::Start() {
@@ -107,7 +122,10 @@ void MobAdsNetwork::Update() {
 }
 
 void MobAdsNetwork::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance == this) {
+    instance = nullptr;
+    tn::SnapshotRegistry::Remove("ads");
+  }
   requestOpen_ = false;
   successAction = nullptr;
   failAction = nullptr;
@@ -180,7 +198,7 @@ void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<
   }
   requestOpen_ = true;
   bool served = false;
-  if (!Guarded("showing a rewarded video", [&] { served = ServeRequest(); })) served = false;
+  Guarded("showing a rewarded video", [&] { served = ServeRequest(); });
   if (served) return;
   EndRequest(false);
   EnsurePrimaryLoad();

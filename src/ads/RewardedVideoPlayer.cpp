@@ -16,6 +16,10 @@ RewardedVideoPlayer* RewardedVideoPlayer::Open(const Options& options, std::func
   player->options_ = options;
   player->onFinished_ = std::move(onFinished);
   player->onClosed_ = std::move(onClosed);
+  player->view_.Build(obj, options.label, [self = tn::Ref<RewardedVideoPlayer>(player)] {
+    if (RewardedVideoPlayer* p = self.get()) p->Close();
+  });
+  player->view_.Animate(player->ViewState());
   g_showing = player;
   return player;
 }
@@ -48,10 +52,24 @@ void RewardedVideoPlayer::Update() {
   tn::Engine& engine = tn::Engine::Get();
   if (engine.input().GetKeyDown(tn::Key::Escape) && Close()) return;
   elapsed_ += engine.time().unscaledDeltaTime();
-  if (finished_ || elapsed_ + 1e-9 < options_.seconds) return;
-  finished_ = true;
-  auto done = std::move(onFinished_);
-  if (done) done();
+  if (!finished_ && elapsed_ + 1e-9 >= options_.seconds) {
+    finished_ = true;
+    auto done = std::move(onFinished_);
+    if (done) done();
+  }
+  view_.Animate(ViewState());
+}
+
+RewardedVideoView::State RewardedVideoPlayer::ViewState() const {
+  RewardedVideoView::State s;
+  s.elapsed = elapsed_;
+  s.seconds = options_.seconds;
+  s.countdown = countdown();
+  s.finished = finished_;
+  s.canClose = CanClose();
+  s.skippable = options_.skippable;
+  s.skipAfter = options_.skipAfter;
+  return s;
 }
 
 void RewardedVideoPlayer::OnDestroy() {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "ads/RewardedVideoView.h"
 #include "platform/Component.h"
 
 // The built-in networks' full-screen video: a short animation with a countdown that
@@ -40,7 +41,10 @@ class RewardedVideoPlayer : public tn::Component {
   void OnDestroy() override;
 
  private:
+  RewardedVideoView::State ViewState() const;
+
   Options options_;
+  RewardedVideoView view_;
   std::function<void()> onFinished_;
   std::function<void(bool)> onClosed_;
   double elapsed_ = 0;

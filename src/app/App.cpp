@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ads/AdsSettings.h"
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
 #include "app/FrameRunner.h"
@@ -44,6 +45,8 @@ int Play(const AppOptions& o) {
     std::fprintf(stderr, "tilenest: %s\n", backend.error().c_str());
     return 1;
   }
+  // Headless runs repeat exactly: the ad network's clock follows the frames.
+  if (o.headless) AdsSettings::Current().frameLockedClock = true;
   tn::Engine engine(backend);
   engine.SetPrefs(tn::SqlitePreferenceStore::Open(o.dataDir.empty() ? tn::DefaultDataDir() : o.dataDir));
   if (o.seed) engine.random().Seed(*o.seed);
@@ -58,7 +61,7 @@ int Play(const AppOptions& o) {
   FrameRunner runner(engine, backend, frames, o.seconds);
   bool ok = true;
   if (!script.commands.empty()) ok = ScriptRunner(runner, engine, backend).Run(script.commands);
-  if (!o.headless || o.frames || o.seconds || o.autoplay) {
+  if (!o.headless || frames || o.seconds || o.autoplay) {
     while (runner.Step()) {
     }
   }

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "ads/AdsSettings.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -45,6 +47,15 @@ Apply Seconds(std::optional<double> AppOptions::*field) {
   };
 }
 
+// The ad network's settings live with the ads; they check their own values.
+Apply AdsOption(const char* option) {
+  return [option](AppOptions&, const std::string& v) -> std::optional<std::string> {
+    std::string error;
+    if (AdsSettings::ApplyOption(option, v, error)) return std::nullopt;
+    return error;
+  };
+}
+
 }  // namespace
 
 const std::vector<OptionSpec>& CommandLineOptions() {
@@ -62,6 +73,9 @@ const std::vector<OptionSpec>& CommandLineOptions() {
       {"--screenshot", "FILE", "at the end, write a PNG of the last frame", Text(&AppOptions::screenshot)},
       {"--autoplay", nullptr, "play the \"Play\" scene to its end and print its result as one JSON line",
        Flag(&AppOptions::autoplay)},
+      {"--ads-fill", "F", "share of video requests the built-in ad network fills, 0 to 1", AdsOption("--ads-fill")},
+      {"--ads-load-seconds", "S", "how long the built-in ad network takes to load a video",
+       AdsOption("--ads-load-seconds")},
       {"--help", nullptr, "show this help", Flag(&AppOptions::help)},
       {"--version", nullptr, "show the version", Flag(&AppOptions::version)},
   };

@@ -24,6 +24,13 @@ using nlohmann::json;
 constexpr const char* kObjectKeys[] = {"path",   "active", "pos",  "screen",       "layer",
                                        "order",  "sprite", "text", "interactable", "collider"};
 
+// Compact JSON; a label holding broken UTF-8 is written with replacement characters
+// rather than failing the whole snapshot.
+template <class J>
+std::string Text(const J& j) {
+  return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 // Three decimals are enough to place an object, and keep the file readable.
 double Round(float v) { return std::round(static_cast<double>(v) * 1000.0) / 1000.0; }
 
@@ -77,7 +84,13 @@ nlohmann::json MakeSnapshot(tn::Engine& engine) {
       if (!root->destroyed()) AddObject(*root, objects);
   snap["objects"] = std::move(objects);
   json game = json::object();
-  tn::SnapshotRegistry::Write(game);
+  try {
+    tn::SnapshotRegistry::Write(game);
+  } catch (const std::exception& e) {
+    // One subsystem's broken state must not cost the rest of the snapshot.
+    std::fprintf(stderr, "tilenest: snapshot game state: %s\n", e.what());
+    game["error"] = e.what();
+  }
   snap["game"] = std::move(game);
   return snap;
 }
@@ -86,16 +99,16 @@ std::string SnapshotText(const nlohmann::json& snap) {
   // Keys in a fixed order and one object a line, so a snapshot reads (and greps) well.
   nlohmann::ordered_json screen;
   for (const char* key : {"width", "height", "orientation"}) screen[key] = snap["screen"][key];
-  std::string out = "{\"scene\": " + snap["scene"].dump() + ", \"screen\": " + screen.dump() + ",\n \"objects\": [";
+  std::string out = "{\"scene\": " + Text(snap["scene"]) + ", \"screen\": " + Text(screen) + ",\n \"objects\": [";
   const json& objects = snap["objects"];
   for (size_t i = 0; i < objects.size(); ++i) {
     nlohmann::ordered_json o;
     for (const char* key : kObjectKeys)
       if (objects[i].contains(key)) o[key] = objects[i][key];
-    out += (i ? ",\n  " : "\n  ") + o.dump();
+    out += (i ? ",\n  " : "\n  ") + Text(o);
   }
   out += objects.empty() ? "],\n" : "\n ],\n";
-  out += " \"game\": " + snap["game"].dump() + "}\n";
+  out += " \"game\": " + Text(snap["game"]) + "}\n";
   return out;
 }
 

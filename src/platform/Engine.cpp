@@ -91,6 +91,7 @@ void Engine::Frame() {
   g_current = this;
   inFrame_ = true;
   time_.Advance(backend_.NextFrameDelta());
+  routines_->BeginFrame(time_.frameCount());
   input_.BeginFrame();
   events_.clear();
   backend_.PollEvents(events_);

@@ -19,7 +19,7 @@ void RoutineScheduler::Start(Component* owner, Routine routine) {
   auto r = std::make_unique<Routine>(std::move(routine));
   r->Resume();
   if (r->Done()) return;
-  Entry e{owner, owner->Life(), std::move(r)};
+  Entry e{owner, owner->Life(), std::move(r), frame_};
   (ticking_ ? added_ : routines_).push_back(std::move(e));
 }
 
@@ -31,7 +31,7 @@ void RoutineScheduler::StopRoutines(const Component* owner) {
 
 void RoutineScheduler::Invoke(Component* owner, const std::string& operation, std::function<void()> fn,
                               float delay) {
-  Call c{owner, owner->Life(), operation, std::move(fn), delay};
+  Call c{owner, owner->Life(), operation, std::move(fn), delay, frame_};
   (ticking_ ? addedCalls_ : calls_).push_back(std::move(c));
 }
 
@@ -61,6 +61,9 @@ void RoutineScheduler::Tick(float dt, float realDt) {
       e.owner = nullptr;
       continue;
     }
+    // Started during this frame's updates: its time counts from the next frame, as
+    // the frame's delta was spent before it existed.
+    if (e.born == frame_) continue;
     RoutineWait& w = e.routine->Wait();
     bool resume = false;
     switch (w.kind) {
@@ -89,6 +92,7 @@ void RoutineScheduler::Tick(float dt, float realDt) {
       calls_[i].cancelled = true;
       continue;
     }
+    if (calls_[i].born == frame_) continue;
     calls_[i].remaining -= dt;
     if (calls_[i].remaining > kEpsilon) continue;
     calls_[i].cancelled = true;

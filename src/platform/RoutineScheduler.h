@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +25,8 @@ class RoutineScheduler {
   void CancelInvoke(const Component* owner, const std::string& operation);
   // Drops everything an owner runs (deactivation, destroy).
   void StopAll(const Component* owner);
+  // Marks the start of a frame; what starts during it waits from the next frame on.
+  void BeginFrame(int64_t frame) { frame_ = frame; }
   // Advances by one frame's game and real time.
   void Tick(float dt, float realDt);
   int RoutineCount() const;
@@ -33,6 +36,7 @@ class RoutineScheduler {
     Component* owner;
     std::weak_ptr<Life> life;
     std::unique_ptr<Routine> routine;
+    int64_t born = 0;
   };
   struct Call {
     Component* owner;
@@ -40,6 +44,7 @@ class RoutineScheduler {
     std::string operation;
     std::function<void()> fn;
     float remaining;
+    int64_t born = 0;
     bool cancelled = false;
   };
   static bool Alive(const Component* owner, const std::weak_ptr<Life>& life);
@@ -48,6 +53,7 @@ class RoutineScheduler {
   std::vector<Call> calls_;
   std::vector<Call> addedCalls_;
   bool ticking_ = false;
+  int64_t frame_ = 0;
 };
 
 }  // namespace tn

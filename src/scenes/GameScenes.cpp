@@ -2,5 +2,9 @@
 
 #include "platform/Engine.h"
 #include "scenes/PlayScene.h"
+#include "scenes/ShellScenes.h"
 
-void RegisterGameScenes(tn::Engine& engine) { RegisterPlayScene(engine); }
+void RegisterGameScenes(tn::Engine& engine) {
+  RegisterShellScenes(engine);
+  RegisterPlayScene(engine);
+}

@@ -1,5 +1,8 @@
 #include "scenes/PlayScene.h"
 
+#include "ads/AdsObjects.h"
+#include "shell/ShellAudio.h"
+
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -164,6 +167,9 @@ StarGroup* StarMeter(GameObject* parent) {
 void BuildPlay(tn::Scene& scene) {
   tn::Engine& engine = tn::Engine::Get();
   engine.device().SetOrientation(tn::Orientation::Portrait);
+  // Process-wide objects, when the game was started on this scene directly.
+  ShellAudio::CreateAudioObjects();
+  AdsObjects::CreateAdsObjects();
   BoardGeometry::EnsureSortingLayers(engine.sortingLayers(), BoardGeometry::MAX_FLOOR_LAYERS);
 
   GameObject* cam = scene.CreateObject("Main Camera");

@@ -12,6 +12,7 @@
 #include "shell/PreLoadScenManager.h"
 #include "shell/ScreenFader.h"
 #include "shell/ShellAudio.h"
+#include "ads/AdsObjects.h"
 
 namespace {
 
@@ -21,17 +22,20 @@ void BuildPreload(tn::Scene& scene) {
   Orient(tn::Orientation::Portrait);
   // The audio objects must exist before the boot loader's first frame.
   ShellAudio::CreateAudioObjects();
+  AdsObjects::CreateAdsObjects();
   scene.CreateObject("PreLoadScenManager")->AddComponent<PreLoadScenManager>();
 }
 
 void BuildLoadScene(tn::Scene& scene) {
   Orient(tn::Orientation::Portrait);
   ShellAudio::CreateAudioObjects();  // when started here directly
+  AdsObjects::CreateAdsObjects();
   tn::GameObject* canvas = ShellWidgets::Canvas(scene, "Canvas", {1080, 1920});
   canvas->AddComponent<KwCanvasScaler>();
   ShellWidgets::Stretched(canvas, "Background", "Sprite/bg/menu");
   tn::Text* title = ShellWidgets::Label(canvas, "Title", "Tile Nest", {0, 250}, {900, 200}, 120);
   title->bold = true;
+  title->color = tn::Color::Hex(0x8a4516);
   scene.CreateObject("LoadSceneManager")->AddComponent<LoadSceneManager>();
 }
 

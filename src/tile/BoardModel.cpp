@@ -24,10 +24,9 @@ std::vector<BoardTile> ReadTiles(const LevelData& level, int levelNumber) {
   int c = 0;
   for (int f = 0; f < static_cast<int>(level.floors.size()); ++f)
     for (const auto& [x, y] : level.floors[f].cells) tiles.push_back(MakeTile(level, f, x, y, ++c));
-  if (levelNumber == 1 && level.floors.size() >= 2) {
-    tiles.push_back(MakeTile(level, 1, 0, 0, 100));
-    tiles.push_back(MakeTile(level, 1, -1, 0, 101));
-    tiles.push_back(MakeTile(level, 1, -2, 0, 102));
+  if (levelNumber == 1 && level.floors.size() > TUTORIAL_FLOOR) {
+    int index = TUTORIAL_FIRST_INDEX;
+    for (const auto& [x, y] : TUTORIAL_CELLS) tiles.push_back(MakeTile(level, TUTORIAL_FLOOR, x, y, index++));
   }
   return tiles;
 }
@@ -68,7 +67,7 @@ void BoardModel::Deal(std::mt19937_64& rng) {
   ResetBoard();
   if (items_.empty()) return;
   // The tutorial cells of level 1 are dealt apart, after the others.
-  const int extra = levelNumber_ == 1 && tiles_.size() >= 3 && tiles_.back().indexOnMap == 102 ? 3 : 0;
+  const int extra = levelNumber_ == 1 && tiles_.size() >= 3 && tiles_.back().indexOnMap == TUTORIAL_FIRST_INDEX + 2 ? 3 : 0;
   const int n = static_cast<int>(tiles_.size()) - extra;
 
   std::vector<int> rest = items_;
@@ -90,45 +89,4 @@ void BoardModel::Deal(std::mt19937_64& rng) {
     int type = items_[RandomBelow(rng, static_cast<int>(items_.size()))];
     for (int j = n; j < n + extra; ++j) tiles_[j].type = type;
   }
-}
-
-PlayArea PlayAreaForAspect(float aspect) {
-  const float halfHeight = 9.6f;
-  const float halfWidth = halfHeight * aspect;
-  PlayArea area;
-  // Keep a small side margin; on wider screens the board keeps the same area.
-  area.maxX = std::min(5.1f, halfWidth - 0.3f);
-  area.minX = -area.maxX;
-  // Below the HUD and above the slot bar (y = -5.3) and the booster buttons.
-  area.minY = -3.8f;
-  area.maxY = std::min(7.0f, halfHeight - 2.6f);
-  return area;
-}
-
-BoardBounds ComputeBoardBounds(const LevelData& level, int levelNumber) {
-  BoardModel model(level, levelNumber);
-  BoardBounds b{1e9f, 1e9f, -1e9f, -1e9f};
-  const float half = BoardModel::TILE_SIZE / 2;
-  for (const BoardTile& t : model.Tiles()) {
-    b.minX = std::min(b.minX, level.posX + level.scale * (t.cx - half));
-    b.maxX = std::max(b.maxX, level.posX + level.scale * (t.cx + half));
-    b.minY = std::min(b.minY, level.posY + level.scale * (t.cy - half));
-    b.maxY = std::max(b.maxY, level.posY + level.scale * (t.cy + half));
-  }
-  if (model.Tiles().empty()) b = {level.posX, level.posY, level.posX, level.posY};
-  return b;
-}
-
-bool CheckBoardFit(const LevelData& level, int levelNumber, float aspect, std::string* error) {
-  const BoardBounds b = ComputeBoardBounds(level, levelNumber);
-  const PlayArea a = PlayAreaForAspect(aspect);
-  const float eps = 1e-3f;
-  if (b.minX >= a.minX - eps && b.maxX <= a.maxX + eps && b.minY >= a.minY - eps && b.maxY <= a.maxY + eps) return true;
-  if (error) {
-    char buf[200];
-    std::snprintf(buf, sizeof buf, "board x %.2f..%.2f y %.2f..%.2f leaves the play area x %.2f..%.2f y %.2f..%.2f",
-                  b.minX, b.maxX, b.minY, b.maxY, a.minX, a.maxX, a.minY, a.maxY);
-    *error = buf;
-  }
-  return false;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tile/BoardGeometry.h"
 #include "tile/LevelData.h"
 
 // One tile of the rules model: where it is and which picture it shows.
@@ -15,22 +16,12 @@ struct BoardTile {
   int type = 0;
 };
 
-// World extents of every tile of a level, tutorial cells included.
-struct BoardBounds {
-  float minX = 0, minY = 0, maxX = 0, maxY = 0;
-};
-
-// The part of the portrait screen a board may use, between the HUD and the slot bar.
-struct PlayArea {
-  float minX = 0, minY = 0, maxX = 0, maxY = 0;
-};
-
 // Rules model of a board: the cells of a level, the deal of picture types and covering.
 // A tile is covered while a tile of a higher floor overlaps its 1 x 1 checker box.
 class BoardModel {
  public:
-  static constexpr float TILE_SIZE = 1.2f;
-  static constexpr float CHECKER_SIZE = 1.0f;
+  static constexpr float TILE_SIZE = BoardGeometry::TILE_SIZE;
+  static constexpr float CHECKER_SIZE = BoardGeometry::CHECKER_SIZE;
 
   // Reads the cells in reading order; level 1 gets its three tutorial cells on floor 1.
   BoardModel(const LevelData& level, int levelNumber);
@@ -71,12 +62,3 @@ class BoardModel {
   int levelNumber_ = 0;
   int remaining_ = 0;
 };
-
-// The play area at a screen aspect (width / height) with a 9.6 orthographic size.
-PlayArea PlayAreaForAspect(float aspect);
-
-// Extents of the level's tiles on screen (level transform applied, each tile +-0.6).
-BoardBounds ComputeBoardBounds(const LevelData& level, int levelNumber);
-
-// Whether the board lies inside the play area at that aspect; sets *error if not.
-bool CheckBoardFit(const LevelData& level, int levelNumber, float aspect, std::string* error);

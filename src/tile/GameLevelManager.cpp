@@ -16,6 +16,7 @@
 #include "tile/ItemData.h"
 #include "tile/ItemTile.h"
 #include "tile/ItemTileSlot.h"
+#include "tile/LevelLoader.h"
 #include "tile/LevelParser.h"
 #include "tile/StarGroup.h"
 #include "platform/tween/TransformTweens.h"
@@ -32,24 +33,9 @@ void Report(const std::string& what) { std::fprintf(stderr, "tilenest: %s\n", wh
 // ---- Creation ----
 
 GameLevelManager* GameLevelManager::CreateLevel(int levelNumber, tn::GameObject* parent) {
-  const std::string path = BoardGeometry::LevelResourcePath(levelNumber);
-  tn::Resources& res = tn::Engine::Get().resources();
-  std::optional<std::string> file = res.FindFile(path);
-  std::optional<std::string> text = res.LoadText(path);
-  if (!file || !text) {
-    Report("level " + std::to_string(levelNumber) + ": missing level file " + res.root() + "/" + path + ".txt");
-    return nullptr;
-  }
-  std::string error;
-  std::optional<LevelData> data = ParseLevel(*text, *file, &error);
-  if (!data) {
-    Report(error);
-    return nullptr;
-  }
-  if (!CheckLevelInvariants(*data, levelNumber, &error)) {
-    Report(*file + ": " + error);
-    return nullptr;
-  }
+  // A missing or broken level has been reported; the level does not start.
+  std::optional<LevelData> data = LoadLevel(tn::Engine::Get().resources(), levelNumber);
+  if (!data) return nullptr;
   return CreateLevel(*data, levelNumber, parent);
 }
 
@@ -81,6 +67,8 @@ GameLevelManager* GameLevelManager::CreateLevel(const LevelData& data, int level
   m->listFloors = floors;
   m->slotBG = bg;
   m->slotParentTranform = slots;
+  m->itemTilePrefab = &ItemTile::Create;
+  m->itemTileSlotPrefab = &ItemTileSlot::Create;
   m->level = levelNumber;
   return m;
 }
@@ -178,6 +166,11 @@ void GameLevelManager::GenerateItemData() {
     Report("Số phần tử phải là x3: " + std::to_string(n));
     return;
   }
+  if (n == 0) {
+    // An empty board could never be won: play must not start on it.
+    Report("level " + std::to_string(level) + " has no tiles");
+    return;
+  }
   if (listItemDataOnMaps.empty()) {
     Report("level " + std::to_string(level) + " lists no item types");
     return;
@@ -215,10 +208,14 @@ void GameLevelManager::GenerateItemData() {
 void GameLevelManager::FloorGenerateItemTileDatas() {
   const bool tutorial = Config::CheckTutorial_1();
   const int n = static_cast<int>(listItemTileDatas.size());
+  if (!itemTilePrefab) {
+    Report("level " + std::to_string(level) + ": no tile template");
+    return;
+  }
   for (int i = 0; i < n; ++i) {
     const ItemTileData& cell = listItemTileDatas[static_cast<size_t>(i)];
     if (cell.floorIndex < 0 || cell.floorIndex >= static_cast<int>(listFloors.size())) continue;
-    ItemTile* tile = ItemTile::Create(listFloors[static_cast<size_t>(cell.floorIndex)], std::to_string(i));
+    ItemTile* tile = itemTilePrefab(listFloors[static_cast<size_t>(cell.floorIndex)], std::to_string(i));
     tile->InitTile(i, cell.indexOnMap, cell.floorIndex, cell.posTile, cell.itemData);
     if (tutorial && i >= n - 3) {
       listItemTile_Tutorials.push_back(tile);
@@ -277,9 +274,9 @@ int GameLevelManager::FindIndexAddItemTileSlot(const ItemTile* itemTile) const {
 }
 
 void GameLevelManager::AddItemSlot(ItemTile* itemTile) {
-  if (itemTile && IsItemTileMoveToSlot() && slotParentTranform) {
+  if (itemTile && IsItemTileMoveToSlot() && slotParentTranform && itemTileSlotPrefab) {
     const int i = FindIndexAddItemTileSlot(itemTile);
-    ItemTileSlot* slot = ItemTileSlot::Create(slotParentTranform);
+    ItemTileSlot* slot = itemTileSlotPrefab(slotParentTranform);
     slot->transform().SetLocalPosition({BoardGeometry::SlotX(i), 0, 0});
     itemTile->gameObject()->SetParent(slot->gameObject(), true);
     slot->SetItemTile(itemTile);

@@ -51,6 +51,9 @@ class GameLevelManager : public tn::Component {
   std::vector<tn::GameObject*> listFloors;
   tn::GameObject* slotBG = nullptr;
   tn::GameObject* slotParentTranform = nullptr;
+  // Templates of a tile (under its floor, named) and of a slot (under the slots' container).
+  std::function<ItemTile*(tn::GameObject* floor, const std::string& name)> itemTilePrefab;
+  std::function<ItemTileSlot*(tn::GameObject* parent)> itemTileSlotPrefab;
   // Level number (the level-1 tutorial cells) and the controller's tall-board fit switch.
   int level = 1;
   bool isPlayTest = false;

@@ -5,12 +5,10 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace {
-
-// Tutorial cells that level 1 adds on floor 1.
-constexpr std::pair<int, int> kTutorialCells[] = {{0, 0}, {-1, 0}, {-2, 0}};
 
 std::vector<std::string> SplitWords(const std::string& s) {
   std::vector<std::string> words;
@@ -44,13 +42,16 @@ class LevelTextReader {
   LevelTextReader(const std::string& fileName, std::string* error) : fileName_(fileName), error_(error) {}
 
   std::optional<LevelData> Read(const std::string& text) {
-    std::istringstream in(text);
+    // Editors on some systems start a UTF-8 file with a byte order mark.
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    std::istringstream in(text.starts_with(kBom) ? text.substr(kBom.size()) : text);
     std::string raw;
     while (std::getline(in, raw)) {
       ++line_;
       if (!ReadLine(raw)) return std::nullopt;
     }
     if (!CloseFloor()) return std::nullopt;
+    level_.lines.end = line_;
     return level_;
   }
 
@@ -133,6 +134,7 @@ class LevelTextReader {
       if (!seen.insert(v).second) return Fail("items: type " + a + " listed twice");
       level_.items.push_back(v);
     }
+    level_.lines.items = line_;
     return true;
   }
 
@@ -166,6 +168,7 @@ class LevelTextReader {
     if (!ToInt(args[5], &originCol_)) return Fail("floor origin: bad whole number '" + args[5] + "'");
     if (!ToInt(args[6], &originRow_)) return Fail("floor origin: bad whole number '" + args[6] + "'");
     level_.floors.push_back(floor);
+    level_.lines.floors.push_back(line_);
     floorLine_ = line_;
     rows_.clear();
     inGrid_ = true;
@@ -224,8 +227,9 @@ class LevelTextReader {
   bool inGrid_ = false;
 };
 
-bool Reject(std::string* error, const std::string& what) {
+bool Reject(std::string* error, int* line, int at, const std::string& what) {
   if (error) *error = what;
+  if (line) *line = at;
   return false;
 }
 
@@ -236,57 +240,74 @@ std::optional<LevelData> ParseLevel(const std::string& text, const std::string& 
   return reader.Read(text);
 }
 
-bool CheckLevelInvariants(const LevelData& level, int levelNumber, std::string* error) {
-  if (level.floors.empty()) return Reject(error, "the level has no floor");
-  if (level.items.empty()) return Reject(error, "the level lists no item types");
+bool CheckLevelInvariants(const LevelData& level, int levelNumber, std::string* error, int* line) {
+  const LevelLines& at = level.lines;
+  auto floorLine = [&](size_t f) { return f < at.floors.size() ? at.floors[f] : at.end; };
+  if (level.floors.empty()) return Reject(error, line, at.end, "the level has no floor");
+  if (level.items.empty()) return Reject(error, line, at.end, "the level lists no item types (an 'items' line is needed)");
   std::set<int> types;
   for (int t : level.items) {
-    if (t < 1 || t > kMaxItemType) return Reject(error, "item type " + std::to_string(t) + " outside 1.." + std::to_string(kMaxItemType));
-    if (!types.insert(t).second) return Reject(error, "item type " + std::to_string(t) + " listed twice");
+    if (t < 1 || t > kMaxItemType)
+      return Reject(error, line, at.items, "item type " + std::to_string(t) + " outside 1.." + std::to_string(kMaxItemType));
+    if (!types.insert(t).second) return Reject(error, line, at.items, "item type " + std::to_string(t) + " listed twice");
   }
   const ConfigLevelGame& c = level.config;
   if (c.listScrore_Stars.size() != 4 || c.listRewards_CoinValue.size() != 4 || c.listXReward_Value.size() != 4 ||
       c.listXReward_Percent.size() != 4)
-    return Reject(error, "each scoring list needs 4 values");
+    return Reject(error, line, 0, "each scoring list needs 4 values");
   size_t cells = 0;
   for (size_t f = 0; f < level.floors.size(); ++f) {
     std::set<std::pair<int, int>> seen;
     for (const auto& cell : level.floors[f].cells)
       if (!seen.insert(cell).second)
-        return Reject(error, "floor " + std::to_string(f) + " paints cell (" + std::to_string(cell.first) + ", " +
-                                 std::to_string(cell.second) + ") twice");
+        return Reject(error, line, floorLine(f),
+                      "floor " + std::to_string(f) + " paints cell (" + std::to_string(cell.first) + ", " +
+                          std::to_string(cell.second) + ") twice");
     cells += level.floors[f].cells.size();
   }
   if (levelNumber == 1) {
-    if (level.floors.size() < 2) return Reject(error, "level 1 needs at least two floors (tutorial tiles go on floor 1)");
-    const auto& floor1 = level.floors[1].cells;
-    for (const auto& t : kTutorialCells)
+    if (level.floors.size() < 2)
+      return Reject(error, line, floorLine(0), "level 1 needs at least two floors (tutorial tiles go on floor 1)");
+    const auto& floor1 = level.floors[TUTORIAL_FLOOR].cells;
+    for (const auto& t : TUTORIAL_CELLS)
       for (const auto& cell : floor1)
         if (cell == t)
-          return Reject(error, "level 1: floor 1 cell (" + std::to_string(t.first) + ", " + std::to_string(t.second) +
-                                   ") is kept for a tutorial tile and must be empty");
-    cells += 3;
+          return Reject(error, line, floorLine(TUTORIAL_FLOOR),
+                        "level 1: floor 1 cell (" + std::to_string(t.first) + ", " + std::to_string(t.second) +
+                            ") is kept for a tutorial tile and must be empty");
   }
-  if (cells % 3 != 0) return Reject(error, "Số phần tử phải là x3: " + std::to_string(cells));
+  // Level 1's three tutorial cells keep the count's remainder, so the painted cells
+  // alone decide; the message is the one the board logs when it refuses to deal.
+  if (cells % 3 != 0) return Reject(error, line, floorLine(level.floors.size() - 1), "Số phần tử phải là x3: " + std::to_string(cells));
   return true;
 }
 
 std::string LevelFileName(int levelNumber) { return "Level" + std::to_string(levelNumber) + ".txt"; }
 
+std::string LevelErrorAt(const std::string& fileName, int line, const std::string& what) {
+  return line > 0 ? fileName + ":" + std::to_string(line) + ": " + what : fileName + ": " + what;
+}
+
+std::optional<LevelData> ReadLevelText(const std::string& text, const std::string& fileName, int levelNumber,
+                                       std::string* error) {
+  std::optional<LevelData> level = ParseLevel(text, fileName, error);
+  if (!level) return std::nullopt;
+  std::string what;
+  int line = 0;
+  if (!CheckLevelInvariants(*level, levelNumber, &what, &line)) {
+    if (error) *error = LevelErrorAt(fileName, line, what);
+    return std::nullopt;
+  }
+  return level;
+}
+
 std::optional<LevelData> LoadLevelFile(const std::string& path, int levelNumber, std::string* error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    if (error) *error = path + ":0: cannot open level file";
+    if (error) *error = path + ": cannot open level file";
     return std::nullopt;
   }
   std::ostringstream text;
   text << in.rdbuf();
-  std::optional<LevelData> level = ParseLevel(text.str(), path, error);
-  if (!level) return std::nullopt;
-  std::string what;
-  if (!CheckLevelInvariants(*level, levelNumber, &what)) {
-    if (error) *error = path + ": " + what;
-    return std::nullopt;
-  }
-  return level;
+  return ReadLevelText(text.str(), path, levelNumber, error);
 }

@@ -71,6 +71,7 @@ TEST_F(AdsRealThreadTest, BootFacadeOnARealThreadRewardsAndReloads) {
   AdsSettings::Current().fill = 1;
   worker = std::make_shared<AdWorker>(AdWorker::Clock::Real);
   ads = AdsObjects::CreateAdsObjects(worker);
+  EXPECT_EQ(AdsObjects::CreateAdsObjects(), ads) << "boot may ask twice";
   Settle();
   ASSERT_TRUE(ads->IsRewardedAdReady());
   ASSERT_TRUE(ads->secondNetworkStarted());
@@ -83,6 +84,20 @@ TEST_F(AdsRealThreadTest, BootFacadeOnARealThreadRewardsAndReloads) {
     EXPECT_TRUE(ads->IsRewardedAdReady());
   }
   EXPECT_EQ(failures, 0);
+}
+
+// Headless runs tie the networks' clock to the frames: the same report on the same
+// frame every run.
+TEST_F(AdsRealThreadTest, FrameLockedClockLoadsOnAFixedFrame) {
+  AdsSettings::Current().frameLockedClock = true;
+  AdsSettings::Current().loadSeconds = 1;
+  ads = AdsObjects::CreateAdsObjects();
+  Frames(59);
+  EXPECT_TRUE(ads->initialized);
+  EXPECT_FALSE(ads->IsRewardedAdReady());
+  Frames(2);
+  EXPECT_TRUE(ads->IsRewardedAdReady());
+  EXPECT_TRUE(ads->secondNetworkStarted());
 }
 
 }  // namespace

@@ -233,3 +233,29 @@ TEST_F(EngineTest, PrefabBuildsFreshCopiesAndUnknownNameGivesNull) {
   EXPECT_EQ(PrefabRegistry::Instantiate("Prefab/Missing"), nullptr);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Prefab/Missing"), std::string::npos);
 }
+
+// A wait started during a frame's updates counts from the next frame, so a one-second
+// wait at 60 frames a second takes sixty whole frames, and a next-frame wait one frame.
+TEST_F(EngineTest, WaitsStartedInAFrameCountFromTheNextFrame) {
+  struct Starter : Component {
+    int started = -1, resumed = -1, nextFrame = -1;
+    void Update() override {
+      if (started >= 0) return;
+      started = int(Engine::Get().time().frameCount());
+      StartRoutine(Wait());
+      StartRoutine(Next());
+    }
+    Routine Wait() {
+      co_await WaitSeconds(1.0f);
+      resumed = int(Engine::Get().time().frameCount());
+    }
+    Routine Next() {
+      co_await NextFrame();
+      nextFrame = int(Engine::Get().time().frameCount());
+    }
+  };
+  auto* s = Make("s")->AddComponent<Starter>();
+  Frames(70);
+  EXPECT_EQ(s->resumed - s->started, 60);
+  EXPECT_EQ(s->nextFrame - s->started, 1);
+}

@@ -175,6 +175,15 @@ TEST_F(ShellScenesTest, PercentageRunsToHundredInAboutThreeSecondsAtAnyFrameRate
       int percent = std::stoi(shown);
       EXPECT_GE(percent, last);
       last = percent;
+      // The bar is drawn as filled as it is.
+      int drawn = 0;
+      for (const tn::DrawItem& it : engine.drawList().items) {
+        if (!it.source || it.source->name() != "LoadingBar") continue;
+        ++drawn;
+        EXPECT_EQ(it.fill, tn::FillMethod::Horizontal);
+        EXPECT_EQ(it.fillAmount, screen->LoadingBar->fillAmount());
+      }
+      ASSERT_EQ(drawn, 1);
       if (screen->LoadingBar->fillAmount() == 1.0f && full < 0) {
         full = engine.time().time() - start;
         EXPECT_EQ(shown, "100%");

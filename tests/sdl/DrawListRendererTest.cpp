@@ -135,21 +135,47 @@ TEST_F(DrawListRendererTest, SvgSpritesTintedAndTextDrawn) {
   }
 }
 
-TEST_F(DrawListRendererTest, SvgIsRasterisedPerSizeStepAndBitmapsOnce) {
+TEST_F(DrawListRendererTest, SvgIsRasterisedPerSettledSizeAndAnimationsReuseNearbyRasters) {
   Asset("Sprite/red.svg",
         "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='32'>"
         "<rect width='64' height='32' fill='#ff0000'/></svg>");
   SDL_Texture* a = textures->Get("Sprite/red", 100);
-  SDL_Texture* b = textures->Get("Sprite/red", 110);
-  SDL_Texture* c = textures->Get("Sprite/red", 300);
-  EXPECT_EQ(a, b);
-  EXPECT_NE(a, c);
+  EXPECT_EQ(textures->Get("Sprite/red", 110), a);  // same size step
   int w = 0, h = 0;
-  SDL_QueryTexture(c, nullptr, nullptr, &w, &h);
-  EXPECT_EQ(w, tn::TextureCache::SizeStep(300));
+  SDL_QueryTexture(a, nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, tn::TextureCache::SizeStep(100));
   EXPECT_EQ(h, w / 2);
+  // Growing in: every frame a new size, scaled from the nearest raster.
+  for (float px : {130.f, 150.f, 170.f, 190.f}) EXPECT_EQ(textures->Get("Sprite/red", px), a) << px;
+  EXPECT_EQ(textures->RasterSteps("Sprite/red").size(), 1u);
+  // Settled at 200: it gets its own raster.
+  for (int frame = 0; frame < 3; ++frame) textures->Get("Sprite/red", 200);
+  EXPECT_EQ(textures->RasterSteps("Sprite/red"), (std::vector<int>{112, 224}));
+  // Far from any raster: rasterised at once. Only a few are kept.
+  for (float px : {20.f, 500.f, 1000.f, 2000.f}) EXPECT_NE(textures->Get("Sprite/red", px), nullptr);
+  EXPECT_EQ(textures->RasterSteps("Sprite/red").size(), tn::TextureCache::kRastersPerPicture);
   EXPECT_EQ(textures->Get("Sprite/none", 100), nullptr);
   EXPECT_EQ(textures->Get("../etc/passwd", 100), nullptr);
+}
+
+TEST_F(DrawListRendererTest, MirroredSpritesAndSvgSizeFromTheViewBox) {
+  Asset("Sprite/halves.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 80 40'>"
+        "<rect width='40' height='40' fill='#ff0000'/><rect x='40' width='40' height='40' fill='#0000ff'/></svg>");
+  EXPECT_EQ(textures->NativeSize("Sprite/halves").x, 80);
+  EXPECT_EQ(textures->NativeSize("Sprite/halves").y, 40);
+  DrawList list;
+  DrawItem plain = Box({540, 400}, {400, 200}, 0xffffff);
+  plain.sprite = "Sprite/halves";
+  DrawItem mirrored = plain;
+  mirrored.center = {540, 800};
+  mirrored.flipX = true;
+  list.items = {plain, mirrored};
+  Draw(list);
+  EXPECT_TRUE(Near(At(440, 400), 0xff0000));
+  EXPECT_TRUE(Near(At(640, 400), 0x0000ff));
+  EXPECT_TRUE(Near(At(440, 800), 0x0000ff));
+  EXPECT_TRUE(Near(At(640, 800), 0xff0000));
 }
 
 TEST(TextureCacheSizeStep, RoundsUpToAQuarterOfThePowerOfTwoBelow) {

@@ -26,8 +26,18 @@ TEST(SdlBackendTest, HeadlessStepsFixedAndPassesInjectedInput) {
   backend.PollEvents(events);
   EXPECT_TRUE(events.empty());
   // Headless, no browser starts.
-  EXPECT_TRUE(backend.device().OpenURL("https://example.org/"));
-  EXPECT_EQ(backend.device().lastOpenedUrl(), "https://example.org/");
+  tn::Device& dev = backend.device();
+  EXPECT_TRUE(dev.OpenURL("https://example.org/"));
+  EXPECT_EQ(dev.lastOpenedUrl(), "https://example.org/");
+  EXPECT_FALSE(dev.OpenURL(""));
+  // Never sleeping keeps the screen saver off; the system setting gives it back.
+  dev.SetSleepTimeout(-1);
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+  dev.SetSleepTimeout(-2);
+  EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+  dev.Vibrate();
+  dev.Vibrate();
+  EXPECT_EQ(dev.vibrations(), 2);
 }
 
 TEST(SdlBackendTest, TurnsWithTheSceneAndScreenshotsTheFrame) {
@@ -55,6 +65,27 @@ TEST(SdlBackendTest, TurnsWithTheSceneAndScreenshotsTheFrame) {
   SDL_FreeSurface(rgb);
   SDL_FreeSurface(shot);
   EXPECT_FALSE(backend.SaveScreenshot(list, dir / "no/such/dir/shot.png"));
+}
+
+TEST(SdlBackendTest, WindowOnTheDummyDriverDrawsAndTogglesFullscreen) {
+  // The windowed path, without a display: SDL's dummy driver gives a window surface.
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  tn::test::TempDir dir;
+  {
+    tn::SdlBackend backend(tn::SdlBackend::Options{});
+    ASSERT_TRUE(backend.ok()) << backend.error();
+    EXPECT_EQ(backend.outputSize().x, 540);
+    tn::DrawList list;
+    backend.Present(list);
+    backend.ToggleFullscreen();
+    backend.ToggleFullscreen();
+    std::vector<tn::InputEvent> events;
+    backend.PollEvents(events);
+    EXPECT_TRUE(backend.SaveScreenshot(list, dir / "w.png"));
+  }
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

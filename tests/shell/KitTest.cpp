@@ -406,3 +406,37 @@ TEST_F(KitPointerTest, SoundOffSilencesKitClicks) {
 }
 
 }  // namespace
+
+namespace {
+
+// A popup panel on the canvas fades in with its preset and out again.
+TEST_F(KitPointerTest, PopupFadesThroughItsCanvasGroup) {
+  auto* view = panel->AddComponent<KwUIView>();
+  view->UseShowBehavior = view->UseHideBehavior = true;
+  view->ShowBehavior.uIAnimationData = UIAnimationPresets::PopupShow();
+  view->HideBehavior.uIAnimationData = UIAnimationPresets::PopupHide();
+  Frames(1);
+  auto okAlpha = [this] {
+    for (const tn::DrawItem& it : engine.drawList().items)
+      if (it.source == ok->gameObject()) return it.color.a;
+    return 0.0f;
+  };
+  view->ShowView();
+  Frames(1);
+  EXPECT_LT(okAlpha(), 0.3f) << "the popup starts nearly transparent";
+  EXPECT_LT(panel->transform().localScale().x, 0.8f);
+  Seconds(0.5);
+  EXPECT_TRUE(view->IsVisible());
+  EXPECT_FLOAT_EQ(okAlpha(), 1.0f);
+  EXPECT_FLOAT_EQ(panel->transform().localScale().x, 1.0f);
+  view->HideView();
+  Seconds(0.15);
+  EXPECT_LT(okAlpha(), 0.8f);
+  Seconds(0.2);
+  EXPECT_FALSE(panel->activeSelf());
+  view->ShowView();
+  Seconds(0.5);
+  EXPECT_FLOAT_EQ(okAlpha(), 1.0f) << "a reopened popup is whole again";
+}
+
+}  // namespace

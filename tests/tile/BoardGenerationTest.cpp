@@ -32,6 +32,14 @@ TEST_F(BoardGenerationTest, FloorsEnterFromDifferentSidesAndTheFifthRepeatsTheFi
     std::set<Config::START_MOVE_TYPE> first4(Config::listStartMoveType.begin(), Config::listStartMoveType.begin() + 4);
     EXPECT_EQ(first4.size(), 4u);
     EXPECT_EQ(Config::listStartMoveType[4], Config::listStartMoveType[0]);
+    // Each tile starts off its cell by its floor's side.
+    for (ItemTile* t : board->TilesOnBoard()) {
+      tn::Vec2 off = BoardGeometry::StartOffset(Config::listStartMoveType[static_cast<size_t>(t->floorIndex)]);
+      tn::Vec3 p = t->transform().localPosition();
+      EXPECT_NEAR(p.x, t->RestPosition().x + off.x, 0.05f);
+      EXPECT_NEAR(p.y, t->RestPosition().y + off.y, 0.05f);
+      EXPECT_EQ(p.z, t->pZ);
+    }
     tn::GameObject::Destroy(board->gameObject());
     Frames(1);
   }
@@ -103,7 +111,8 @@ TEST_F(BoardGenerationTest, WhileTutorialOneIsDueOnlyItsTilesReact) {
 
 TEST_F(BoardGenerationTest, PlayStartsOneSeventeenSecondsAfterTheTilesWithThreeFloors) {
   Build(Floors(3));
-  const double created = controller.Now() - engine.time().deltaTime();
+  // The tiles are made in the first frame's Start; waits count from the frame after.
+  const double created = controller.Now();
   EXPECT_NEAR(board->HandOverDelay(), 1.17f, 1e-5);
   Seconds(1.15);
   EXPECT_EQ(Config::gameState, Config::GAME_STATE::START);
@@ -112,6 +121,16 @@ TEST_F(BoardGenerationTest, PlayStartsOneSeventeenSecondsAfterTheTilesWithThreeF
   EXPECT_NEAR(controller.startedAt - created, 1.17, 1.5 / 60);
   // Every tile has landed by then.
   for (ItemTile* t : board->TilesOnBoard()) EXPECT_EQ(t->itemTileState, Config::ITEMTILE_STATE::FLOOR);
+}
+
+TEST_F(BoardGenerationTest, SlotBarSlidesInFromBelowAfterHalfASecond) {
+  Build(Floors(1));
+  EXPECT_FALSE(board->slotBG->activeSelf());
+  EXPECT_EQ(board->slotBG->transform().localPosition().y, -5);
+  Seconds(0.55);
+  EXPECT_TRUE(board->slotBG->activeSelf());
+  Seconds(0.5);
+  EXPECT_NEAR(board->slotBG->transform().localPosition().y, 0, 1e-4);
 }
 
 TEST_F(BoardGenerationTest, EachFloorPlaysItsEntrySoundOnce) {
@@ -166,6 +185,19 @@ TEST_F(BoardGenerationTest, CellCountNotAMultipleOfThreeLogsAndNeverStarts) {
   EXPECT_EQ(CountClip("Sound/showBoard"), 0);
 }
 
+TEST_F(BoardGenerationTest, BoardWithoutTilesOrTypesNeverStarts) {
+  for (const char* text : {"items 1\nfloor 0 offset 0 0 origin 0 0\n| . . |\n", "floor 0 offset 0 0 origin 0 0\n| # # # |\n"}) {
+    testing::internal::CaptureStderr();
+    Build(text);
+    Seconds(1.5);
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(board->TilesOnBoard().empty());
+    EXPECT_EQ(Config::gameState, Config::GAME_STATE::START);
+    tn::GameObject::Destroy(board->gameObject());
+    Frames(1);
+  }
+}
+
 TEST_F(BoardGenerationTest, MissingOrBrokenLevelFileGivesNoBoard) {
   const std::string dir = ::testing::TempDir() + "/board_levels";
   std::filesystem::create_directories(dir + "/DM_Level");
@@ -176,7 +208,7 @@ TEST_F(BoardGenerationTest, MissingOrBrokenLevelFileGivesNoBoard) {
     int level;
     std::string message;
   };
-  for (const Case& c : {Case{6, "missing level file"}, Case{7, "Level7.txt:3:"}, Case{8, "Số phần tử phải là x3: 4"}}) {
+  for (const Case& c : {Case{6, "has no level file"}, Case{7, "Level7.txt:3:"}, Case{8, "Số phần tử phải là x3: 4"}}) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(GameLevelManager::CreateLevel(c.level), nullptr);
     std::string err = testing::internal::GetCapturedStderr();

@@ -153,18 +153,4 @@ TEST(BoardSimulatorTest, GreedyWinsATrivialLevelAndRepeatsItsGames) {
   EXPECT_EQ(hardSim.WinRate(50, 3), hardSim.WinRate(50, 3)) << "same seed, same games";
 }
 
-TEST(BoardFitTest, MeasuresTheScaledBoardAgainstThePlayArea) {
-  LevelData level = Parse("items 1\nfloor 0 offset 0 0 origin 0 0\n| # # # # # # # # # |\n");
-  std::string error;
-  EXPECT_FALSE(CheckBoardFit(level, 5, 9.0f / 16, &error)) << "10.8 wide at x 0..10.8";
-  level.posX = -4.8f;  // centres cells 0..8 (centres 0..9.6) on x = 0
-  EXPECT_FALSE(CheckBoardFit(level, 5, 9.0f / 16, &error)) << "10.8 wide > 10.2";
-  level.scale = 0.9f;
-  level.posX = -4.32f;
-  EXPECT_TRUE(CheckBoardFit(level, 5, 9.0f / 16, &error)) << error;
-  EXPECT_TRUE(CheckBoardFit(level, 5, 3.0f / 4, &error)) << error;
-  level.posY = -3.5f;
-  EXPECT_FALSE(CheckBoardFit(level, 5, 3.0f / 4, &error)) << "reaches into the slot bar";
-}
-
 }  // namespace

@@ -159,4 +159,36 @@ TEST_F(ItemTileTest, FlyingBackLandsInTheCellAndIsCoveredAgain) {
   EXPECT_TRUE(middle->shadowShown());
 }
 
+class TutorialController : public RecordingController {
+ public:
+  void ShowTut2() override {
+    ++shown;
+    Config::isShowTut2 = true;
+  }
+  int shown = 0;
+};
+
+TEST_F(ItemTileTest, TutorialTwoIsAskedForAtEachPickAndItsPointerHoldsEveryTile) {
+  store->SetInt(Config::TUT_2, 0);
+  TutorialController tut;
+  levelNumber = 2;
+  board = GameLevelManager::CreateLevel(Parse(RowLevel(3)), 2);
+  board->controller = &tut;
+  Seconds(board->HandOverDelay() + 0.05);
+  ASSERT_TRUE(Config::CheckTutorial_2());
+  Tap(RowTile(0, 3));
+  EXPECT_EQ(tut.shown, 1);
+  ItemTile* next = RowTile(1, 3);
+  backend.Press(ScreenOf(next));
+  Frames(1);
+  EXPECT_EQ(next->layerName(), "Floor1");
+  backend.Release(ScreenOf(next));
+  Frames(1);
+  EXPECT_EQ(next->itemTileState, Config::ITEMTILE_STATE::FLOOR);
+  Config::isShowTut2 = false;
+  Tap(next);
+  EXPECT_EQ(next->itemTileState, Config::ITEMTILE_STATE::MOVE_TO_SLOT);
+  EXPECT_EQ(tut.shown, 2);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
-// Draws the difficulty (1 - win rate) of every level with its moving average into a PNG.
-// Returns false and sets *error when the file cannot be written.
-bool WriteDifficultyPlot(const std::vector<double>& winRates, const std::string& path, std::string* error);
+// Draws the difficulty (1 - win rate over `deals` deals) of every level with its moving
+// average into a PNG, win rates on the right axis. Returns false and sets *error when the
+// file cannot be written.
+bool WriteDifficultyPlot(const std::vector<double>& winRates, int deals, const std::string& path, std::string* error);

@@ -21,6 +21,7 @@
 #include "CurvePlot.h"
 #include "tile/BoardModel.h"
 #include "tile/BoardSimulator.h"
+#include "tile/LevelFit.h"
 #include "tile/LevelParser.h"
 
 namespace {
@@ -29,10 +30,14 @@ constexpr int kLevels = 1000;
 constexpr double kLowestWinRate = 0.10;
 constexpr double kEasyWinRate = 0.70;
 constexpr int kEasyLevels = 20;
+constexpr int kMinDeals = 100;
+// An easy level after a hard one: the win rate jumps by this much from one level to the next.
+constexpr double kReliefStep = 0.15;
+constexpr int kReliefBlock = 30;
 
 struct Options {
   std::string assets = TN_SOURCE_ASSETS;
-  std::string plot = std::string(TN_SOURCE_ASSETS) + "/../docs/difficulty.png";
+  std::string plot = (std::filesystem::path(TN_SOURCE_ASSETS).parent_path() / "docs" / "difficulty.png").string();
   int deals = 200;
   bool quick = false;
   uint64_t seed = 20240611;
@@ -54,6 +59,10 @@ bool ParseArgs(int argc, char** argv, Options* o) {
       long v = std::strtol(argv[++i], &end, 10);
       if (*end || v < 1 || v > 1000000) {
         std::fprintf(stderr, "levelcheck: bad value for %s: '%s'\n", a.c_str(), argv[i]);
+        return false;
+      }
+      if (a == "--deals" && v < kMinDeals) {
+        std::fprintf(stderr, "levelcheck: --deals %ld is too few for a steady win rate; use %d or more\n", v, kMinDeals);
         return false;
       }
       (a == "--deals" ? o->deals : o->threads) = static_cast<int>(v);
@@ -78,13 +87,9 @@ int LoadAll(const std::string& dir, std::vector<std::optional<LevelData>>* level
     const std::string path = (std::filesystem::path(dir) / LevelFileName(n)).string();
     std::string error;
     std::optional<LevelData> level = LoadLevelFile(path, n, &error);
-    if (level) {
-      for (float aspect : {9.0f / 16, 3.0f / 4}) {
-        if (CheckBoardFit(*level, n, aspect, &error)) continue;
-        error = path + ": does not fit the screen at " + (aspect < 0.6f ? "9:16" : "3:4") + ": " + error;
-        level.reset();
-        break;
-      }
+    if (level && !CheckBoardFitOnEveryScreen(*level, n, &error)) {
+      error = LevelErrorAt(path, level->lines.floors.empty() ? 0 : level->lines.floors[0], error);
+      level.reset();
     }
     if (!level) {
       std::fprintf(stderr, "%s\n", error.c_str());
@@ -93,6 +98,22 @@ int LoadAll(const std::string& dir, std::vector<std::optional<LevelData>>* level
     (*levels)[n] = std::move(level);
   }
   return broken;
+}
+
+// Ranges of floors, tiles and types over the pack.
+void PrintPackShape(const std::vector<std::optional<LevelData>>& levels) {
+  int floors[2] = {1 << 30, 0}, tiles[2] = {1 << 30, 0}, types[2] = {1 << 30, 0};
+  auto widen = [](int* range, int v) {
+    range[0] = std::min(range[0], v);
+    range[1] = std::max(range[1], v);
+  };
+  for (int n = 1; n <= kLevels; ++n) {
+    widen(floors, static_cast<int>(levels[n]->floors.size()));
+    widen(tiles, static_cast<int>(BoardModel(*levels[n], n).Tiles().size()));
+    widen(types, static_cast<int>(levels[n]->items.size()));
+  }
+  std::printf("levelcheck: floors %d..%d, tiles %d..%d, types %d..%d\n", floors[0], floors[1], tiles[0], tiles[1],
+              types[0], types[1]);
 }
 
 struct Row {
@@ -170,7 +191,8 @@ int ReportCurve(const std::vector<Row>& rows) {
     }
     previousMean = mean;
   }
-  int reliefs = 0;
+  // After a hard stretch an easy level lets the player breathe: one in every block.
+  int reliefs = 0, blockReliefs = 0;
   for (int n = 1; n <= kLevels; ++n) {
     if (rows[n].winRate < kLowestWinRate) {
       std::fprintf(stderr, "levelcheck: level %d: win rate %.2f is below %.2f\n", n, rows[n].winRate, kLowestWinRate);
@@ -181,9 +203,19 @@ int ReportCurve(const std::vector<Row>& rows) {
                    rows[n].winRate, kEasyLevels, kEasyWinRate);
       ++problems;
     }
-    if (n > 1 && rows[n].winRate >= rows[n - 1].winRate + 0.15) ++reliefs;
+    if (n > 1 && rows[n].winRate >= rows[n - 1].winRate + kReliefStep) {
+      ++reliefs;
+      ++blockReliefs;
+    }
+    if (n > kEasyLevels && (n - kEasyLevels) % kReliefBlock == 0) {
+      if (blockReliefs == 0) {
+        std::fprintf(stderr, "levelcheck: levels %d-%d: no easy level after a hard one\n", n - kReliefBlock + 1, n);
+        ++problems;
+      }
+      blockReliefs = 0;
+    }
   }
-  std::printf("levelcheck: %d easy levels right after a hard one (win rate up by 0.15 or more)\n", reliefs);
+  std::printf("levelcheck: %d easy levels right after a hard one (win rate up by %.2f or more)\n", reliefs, kReliefStep);
   return problems;
 }
 
@@ -198,8 +230,10 @@ int main(int argc, char** argv) {
   std::vector<std::optional<LevelData>> levels(kLevels + 1);
   const int broken = LoadAll(dir, &levels);
   const double loadSecs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("levelcheck: %d of %d level files are sound (%.2f s)\n", kLevels - broken, kLevels, loadSecs);
+  std::printf("levelcheck: %d of %d level files are sound and fit 9:16 and 3:4 (%.2f s)\n", kLevels - broken, kLevels,
+              loadSecs);
   if (broken) return 1;
+  PrintPackShape(levels);
   if (o.quick) return 0;
 
   const std::vector<Row> rows = PlayAll(levels, o);
@@ -212,7 +246,7 @@ int main(int argc, char** argv) {
   for (int n = 1; n <= kLevels; ++n) winRates.push_back(rows[n].winRate);
   std::string error;
   std::filesystem::create_directories(std::filesystem::path(o.plot).parent_path());
-  if (!WriteDifficultyPlot(winRates, o.plot, &error)) {
+  if (!WriteDifficultyPlot(winRates, o.deals, o.plot, &error)) {
     std::fprintf(stderr, "levelcheck: %s\n", error.c_str());
     return 1;
   }

@@ -19,6 +19,7 @@
 #include "ShapeLibrary.h"
 #include "tile/BoardModel.h"
 #include "tile/BoardSimulator.h"
+#include "tile/LevelFit.h"
 #include "tile/LevelParser.h"
 
 namespace {
@@ -26,11 +27,13 @@ namespace {
 constexpr uint64_t kDefaultSeed = 0x7113'2e57'0001ULL;
 constexpr int kLevels = 1000;
 constexpr float kNarrowAspect = 9.0f / 16;
-constexpr float kWideAspect = 3.0f / 4;
 constexpr float kMinScale = 0.7f;
 constexpr int kTuneDeals = 120;
 constexpr int kConfirmDeals = 400;
 constexpr int kMaxTiles = 156;
+// Columns stay below 9 rows, so the board's fit for tall boards never moves a level
+// off the place its file gives it, whatever the scene's isPlayTest says.
+constexpr int kMaxRows = 8;
 
 struct Targets {
   int floors = 2;
@@ -100,9 +103,9 @@ Board RandomBoard(std::mt19937_64& rng, const ShapeLibrary& lib, const Targets& 
   Board b;
   const int baseCells = std::max(6, static_cast<int>(t.tiles * std::uniform_real_distribution<double>(0.22, 0.6)(rng)));
   Shape base;
-  const Shape* art = RandomIn(rng, 0, 2) == 0 ? lib.RandomArt(rng, 11, 10) : nullptr;
+  const Shape* art = RandomIn(rng, 0, 2) == 0 ? lib.RandomArt(rng, 11, kMaxRows) : nullptr;
   if (art && std::abs(static_cast<int>(art->cells.size()) - baseCells) < baseCells / 2 + 6) base = *art;
-  else base = lib.RandomFigure(rng, baseCells, 11, 11);
+  else base = lib.RandomFigure(rng, baseCells, 11, kMaxRows);
   b.floors.push_back(ShapeLibrary::Centred(base));
   b.description = base.name;
 
@@ -220,7 +223,7 @@ bool FitToScreen(LevelData& level, int n) {
   level.scale = s;
   level.posX = std::round(((a.minX + a.maxX) / 2 - s * (b.minX + b.maxX) / 2) * 100) / 100;
   level.posY = std::round(((a.minY + a.maxY) / 2 - s * (b.minY + b.maxY) / 2) * 100) / 100;
-  return CheckBoardFit(level, n, kNarrowAspect, nullptr) && CheckBoardFit(level, n, kWideAspect, nullptr);
+  return CheckBoardFitOnEveryScreen(level, n, nullptr);
 }
 
 std::vector<int> FirstTypes(int k) {

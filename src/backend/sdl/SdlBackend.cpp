@@ -30,6 +30,8 @@ SdlBackend::SdlBackend(Options options) : options_(std::move(options)), device_(
       error_ = std::string("cannot open a window: ") + SDL_GetError();
       return;
     }
+    // SDL keeps the screen awake by default; the system decides until the game asks.
+    SDL_EnableScreenSaver();
   }
   if (!CreateTarget(options_.width, options_.height)) return;
   audio_ = std::make_unique<SdlAudioOutput>(options_.assets);

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -23,6 +25,40 @@ std::string ReadGlyph(const std::string& file) {
   std::string s = ss.str();
   while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == ' ')) s.pop_back();
   return s;
+}
+
+// Size an SVG declares on its root element (width and height, else the viewBox), so
+// knowing it costs no rasterising; {0, 0} when it declares none.
+SDL_Point SvgDeclaredSize(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string head(4096, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<size_t>(in.gcount()));
+  size_t open = head.find("<svg");
+  size_t close = open == std::string::npos ? open : head.find('>', open);
+  if (close == std::string::npos) return {0, 0};
+  std::string tag = head.substr(open, close - open);
+  auto attr = [&](const char* name) -> std::string {
+    std::string key = std::string(" ") + name + "=";
+    size_t at = tag.find(key);
+    if (at == std::string::npos || at + key.size() >= tag.size()) return "";
+    char quote = tag[at + key.size()];
+    size_t end = tag.find(quote, at + key.size() + 1);
+    return end == std::string::npos ? "" : tag.substr(at + key.size() + 1, end - at - key.size() - 1);
+  };
+  auto whole = [](const std::string& v) {
+    char* end = nullptr;
+    double d = std::strtod(v.c_str(), &end);
+    bool ok = end != v.c_str() && (*end == '\0' || std::string(end) == "px") && d >= 1 && d < 100000;
+    return ok ? static_cast<int>(std::lround(d)) : 0;
+  };
+  SDL_Point p{whole(attr("width")), whole(attr("height"))};
+  if (p.x > 0 && p.y > 0) return p;
+  std::istringstream box(attr("viewBox"));
+  double x = 0, y = 0, w = 0, h = 0;
+  if (box >> x >> y >> w >> h && w >= 1 && h >= 1 && w < 100000 && h < 100000)
+    return {static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
+  return {0, 0};
 }
 
 SDL_Surface* ToArgb(SDL_Surface* s) {
@@ -99,10 +135,13 @@ SDL_Surface* SpriteLoader::Render(const std::string& resource, int w, int h) {
 SDL_Point SpriteLoader::NativeSize(const std::string& resource) {
   auto it = sizes_.find(resource);
   if (it != sizes_.end()) return it->second;
-  SDL_Surface* s = Render(resource, 0, 0);
-  SDL_Point p{0, 0};
-  if (s) p = {s->w, s->h};
-  SDL_FreeSurface(s);
+  std::string file = FileOf(resource);
+  SDL_Point p = EndsWith(file, ".svg") ? SvgDeclaredSize(file) : SDL_Point{0, 0};
+  if (p.x <= 0) {
+    SDL_Surface* s = Render(resource, 0, 0);
+    if (s) p = {s->w, s->h};
+    SDL_FreeSurface(s);
+  }
   sizes_[resource] = p;
   return p;
 }

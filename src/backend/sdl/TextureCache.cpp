@@ -1,6 +1,8 @@
 #include "backend/sdl/TextureCache.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace tn {
 
@@ -18,18 +20,30 @@ TextureCache::TextureCache(SDL_Renderer* renderer, FileLookup lookup)
 }
 
 TextureCache::~TextureCache() {
-  for (auto& [key, tex] : rasters_)
-    if (tex) SDL_DestroyTexture(tex);
-  for (auto& [path, src] : sources_)
+  for (auto& [path, src] : sources_) {
     if (src.bitmap) SDL_DestroyTexture(src.bitmap);
+    for (Raster& r : src.rasters)
+      if (r.texture) SDL_DestroyTexture(r.texture);
+  }
   if (white_) SDL_DestroyTexture(white_);
 }
 
 size_t TextureCache::textureCount() const {
   size_t n = 0;
-  for (auto& [key, tex] : rasters_) n += tex != nullptr;
-  for (auto& [path, src] : sources_) n += src.bitmap != nullptr;
+  for (auto& [path, src] : sources_) {
+    n += src.bitmap != nullptr;
+    for (const Raster& r : src.rasters) n += r.texture != nullptr;
+  }
   return n;
+}
+
+std::vector<int> TextureCache::RasterSteps(const std::string& path) const {
+  std::vector<int> out;
+  auto it = sources_.find(path);
+  if (it != sources_.end())
+    for (const Raster& r : it->second.rasters) out.push_back(r.step);
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 int TextureCache::SizeStep(float pixels) {
@@ -57,13 +71,15 @@ TextureCache::Source& TextureCache::Load(const std::string& path) {
   if (src.loaded) return src;
   src.loaded = true;
   src.vector = loader_.IsVector(path);
+  if (src.vector) {
+    // Only the size now; pictures are rasterised at the sizes they are drawn.
+    SDL_Point n = loader_.NativeSize(path);
+    src.native = {static_cast<float>(n.x), static_cast<float>(n.y)};
+    return src;
+  }
   SDL_Surface* s = loader_.Render(path, 0, 0);
   if (!s) return src;
   src.native = {static_cast<float>(s->w), static_cast<float>(s->h)};
-  if (src.vector) {
-    SDL_FreeSurface(s);
-    return src;
-  }
   src.bitmap = Upload(s);
   return src;
 }
@@ -78,15 +94,41 @@ SDL_Texture* TextureCache::Get(const std::string& path, float pixels) {
   if (!src.vector) return src.bitmap;
   if (src.native.x <= 0) return nullptr;
   int step = SizeStep(pixels);
-  auto key = std::make_pair(path, step);
-  auto it = rasters_.find(key);
-  if (it != rasters_.end()) return it->second;
+  ++clock_;
+  Raster* near = nullptr;
+  for (Raster& r : src.rasters) {
+    if (r.step == step) {
+      r.used = clock_;
+      return r.texture;
+    }
+    // The closest raster within half to twice the size.
+    if (r.step * 2 >= step && r.step <= step * 2 && (!near || std::abs(r.step - step) < std::abs(near->step - step)))
+      near = &r;
+  }
+  // A size asked for a few times running has settled: it gets its own raster.
+  src.missCount = src.missStep == step ? src.missCount + 1 : 1;
+  src.missStep = step;
+  if (near && near->texture && src.missCount < 3) {
+    near->used = clock_;
+    return near->texture;
+  }
+  return Rasterise(path, src, step);
+}
+
+SDL_Texture* TextureCache::Rasterise(const std::string& path, Source& src, int step) {
+  if (src.rasters.size() >= kRastersPerPicture) {
+    auto oldest = std::min_element(src.rasters.begin(), src.rasters.end(),
+                                   [](const Raster& a, const Raster& b) { return a.used < b.used; });
+    if (oldest->texture) SDL_DestroyTexture(oldest->texture);
+    src.rasters.erase(oldest);
+  }
   // The larger side at the step size; the other keeps the picture's aspect.
   float k = static_cast<float>(step) / std::max(src.native.x, src.native.y);
   int w = std::max(1, static_cast<int>(std::lround(src.native.x * k)));
   int h = std::max(1, static_cast<int>(std::lround(src.native.y * k)));
   SDL_Texture* t = Upload(loader_.Render(path, w, h));
-  rasters_[key] = t;
+  src.rasters.push_back({step, t, clock_});
+  src.missCount = 0;
   return t;
 }
 

@@ -13,6 +13,7 @@ void Button::OnPointerDown() {
   dragged_ = false;
   scrolling_ = nullptr;
   Selectable::OnPointerDown();
+  if (IsInteractable()) onPress.Invoke();
 }
 
 void Button::OnPointerDrag() {

@@ -14,6 +14,8 @@ class ScrollRect;
 class Button : public Selectable {
  public:
   UiEvent<> onClick;
+  // Fired when an interactable press starts on the button.
+  UiEvent<> onPress;
 
   void OnPointerDown() override;
   void OnPointerDrag() override;

@@ -12,8 +12,9 @@ Vec2 Image::NativeSize() const {
   if (nativeKnown_ && nativeFor_ == sprite) return native_;
   Engine* e = Engine::Current();
   native_ = e ? e->backend().SpriteNativeSize(sprite) : Vec2{0, 0};
+  // Only a known size is kept: the backend may learn the sprite later.
   nativeFor_ = sprite;
-  nativeKnown_ = true;
+  nativeKnown_ = native_.x > 0 && native_.y > 0;
   return native_;
 }
 

@@ -109,8 +109,16 @@ void ScrollRect::Update() {
   float dt = Engine::Get().time().unscaledDeltaTime();
   if (dt <= 0) return;
   if (dragging_) {
+    Input& in = Engine::Get().input();
+    // The drag may have come from a cell that scrolled away and was reused: follow
+    // the pointer here until it lets go.
+    if (!in.GetMouseButton()) {
+      EndDrag();
+      return;
+    }
+    Vec2 p = in.mousePosition();
+    Drag(p);
     // Follow the pointer's recent speed so a flick keeps going after the release.
-    Vec2 p = Engine::Get().input().mousePosition();
     Vec2 now = (p - lastPointer_) * (1.0f / dt);
     float k = std::min(1.0f, dt * 10);
     velocity_ = velocity_ + (now - velocity_) * k;

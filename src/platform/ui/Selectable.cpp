@@ -13,9 +13,12 @@ void ReportMissingOperation(const Component& target, const std::string& operatio
                operation.c_str());
 }
 
-void Selectable::Awake() {
-  transform().rect();
-  if (!targetGraphic) targetGraphic = Ref<Graphic>(gameObject()->GetComponent<Graphic>());
+void Selectable::Awake() { transform().rect(); }
+
+Graphic* Selectable::TintTarget() const {
+  if (Graphic* g = targetGraphic.get()) return g;
+  // The object's own graphic, which may be added after the widget.
+  return gameObject()->GetComponent<Graphic>();
 }
 
 bool Selectable::IsInteractable() const {
@@ -35,7 +38,7 @@ float Selectable::visualScale() const {
 }
 
 void Selectable::ApplyTint() {
-  Graphic* g = targetGraphic.get();
+  Graphic* g = TintTarget();
   if (!g) return;
   if (transition != Transition::ColorTint) {
     g->tint = Color::White();
@@ -48,7 +51,7 @@ void Selectable::LateUpdate() { ApplyTint(); }
 
 void Selectable::OnDisable() {
   pressed_ = false;
-  if (Graphic* g = targetGraphic.get()) g->tint = Color::White();
+  if (Graphic* g = TintTarget()) g->tint = Color::White();
 }
 
 void Selectable::OnPointerDown() {

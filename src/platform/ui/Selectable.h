@@ -41,6 +41,7 @@ class Selectable : public UiComponent {
   bool pressed_ = false;
 
  private:
+  Graphic* TintTarget() const;
   void ApplyTint();
 };
 

@@ -9,7 +9,9 @@ namespace tn {
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 // A value between a minimum and a maximum, shown by a fill rect stretched to the
-// value and a handle placed at it, and set by pressing or dragging along the slider.
+// value and a handle placed at it, and set by pressing or dragging along the track
+// (the handle's parent, else the fill's parent, else the slider). The slider owns the
+// fill's and the handle's anchors; give the fill a zero size delta.
 class Slider : public Selectable {
  public:
   Ref<GameObject> fillRect;

@@ -239,7 +239,7 @@ struct Collector {
           break;
         }
         case UiComponent::Kind::Sprite: {
-          if (inCanvas) break;
+          // Sprites draw in the world even below a canvas, where their UI parent is.
           auto* r = static_cast<SpriteRenderer*>(u);
           Add(r, 0, r->sortingLayerIndex(), r->sortingOrder, -o.transform().position().z);
           break;

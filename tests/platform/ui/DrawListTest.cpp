@@ -4,6 +4,7 @@
 #include "platform/SortingLayers.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Gui.h"
+#include "platform/ui/ParticleEmitter.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "UiFixture.h"
@@ -172,4 +173,56 @@ TEST_F(DrawListTest, ImmediatePassDrawsOverEverythingLowestDepthOnTop) {
   EXPECT_EQ(items[2].sprite, "fader");
   EXPECT_EQ(items[2].kind, DrawItem::Kind::ScreenTexture);
   EXPECT_EQ(items[2].size, (Vec2{1080, 1920}));
+}
+
+TEST_F(DrawListTest, WorldCanvasesSitInTheWorld) {
+  auto* cam = Make("cam")->AddComponent<Camera>();
+  cam->orthographicSize = 8;  // 120 pixels per unit
+  auto* c = Make("sign");
+  auto* canvas = c->AddComponent<Canvas>();
+  canvas->renderMode = RenderMode::World;
+  c->transform().rect().sizeDelta = {200, 100};
+  c->transform().SetLocalPosition({2, -1, 0});
+  c->transform().SetLocalScale(0.01f);  // 100 canvas units per world unit
+  auto* img = MakeImage(c, "board");
+  auto& l = img->transform().rect();
+  l.anchorMin = {0, 0};
+  l.anchorMax = {1, 1};
+  l.sizeDelta = {0, 0};
+  Frames(1);
+  const DrawItem* it = ItemOf("board");
+  ASSERT_NE(it, nullptr);
+  EXPECT_NEAR(it->center.x, 540 + 240, 1e-3);
+  EXPECT_NEAR(it->center.y, 960 + 120, 1e-3);
+  EXPECT_NEAR(it->size.x, 240, 1e-3);
+  EXPECT_NEAR(it->size.y, 120, 1e-3);
+  EXPECT_NEAR(img->transform().position().x, 2, 1e-4);
+}
+
+TEST_F(DrawListTest, ParticlesUnderACanvasDrawInHierarchyOrder) {
+  auto* c = MakeCanvas("canvas");
+  MakeImage(c, "back");
+  auto* fxObj = Make("confetti", c);
+  fxObj->transform().rect().anchoredPosition = {100, 0};
+  auto* fx = fxObj->AddComponent<ParticleEmitter>();
+  fx->speed = {0, 0};
+  fx->startSize = 30;
+  fx->endSize = 30;
+  fx->Emit(2);
+  MakeImage(c, "front");
+  auto drawn = Drawn();
+  EXPECT_EQ(drawn, (std::vector<std::string>{"back", "confetti", "confetti", "front"}));
+  EXPECT_EQ(engine.drawList().items[1].center, (Vec2{640, 960}));
+  EXPECT_EQ(engine.drawList().items[1].size, (Vec2{30, 30}));
+}
+
+TEST_F(DrawListTest, SpritesBelowACanvasDrawInTheWorldWhereTheirParentIs) {
+  auto* img = MakeImage(MakeCanvas("canvas"), "slot", {120, 0});
+  Sprite("hand", "UI_Layer", 0, 0, img->gameObject());
+  Frames(1);
+  const DrawItem* it = ItemOf("hand");
+  ASSERT_NE(it, nullptr);
+  EXPECT_NEAR(it->center.x, 660, 1e-3);
+  EXPECT_NEAR(it->center.y, 960, 1e-3);
+  EXPECT_EQ(it->layer, 3);
 }

@@ -1,11 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "platform/Camera.h"
-#include "platform/ui/FillShape.h"
-#include "platform/ui/ParticleEmitter.h"
-#include "platform/Random.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "UiFixture.h"
@@ -13,15 +8,6 @@
 using namespace tn;
 
 namespace {
-
-float Area(const std::vector<Vec2>& p) {
-  float a = 0;
-  for (size_t i = 0; i < p.size(); ++i) {
-    const Vec2 &u = p[i], &v = p[(i + 1) % p.size()];
-    a += u.x * v.y - v.x * u.y;
-  }
-  return std::fabs(a) / 2;
-}
 
 // A headless backend that knows one sprite's size.
 struct SizedBackend : HeadlessBackend {
@@ -31,31 +17,6 @@ struct SizedBackend : HeadlessBackend {
 };
 
 }  // namespace
-
-TEST(FillShapeTest, PolygonsCoverTheFilledPart) {
-  using P = std::vector<Vec2>;
-  EXPECT_EQ(FillPolygon(FillMethod::Horizontal, 0, 0.25f), (P{{0, 0}, {0.25f, 0}, {0.25f, 1}, {0, 1}}));
-  EXPECT_EQ(FillPolygon(FillMethod::Horizontal, 1, 0.25f), (P{{0.75f, 0}, {1, 0}, {1, 1}, {0.75f, 1}}));
-  EXPECT_EQ(FillPolygon(FillMethod::Vertical, 0, 0.5f), (P{{0, 0.5f}, {1, 0.5f}, {1, 1}, {0, 1}}));
-  EXPECT_TRUE(FillPolygon(FillMethod::Radial360, 0, 0).empty());
-  EXPECT_EQ(FillPolygon(FillMethod::Radial360, 2, 1.5f).size(), 4u);
-  // A quarter clockwise from the top reaches the right edge's middle.
-  P q = FillPolygon(FillMethod::Radial360, 2, 0.25f);
-  ASSERT_EQ(q.size(), 4u);
-  EXPECT_NEAR(q[1].x, 0.5f, 1e-5);
-  EXPECT_NEAR(q[1].y, 0, 1e-5);
-  EXPECT_NEAR(q[3].x, 1, 1e-5);
-  EXPECT_NEAR(q[3].y, 0.5f, 1e-5);
-  for (float a : {0.125f, 0.25f, 0.5f, 0.75f}) {
-    EXPECT_NEAR(Area(FillPolygon(FillMethod::Radial360, 0, a)), a, 1e-4) << a;
-    EXPECT_NEAR(Area(FillPolygon(FillMethod::Radial360, 1, a, false)), a, 1e-4) << a;
-  }
-  // Counter-clockwise from the bottom goes right first.
-  P ccw = FillPolygon(FillMethod::Radial360, 0, 0.25f, false);
-  EXPECT_NEAR(ccw.back().x, 0.5f, 1e-5);
-  EXPECT_NEAR(ccw.back().y, 1, 1e-5);
-  EXPECT_NEAR(ccw[1].x, 1, 1e-5);
-}
 
 using ImageTest = UiFixture;
 
@@ -131,31 +92,4 @@ TEST(NativeSizeTest, ImagesAndSpritesTakeTheBackendsSize) {
   s->sprite = "Sprite/star";
   s->SetNativeSize(32);
   EXPECT_EQ(s->size, (Vec2{2, 1}));
-}
-
-TEST_F(ImageTest, ParticlesRepeatWithTheSameSeedAndDie) {
-  auto run = [&](uint64_t seed) {
-    engine.random().Seed(seed);
-    auto* p = Make("fx")->AddComponent<ParticleEmitter>();
-    p->bursts = {{0, 20}, {0.25f, 5}};
-    p->gravity = {0, -9.8f};
-    p->lifetime = {0.5f, 0.5f};
-    p->startColor = Color::Hex(0xffcc00);
-    p->endColor = Color::Hex(0xffcc00, 0);
-    p->Play();
-    Frames(1);
-    Frames(20);
-    std::vector<float> xs;
-    for (auto& q : p->particles()) xs.push_back(q.offset.x);
-    int drawn = 0;
-    for (auto& it : engine.drawList().items) drawn += it.source == p->gameObject();
-    EXPECT_EQ(drawn, p->particleCount());
-    EXPECT_EQ(p->particleCount(), 25);
-    Frames(40);
-    EXPECT_FALSE(p->IsAlive());
-    GameObject::Destroy(p->gameObject());
-    Frames(1);
-    return xs;
-  };
-  EXPECT_EQ(run(7), run(7));
 }

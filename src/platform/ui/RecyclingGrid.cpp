@@ -1,0 +1,128 @@
+#include "platform/ui/RecyclingGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/GameObject.h"
+#include "platform/PrefabRegistry.h"
+#include "platform/ui/ScrollRect.h"
+
+namespace tn {
+
+ScrollRect* RecyclingGrid::Scroll() const { return gameObject()->GetComponent<ScrollRect>(); }
+
+void RecyclingGrid::Start() {
+  Layout();
+  Sync(false);
+}
+
+void RecyclingGrid::LateUpdate() { Sync(false); }
+
+void RecyclingGrid::SetItemCount(int n) {
+  count_ = std::max(0, n);
+  Layout();
+  // A shorter list may leave the view past its end.
+  if (ScrollRect* s = Scroll()) s->SetNormalizedPosition(s->normalizedPosition());
+  Sync(true);
+}
+
+void RecyclingGrid::RefreshCells() { Sync(true); }
+
+GameObject* RecyclingGrid::CellFor(int index) const {
+  auto it = bound_.find(index);
+  return it == bound_.end() ? nullptr : it->second.get();
+}
+
+void RecyclingGrid::Layout() {
+  ScrollRect* s = Scroll();
+  GameObject* content = s ? s->content.get() : nullptr;
+  if (!content) return;
+  // The content spans the view's width and hangs from its top.
+  int rows = columns > 0 ? (count_ + columns - 1) / columns : 0;
+  RectLayout& l = content->transform().rect();
+  // Taking over a content laid out otherwise starts at the top of the list.
+  if (l.anchorMin != Vec2{0, 1} || l.anchorMax != Vec2{1, 1} || l.pivot != Vec2{0.5f, 1}) l.anchoredPosition = {0, 0};
+  l.anchorMin = {0, 1};
+  l.anchorMax = {1, 1};
+  l.pivot = {0.5f, 1};
+  l.sizeDelta = {0, paddingTop + paddingBottom + rows * cellSize.y + std::max(0, rows - 1) * spacing.y};
+}
+
+void RecyclingGrid::Place(GameObject& cell, int index) const {
+  GameObject* content = cell.parent();
+  float width = content ? content->transform().CanvasRect().Width() : 0;
+  float rowWidth = columns * cellSize.x + (columns - 1) * spacing.x;
+  int row = index / columns, col = index % columns;
+  RectLayout& l = cell.transform().rect();
+  l.anchorMin = l.anchorMax = {0, 1};
+  l.pivot = {0, 1};
+  l.sizeDelta = cellSize;
+  l.anchoredPosition = {(width - rowWidth) * 0.5f + col * (cellSize.x + spacing.x),
+                        -(paddingTop + row * (cellSize.y + spacing.y))};
+}
+
+void RecyclingGrid::ScrollToItem(int index) {
+  ScrollRect* s = Scroll();
+  GameObject* content = s ? s->content.get() : nullptr;
+  if (!content || columns <= 0) return;
+  int row = std::clamp(index, 0, std::max(0, count_ - 1)) / columns;
+  content->transform().rect().anchoredPosition.y = row * (cellSize.y + spacing.y);
+  s->StopMovement();
+  s->SetNormalizedPosition(s->normalizedPosition());  // pulls it back inside the limits
+  Sync(false);
+}
+
+void RecyclingGrid::Sync(bool rebindAll) {
+  ScrollRect* s = Scroll();
+  GameObject* content = s ? s->content.get() : nullptr;
+  if (!content || columns <= 0 || (!makeCell && cellPrefab.empty())) return;
+  GameObject* view = s->viewport.get() ? s->viewport.get() : gameObject();
+  // How far the content is scrolled, in canvas units from its top.
+  float offset = content->transform().rect().anchoredPosition.y;
+  float viewHeight = view->transform().CanvasRect().Height();
+  float step = cellSize.y + spacing.y;
+  int first = 0, last = -1;
+  if (count_ > 0 && step > 0) {
+    int firstRow = static_cast<int>(std::floor((offset - paddingTop) / step));
+    int lastRow = static_cast<int>(std::floor((offset + viewHeight - paddingTop) / step));
+    first = std::max(0, firstRow * columns);
+    last = std::min(count_ - 1, (lastRow + 1) * columns - 1);
+  }
+  // Free the cells that left the view (or whose object is gone).
+  for (auto it = bound_.begin(); it != bound_.end();) {
+    GameObject* cell = it->second.get();
+    if (cell && it->first >= first && it->first <= last) {
+      ++it;
+      continue;
+    }
+    if (cell) {
+      cell->SetActive(false);
+      spare_.push_back(it->second);
+    }
+    it = bound_.erase(it);
+  }
+  for (int i = first; i <= last; ++i) {
+    auto found = bound_.find(i);
+    if (found != bound_.end()) {
+      if (rebindAll && bindCell) bindCell(*found->second.get(), i);
+      continue;
+    }
+    GameObject* cell = nullptr;
+    while (!cell && !spare_.empty()) {
+      cell = spare_.back().get();
+      spare_.pop_back();
+    }
+    if (cell) {
+      cell->SetActive(true);
+    } else {
+      cell = makeCell ? makeCell(content) : PrefabRegistry::Instantiate(cellPrefab, content);
+      if (!cell) return;  // nothing to make cells from (reported by the registry)
+      ++created_;
+    }
+    bound_[i] = Ref<GameObject>(cell);
+    Place(*cell, i);
+    if (bindCell) bindCell(*cell, i);
+  }
+}
+
+}  // namespace tn

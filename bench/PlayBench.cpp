@@ -7,7 +7,10 @@
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/Random.h"
+#include "scenes/Autoplay.h"
 #include "scenes/PlayScene.h"
+#include "shell/SettingKwUIButton.h"
 #include "shell/Config.h"
 #include "tile/LevelParser.h"
 
@@ -48,5 +51,29 @@ void BM_PlaySceneFrame(benchmark::State& state) {
   Config::ResetState();
 }
 BENCHMARK(BM_PlaySceneFrame)->Unit(benchmark::kMicrosecond);
+
+// A whole level played by the autoplay bot through the pointer path, headless without
+// pixels; "x_realtime" is game time over the time it took.
+void BM_AutoplayLevel(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
+  double game = 0;
+  for (auto _ : state) {
+    tn::HeadlessBackend backend;
+    tn::Engine engine(backend);
+    Config::ResetState();
+    SettingKwUIButton::Reset();
+    RegisterPlayScene(engine);
+    engine.random().Seed(1);
+    engine.prefs().SetInt(Config::CURR_LEVEL, level);
+    engine.scenes().LoadScene("Play");
+    Autoplay* bot = Autoplay::Install([&backend](const tn::InputEvent& e) { backend.Push(e); });
+    bot->onFinished = [](const std::string&) {};
+    while (!engine.device().quitRequested() && engine.time().time() < Autoplay::GIVE_UP_SECONDS + 5) engine.Frame();
+    game += engine.time().time();
+  }
+  state.counters["x_realtime"] = benchmark::Counter(game, benchmark::Counter::kIsRate);
+  Config::ResetState();
+}
+BENCHMARK(BM_AutoplayLevel)->Arg(100)->Arg(712)->Unit(benchmark::kMillisecond);
 
 }  // namespace

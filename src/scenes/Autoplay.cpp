@@ -1,6 +1,7 @@
 #include "scenes/Autoplay.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "platform/Camera.h"
@@ -27,6 +28,11 @@ constexpr double kAfterBooster = 0.9;
 
 double GameTime() { return tn::Engine::Get().time().time(); }
 
+double WallSeconds() {
+  using Clock = std::chrono::steady_clock;
+  return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
 bool Usable(HelpType type, int unlockLevel, int level) {
   return level >= unlockLevel && Config::GetCount_ItemHelp(type) >= 1;
 }
@@ -43,6 +49,8 @@ Autoplay* Autoplay::Install(Inject inject) {
   tn::GameObject::DontDestroyOnLoad(o);
   Autoplay* a = o->AddComponent<Autoplay>();
   a->inject_ = std::move(inject);
+  a->startedAt_ = WallSeconds();
+  a->startedGameAt_ = GameTime();
   return a;
 }
 
@@ -197,5 +205,9 @@ void Autoplay::Finish() {
   else
     std::printf("%s\n", line.c_str());
   std::fflush(stdout);
+  const double wall = WallSeconds() - startedAt_;
+  const double game = GameTime() - startedGameAt_;
+  std::fprintf(stderr, "autoplay: %.1f s of game time in %.2f s (%.0f times real time)\n", game, wall,
+               wall > 0 ? game / wall : 0.0);
   tn::Engine::Get().device().Quit();
 }

@@ -62,4 +62,7 @@ class Autoplay : public tn::Component {
   int countAtPress_ = 0;
   tn::Ref<ItemTile> tapped_;
   int undoneType_ = 0;
+  // When the run started, in seconds of the steady clock and of game time.
+  double startedAt_ = 0;
+  double startedGameAt_ = 0;
 };

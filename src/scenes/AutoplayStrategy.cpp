@@ -47,16 +47,18 @@ AutoplayMove AutoplayStrategy::Choose(const AutoplayView& view) {
       best = &t;
     }
   }
-  const bool completes = best && CountOf(view.bar, best->type) == 2;
+  // Nothing free for a moment (the last tiles are on their way, or a tile below is
+  // about to be freed): wait.
+  if (!best) return {};
+  const bool completes = CountOf(view.bar, best->type) == 2;
   // A pick that neither completes a triple nor leaves room for one is a danger.
-  const bool danger = !completes && (b >= 6 || (b >= 5 && bestScore < 600) || !best);
+  const bool danger = !completes && (b >= 6 || (b >= 5 && bestScore < 600));
   if (danger) {
     if (view.canSuggest && view.suggestAvailable) return {AutoplayMove::Kind::Suggest};
     if (b >= 6 && view.canUndo) return {AutoplayMove::Kind::Undo};
     if (view.canShuffle && picksSinceBooster_ > 0) return {AutoplayMove::Kind::Shuffle};
     if (view.canUndo && b >= 5) return {AutoplayMove::Kind::Undo};
   }
-  if (!best) return {};
   return {AutoplayMove::Kind::Tap, best->id};
 }
 

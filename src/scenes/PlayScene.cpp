@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/PopupPlay.h"
+#include "shell/KwCanvasScaler.h"
 #include "shell/KwUIButton.h"
 #include "shell/KwUIView.h"
 #include "shell/UIAnimationPresets.h"
@@ -77,6 +78,7 @@ tn::Canvas* MakeCanvas(GameObject* o, const std::string& layer, int order) {
   c->sortingLayerName = layer;
   c->sortingOrder = order;
   o->AddComponent<tn::CanvasScaler>()->referenceResolution = {1080, 1920};
+  o->AddComponent<KwCanvasScaler>();
   return c;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
+#include "platform/SnapshotRegistry.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "shell/ConfigItemShopData.h"
 #include "shell/SoundManager.h"
@@ -40,6 +41,12 @@ void GamePlayManager::Awake() {
   instance = this;
   // The tutorial checks read the level of the running game.
   Config::runningGameLevel = [] { return instance ? instance->level : 0; };
+  tn::SnapshotRegistry::Set("play", [](nlohmann::json& game) {
+    if (!instance) return;
+    game["play"] = {{"level", instance->level},
+                    {"isRevive", instance->isRevive},
+                    {"hand", static_cast<bool>(instance->handGuild)}};
+  });
 }
 
 void GamePlayManager::OnDestroy() {

@@ -33,6 +33,14 @@ TEST(PlayAutoplayStrategyTest, SixInTheBarWithoutATripleCallsForABooster) {
   EXPECT_EQ(s.Choose(v).kind, AutoplayMove::Kind::Tap);
 }
 
+TEST(PlayAutoplayStrategyTest, NoFreeTileMeansWaitingNotABooster) {
+  AutoplayStrategy s;
+  s.Done({AutoplayMove::Kind::Tap, 0}, 0);
+  AutoplayView v = View({1, 1, 2, 3, 4, 5}, {});
+  v.canUndo = v.canSuggest = v.canShuffle = v.suggestAvailable = true;
+  EXPECT_EQ(s.Choose(v).kind, AutoplayMove::Kind::None);
+}
+
 TEST(PlayAutoplayStrategyTest, AfterAnUndoTheSameTypeIsNotPickedStraightAgain) {
   AutoplayStrategy s;
   s.Done({AutoplayMove::Kind::Undo}, 9);

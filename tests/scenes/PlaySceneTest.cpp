@@ -129,6 +129,7 @@ TEST_F(PlaySceneTest, FreshInstallPlaysTutorialOneWithItsMarkedTiles) {
   ASSERT_TRUE(UntilPlaying());
   EXPECT_EQ(Game()->level, 1);
   EXPECT_TRUE(Game()->tut1Obj->activeInHierarchy());
+  EXPECT_EQ(Board()->slotBG->GetComponent<tn::SpriteRenderer>()->sortingLayerName, "TutUI");
   ASSERT_EQ(Board()->listItemTile_Tutorials.size(), 3u);
   // The hand points at the first marked tile.
   ASSERT_TRUE(Board()->handGuild);
@@ -154,9 +155,9 @@ TEST_F(PlaySceneTest, FreshInstallPlaysTutorialOneWithItsMarkedTiles) {
   EXPECT_FALSE(Game()->tut1Obj->activeInHierarchy());
   EXPECT_FALSE(Board()->handGuild);
   EXPECT_EQ(BarSize(), 0);  // the three marked tiles are one triple
-  if (auto* bg = Board()->slotBG->GetComponent<tn::SpriteRenderer>()) {
-    EXPECT_EQ(bg->sortingLayerName, "Default");
-  }
+  auto* bar = Board()->slotBG->GetComponent<tn::SpriteRenderer>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->sortingLayerName, "Default");
   // Now every free tile reacts.
   TapTile(FreeTile(false));
   Seconds(0.5);

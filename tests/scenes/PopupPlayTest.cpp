@@ -119,6 +119,7 @@ TEST_F(PopupPlayTest, AWinCreditsItsCoinsOnceAndTheXRewardOnceMore) {
 }
 
 TEST_F(PopupPlayTest, WithoutAVideoTheXRewardToastsAndStaysOffered) {
+  MakeFakeAds(false);
   Play();
   Win(2);
   Seconds(1.2);

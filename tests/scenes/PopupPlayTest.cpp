@@ -327,4 +327,16 @@ TEST_F(PopupPlayTest, RateInPauseOpensTheRatingPromptHalfASecondLater) {
   EXPECT_TRUE(RatePopup::instance->gameObject()->activeSelf());
 }
 
+TEST_F(PopupPlayTest, ASecondCoinContinueWhileThePanelLeavesDoesNotPayAgain) {
+  Config::SetCoin(2 * Config::PRICE_COIN_REVIVE);
+  Play();
+  Game()->SetGameLose();
+  Seconds(0.5);
+  LosePopup2* lose = LosePopup2::instance;
+  lose->TouchContinue_Coin();
+  lose->TouchContinue_Coin();
+  EXPECT_EQ(Config::currCoin, Config::PRICE_COIN_REVIVE);
+  EXPECT_TRUE(Shown(lose->lockGroup)) << "the leaving panel takes no more taps";
+}
+
 }  // namespace

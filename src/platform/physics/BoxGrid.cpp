@@ -48,6 +48,20 @@ BoxGrid::Place BoxGrid::PlaceOf(const Rect& box) const {
   return {-1, 0, 0};
 }
 
+void BoxGrid::Prefetch(const Rect& box) const {
+  for (uint32_t used = used_; used != 0; used &= used - 1) {
+    const Level& l = levels_[__builtin_ctz(used)];
+    const int64_t x0 = int64_t(CellOf(box.minX, l.inv)) - 1, x1 = CellOf(box.maxX, l.inv);
+    const int64_t y0 = int64_t(CellOf(box.minY, l.inv)) - 1, y1 = CellOf(box.maxY, l.inv);
+    // Big searches are rare and would flood the memory with requests.
+    if (x1 - x0 > 3 || y1 - y0 > 3) continue;
+    for (int64_t y = y0; y <= y1; ++y) {
+      const uint32_t row = (uint32_t(y) & l.maskY) << l.bitsX;
+      for (int64_t x = x0; x <= x1; ++x) __builtin_prefetch(&l.cells[row | (uint32_t(x) & l.maskX)]);
+    }
+  }
+}
+
 void BoxGrid::Insert(Id id, const Rect& box) {
   Count(box, 1);
   Link(id, box, PlaceOf(box));

@@ -39,6 +39,9 @@ class BoxGrid {
   template <class F>
   void ForEachAt(Vec2 p, F&& f) const;
 
+  // Asks the memory for the cells a search for `box` will read, ahead of it.
+  void Prefetch(const Rect& box) const;
+
   // Re-picks the cell size when the boxes' typical size has drifted far from it,
   // and refiles every box.
   void Tune();

@@ -44,6 +44,7 @@ struct TriggerWorld::Impl {
   std::vector<Id> dirty;
   std::vector<Id> freeIds;
   std::vector<Id> near, old;  // scratch for Step
+  std::vector<size_t> nearEnd;  // where each dirty box's overlaps end in `near`
   int count = 0;
   // Lists at most this many pairs apart are compared directly, longer ones sorted.
   static constexpr size_t kCompareLimit = 64;
@@ -105,10 +106,10 @@ struct TriggerWorld::Impl {
     }
   }
 
-  void SetPartners(Record& r, const std::vector<Id>& ids) {
+  void SetPartners(Record& r, const Id* begin, const Id* end) {
     r.count = 0;
     if (r.spill >= 0) spills[size_t(r.spill)].clear();
-    for (Id id : ids) AddPartner(r, id);
+    for (const Id* id = begin; id != end; ++id) AddPartner(r, *id);
   }
 
   void FreeSpill(Record& r) {
@@ -121,32 +122,34 @@ struct TriggerWorld::Impl {
   // Brings a changed box's pairs to what it overlaps now, `near`, reporting the
   // difference. The partners' own lists follow, so a pair is settled by whichever
   // of its boxes comes first.
-  void Settle(Id d, std::vector<Pair>& begun, std::vector<Pair>& ended) {
+  void Settle(Id d, Id* nearBegin, Id* nearEnd, std::vector<Pair>& begun, std::vector<Pair>& ended) {
     Record& r = recs[size_t(d)];
-    if (r.count == 0 && near.empty()) return;
+    if (r.count == 0 && nearBegin == nearEnd) return;
     bool changed = false;
-    if (size_t(r.count) * near.size() <= kCompareLimit) {
+    const size_t found = size_t(nearEnd - nearBegin);
+    if (size_t(r.count) * found <= kCompareLimit) {
       for (uint32_t i = 0; i < r.count; ++i) {
         const Id p = PartnerAt(r, i);
-        if (std::find(near.begin(), near.end(), p) != near.end()) continue;
+        if (std::find(nearBegin, nearEnd, p) != nearEnd) continue;
         ended.push_back(Ordered(d, p));
         DropPartner(recs[size_t(p)], d);
         changed = true;
       }
-      for (Id c : near) {
-        if (HasPartner(r, c)) continue;
-        begun.push_back(Ordered(d, c));
-        AddPartner(recs[size_t(c)], d);
+      for (const Id* c = nearBegin; c != nearEnd; ++c) {
+        if (HasPartner(r, *c)) continue;
+        begun.push_back(Ordered(d, *c));
+        AddPartner(recs[size_t(*c)], d);
         changed = true;
       }
     } else {
       old.clear();
       for (uint32_t i = 0; i < r.count; ++i) old.push_back(PartnerAt(r, i));
       std::sort(old.begin(), old.end());
-      std::sort(near.begin(), near.end());
-      auto o = old.begin(), n = near.begin();
-      while (o != old.end() || n != near.end()) {
-        if (n == near.end() || (o != old.end() && *o < *n)) {
+      std::sort(nearBegin, nearEnd);
+      auto o = old.begin();
+      Id* n = nearBegin;
+      while (o != old.end() || n != nearEnd) {
+        if (n == nearEnd || (o != old.end() && *o < *n)) {
           ended.push_back(Ordered(d, *o));
           DropPartner(recs[size_t(*o)], d);
           changed = true;
@@ -162,7 +165,7 @@ struct TriggerWorld::Impl {
         }
       }
     }
-    if (changed) SetPartners(r, near);
+    if (changed) SetPartners(r, nearBegin, nearEnd);
   }
 };
 
@@ -225,16 +228,44 @@ void TriggerWorld::Step(std::vector<Pair>& begun, std::vector<Pair>& ended) {
   begun.clear();
   ended.clear();
   w.grid.Tune();
-  for (Id d : w.dirty) {
-    Record& r = w.recs[size_t(d)];
-    r.dirty = false;
-    w.near.clear();
+  const size_t n = w.dirty.size();
+  // First every changed box's overlaps, then the pairs. The searches only read, so
+  // the cells and records they need are asked for a few boxes ahead, to overlap
+  // the waits for memory on large worlds.
+  constexpr size_t kAhead = 8;
+  w.near.clear();
+  w.nearEnd.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    if (i + 2 * kAhead < n) __builtin_prefetch(&w.recs[size_t(w.dirty[i + 2 * kAhead])]);
+    if (i + kAhead < n) {
+      const Record& ahead = w.recs[size_t(w.dirty[i + kAhead])];
+      if (ahead.state == State::kLive && HasArea(ahead.box)) w.grid.Prefetch(ahead.box);
+    }
+    const Id d = w.dirty[i];
+    const Record& r = w.recs[size_t(d)];
     if (r.state == State::kLive && HasArea(r.box)) {
       w.grid.ForEachOverlap(r.box, [&](Id c) {
         if (c != d) w.near.push_back(c);
       });
     }
-    w.Settle(d, begun, ended);
+    w.nearEnd[i] = w.near.size();
+  }
+  for (size_t i = 0; i < n; ++i) {
+    if (i + 2 * kAhead < n) __builtin_prefetch(&w.recs[size_t(w.dirty[i + 2 * kAhead])]);
+    if (i + kAhead < n) {
+      // The partners it has now and those it will have.
+      const size_t j = i + kAhead;
+      const Record& ahead = w.recs[size_t(w.dirty[j])];
+      for (uint32_t k = 0; k < std::min(ahead.count, Record::kInline); ++k) {
+        __builtin_prefetch(&w.recs[size_t(ahead.inline_[k])]);
+      }
+      for (size_t k = w.nearEnd[j - 1]; k < w.nearEnd[j]; ++k) __builtin_prefetch(&w.recs[size_t(w.near[k])]);
+    }
+    const Id d = w.dirty[i];
+    Record& r = w.recs[size_t(d)];
+    r.dirty = false;
+    Id* base = w.near.data();
+    w.Settle(d, base + (i > 0 ? w.nearEnd[i - 1] : 0), base + w.nearEnd[i], begun, ended);
     if (r.state != State::kRemoved) continue;
     // Its pairs have all ended, so the id is free for the next Add.
     r.state = State::kFree;

@@ -11,6 +11,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/PopupPlay.h"
 #include "shell/KwCanvasScaler.h"
 #include "shell/KwUIButton.h"
 #include "shell/KwUIView.h"
@@ -248,6 +249,7 @@ void BuildPlay(tn::Scene& scene) {
   gm->tut3Obj = tut3;
   gm->tut4Obj = tut4;
   gm->slotBGTranform = slotAnchor;
+  AddPlayPopups(scene, *gm, top);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the game screen's buttons and the board's tiles.
 #include <gtest/gtest.h>
 
+#include "meta/LosePopup2.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -351,8 +352,9 @@ TEST_F(PlaySceneTest, AContinueMakesAllFourButtonsInteractable) {
   LoseByFillingTheBar();
   ASSERT_EQ(Config::gameState, State::LOSE);
   EXPECT_FALSE(Interactable(Game()->btnPause.get()));
-  Board()->Revive();
-  Game()->SetRevive_Success();
+  // Continue for coins on the lose popup.
+  Config::SetCoin(Config::PRICE_COIN_REVIVE);
+  Press(LosePopup2::instance->btnContinue_Coin.get());
   Seconds(0.5);
   EXPECT_EQ(Config::gameState, State::PLAYING);
   EXPECT_TRUE(Game()->isRevive);

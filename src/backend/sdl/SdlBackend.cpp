@@ -125,7 +125,8 @@ void SdlBackend::Present(const DrawList& list) {
   logicalW_ = list.width;
   logicalH_ = list.height;
   FollowOrientation(list);
-  if (!drawer_) return;
+  // Nobody sees a headless frame: pixels are drawn only when a screenshot asks.
+  if (!drawer_ || options_.headless) return;
   SDL_Point out = outputSize();
   drawer_->Draw(list, out.x, out.y);
   SDL_RenderPresent(renderer_);

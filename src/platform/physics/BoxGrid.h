@@ -6,14 +6,18 @@
 
 namespace tn {
 
-// Uniform grid over boxes kept by id, for finding the boxes that overlap a box or
-// hold a point. Each box is copied into every cell it covers; a cell keeps its
-// boxes side by side so a search reads a few cache lines, not a linked chain.
-// Cells map onto a table by their coordinates modulo its size, so neighbouring
-// cells sit side by side too; far-apart cells may share a slot, which the searches
-// sort out.
-// A box that would cover too many cells goes to a short list that every search
-// looks through instead. Only boxes with a positive area belong here.
+// Grids over boxes kept by id, for finding the boxes that overlap a box or hold a
+// point. Each box sits in one cell only, the one holding its lower corner, on the
+// finest of a few levels (each with cells twice as wide as the one below) whose
+// cells are at least as wide as the box. A search then looks one cell further
+// down and left than its own corner. Boxes too big for every level go to a short
+// list that every search looks through.
+// A level keeps its cells in one flat table, each cell a cache line holding a few
+// boxes (more spill into extra lines). Cells map onto the table by their
+// coordinates modulo its size, so neighbouring cells sit side by side; far-apart
+// cells may share a slot, which the searches sort out.
+// The grid keeps no record per box: the caller hands back a box's bounds as it
+// last gave them. Only boxes with a positive area belong here.
 class BoxGrid {
  public:
   using Id = int32_t;
@@ -22,12 +26,10 @@ class BoxGrid {
 
   // Puts a box in the grid.
   void Insert(Id id, const Rect& box);
-  // Takes a box out of the grid.
-  void Erase(Id id);
-  // Follows a box to new bounds.
-  void Update(Id id, const Rect& box);
-  // Whether the box is in the grid.
-  bool Has(Id id) const { return id >= 0 && id < static_cast<Id>(entries_.size()) && entries_[id].inGrid; }
+  // Takes a box, last given as `box`, out of the grid.
+  void Erase(Id id, const Rect& box);
+  // Follows a box from its last bounds to new ones.
+  void Update(Id id, const Rect& from, const Rect& to);
 
   // Calls f(id) once for every box whose interior meets that of `box` (the box
   // itself too, when it is in the grid).
@@ -37,96 +39,120 @@ class BoxGrid {
   template <class F>
   void ForEachAt(Vec2 p, F&& f) const;
 
+  // Asks the memory for the cells a search for `box` will read, ahead of it.
+  void Prefetch(const Rect& box) const;
+
   // Re-picks the cell size when the boxes' typical size has drifted far from it,
-  // and relinks every box.
+  // and refiles every box.
   void Tune();
   float CellSize() const { return cell_; }
 
  private:
-  struct Range {
-    int32_t x0, y0, x1, y1;
-    bool operator==(const Range&) const = default;
+  static constexpr int kLevels = 8;
+  static constexpr int kPerCell = 3;
+
+  // A cell: a few boxes and a link to the next line of the same cell. Free places
+  // hold a box that meets nothing, so searches need not skip them.
+  struct alignas(64) Cell {
+    Rect box[kPerCell];
+    Id id[kPerCell];
+    int32_t next;  // index in the level's spill, or -1
   };
-  struct Entry {
-    Rect box;
-    Range range{0, 0, -1, -1};
-    bool linked = false;
-    int32_t oversizeSlot = -1;  // index in oversize_, or -1
-    float size = 0;             // what this box added to the size statistics
-    float logSize = 0;
-    bool counted = false;
-    bool inGrid = false;
+  struct Level {
+    float inv = 1;  // cells per unit
+    int bitsX = 0;
+    uint32_t maskX = 0, maskY = 0;
+    int64_t boxes = 0;
+    std::vector<Cell> cells;
+    std::vector<Cell> spill;
+    std::vector<int32_t> freeSpill;
   };
-  // One box in one cell; the bounds are copied here so a search reads no more.
+  struct Place {
+    int level;  // -1: the oversize list
+    int32_t x, y;
+  };
   struct Node {
     Rect box;
     Id id;
   };
 
-  // A box spanning more cells than this along either axis is kept in oversize_.
-  // The table is wider than this, so no box is linked twice into one slot.
-  static constexpr int32_t kMaxSpan = 8;
-
-  static bool Oversize(const Range& r) {
-    return int64_t(r.x1) - r.x0 >= kMaxSpan || int64_t(r.y1) - r.y0 >= kMaxSpan;
+  static int32_t CellOf(float v, float inv);
+  static uint32_t SlotOf(const Level& l, int32_t x, int32_t y) {
+    return (uint32_t(x) & l.maskX) | ((uint32_t(y) & l.maskY) << l.bitsX);
   }
-  int32_t CellOf(float v) const;
-  Range RangeOf(const Rect& box) const;
-  uint32_t SlotOf(int32_t x, int32_t y) const {
-    return (uint32_t(x) & maskX_) | ((uint32_t(y) & maskY_) << bitsX_);
-  }
-  void Link(Id id);
-  void Unlink(Id id);
-  void Resize(size_t slots);
-  void Count(Entry& e, const Rect& box);
-  void Uncount(Entry& e);
+  Place PlaceOf(const Rect& box) const;
+  void Link(Id id, const Rect& box, const Place& at);
+  void Unlink(Id id, const Place& at);
+  void Resize(Level& l, int bits);
+  void Collect(std::vector<Node>& out);
+  void Count(const Rect& box, int sign);
+  template <class F>
+  static void ScanLevel(const Level& l, const Rect& box, F& f);
 
   float cell_ = 1;
-  float inv_ = 1;
-  int bitsX_ = 0;
-  uint32_t maskX_ = 0, maskY_ = 0;
-  std::vector<std::vector<Node>> slots_;
-  int64_t liveNodes_ = 0;
-  std::vector<Entry> entries_;
-  std::vector<Id> oversize_;
+  Level levels_[kLevels];
+  uint32_t used_ = 0;  // bit per level holding boxes
+  std::vector<Node> oversize_;
   double logSum_ = 0;
   int64_t logCount_ = 0;
 };
 
 template <class F>
-void BoxGrid::ForEachOverlap(const Rect& box, F&& f) const {
-  for (Id id : oversize_) {
-    if (box.Intersects(entries_[id].box)) f(id);
-  }
-  const Range r = RangeOf(box);
-  if (Oversize(r)) {
-    // A huge search box: walking every box is cheaper than walking its cells.
-    for (Id id = 0; id < static_cast<Id>(entries_.size()); ++id) {
-      const Entry& e = entries_[id];
-      if (e.inGrid && e.oversizeSlot < 0 && box.Intersects(e.box)) f(id);
+void BoxGrid::ScanLevel(const Level& l, const Rect& box, F& f) {
+  const int64_t x0 = int64_t(CellOf(box.minX, l.inv)) - 1, x1 = CellOf(box.maxX, l.inv);
+  const int64_t y0 = int64_t(CellOf(box.minY, l.inv)) - 1, y1 = CellOf(box.maxY, l.inv);
+  auto visit = [&](const Cell* c) {
+    for (;;) {
+      for (int i = 0; i < kPerCell; ++i) {
+        if (box.Intersects(c->box[i])) f(c->id[i]);
+      }
+      if (c->next < 0) return;
+      c = &l.spill[size_t(c->next)];
     }
+  };
+  if (x1 - x0 > int64_t(l.maskX) || y1 - y0 > int64_t(l.maskY)) {
+    // The search wraps round the table: read every slot once instead.
+    for (const Cell& c : l.cells) visit(&c);
     return;
   }
-  for (int32_t y = r.y0; y <= r.y1; ++y) {
-    for (int32_t x = r.x0; x <= r.x1; ++x) {
-      for (const Node& node : slots_[SlotOf(x, y)]) {
-        if (!box.Intersects(node.box)) continue;
-        // Overlapping boxes share cells; report only in the lowest one.
-        if (x != std::max(r.x0, CellOf(node.box.minX)) || y != std::max(r.y0, CellOf(node.box.minY))) continue;
-        f(node.id);
-      }
-    }
+  for (int64_t y = y0; y <= y1; ++y) {
+    const uint32_t row = (uint32_t(y) & l.maskY) << l.bitsX;
+    for (int64_t x = x0; x <= x1; ++x) visit(&l.cells[row | (uint32_t(x) & l.maskX)]);
+  }
+}
+
+template <class F>
+void BoxGrid::ForEachOverlap(const Rect& box, F&& f) const {
+  for (const Node& n : oversize_) {
+    if (box.Intersects(n.box)) f(n.id);
+  }
+  for (uint32_t used = used_; used != 0; used &= used - 1) {
+    ScanLevel(levels_[__builtin_ctz(used)], box, f);
   }
 }
 
 template <class F>
 void BoxGrid::ForEachAt(Vec2 p, F&& f) const {
-  for (Id id : oversize_) {
-    if (entries_[id].box.Contains(p)) f(id);
+  for (const Node& n : oversize_) {
+    if (n.box.Contains(p)) f(n.id);
   }
   if (p.x != p.x || p.y != p.y) return;
-  for (const Node& node : slots_[SlotOf(CellOf(p.x), CellOf(p.y))]) {
-    if (node.box.Contains(p)) f(node.id);
+  // A box holding the point has its corner in the point's cell or one below or left.
+  for (uint32_t used = used_; used != 0; used &= used - 1) {
+    const Level& l = levels_[__builtin_ctz(used)];
+    const int64_t x0 = int64_t(CellOf(p.x, l.inv)) - 1, y0 = int64_t(CellOf(p.y, l.inv)) - 1;
+    for (int64_t y = y0; y <= y0 + 1; ++y) {
+      for (int64_t x = x0; x <= x0 + 1; ++x) {
+        const Cell* c = &l.cells[SlotOf(l, int32_t(x), int32_t(y))];
+        for (;;) {
+          for (int i = 0; i < kPerCell; ++i) {
+            if (c->box[i].Contains(p)) f(c->id[i]);
+          }
+          if (c->next < 0) break;
+          c = &l.spill[size_t(c->next)];
+        }
+      }
+    }
   }
 }
 

@@ -8,140 +8,164 @@ namespace tn {
 
 namespace {
 
-enum class Slot : uint8_t { kFree, kLive, kRemoved };
+using Id = TriggerWorld::Id;
+
+enum class State : uint8_t { kFree, kLive, kRemoved };
 
 // Positive area; false for NaN bounds too.
 bool HasArea(const Rect& r) { return r.minX < r.maxX && r.minY < r.maxY; }
 
-TriggerWorld::Pair Ordered(TriggerWorld::Id x, TriggerWorld::Id y) {
-  return x < y ? TriggerWorld::Pair{x, y} : TriggerWorld::Pair{y, x};
-}
+TriggerWorld::Pair Ordered(Id x, Id y) { return x < y ? TriggerWorld::Pair{x, y} : TriggerWorld::Pair{y, x}; }
 
-// A box's current partners. Most boxes have a handful, kept inline so reading a
-// box's partners costs one cache line; the rest spill into a vector.
-class PartnerList {
- public:
-  size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
-  TriggerWorld::Id& operator[](size_t i) { return i < kInline ? small_[i] : more_[i - kInline]; }
-  TriggerWorld::Id operator[](size_t i) const { return i < kInline ? small_[i] : more_[i - kInline]; }
-  TriggerWorld::Id& back() { return (*this)[size_ - 1]; }
-  void push_back(TriggerWorld::Id id) {
-    if (size_ < kInline) {
-      small_[size_] = id;
-    } else {
-      more_.push_back(id);
-    }
-    ++size_;
-  }
-  void pop_back() {
-    --size_;
-    if (size_ >= kInline) more_.pop_back();
-  }
-  bool contains(TriggerWorld::Id id) const {
-    const size_t n = std::min(size_, kInline);
-    for (size_t i = 0; i < n; ++i) {
-      if (small_[i] == id) return true;
-    }
-    return std::find(more_.begin(), more_.end(), id) != more_.end();
-  }
-
- private:
-  static constexpr size_t kInline = 6;
-  size_t size_ = 0;
-  TriggerWorld::Id small_[kInline];
-  std::vector<TriggerWorld::Id> more_;
+// Everything a step reads about one box, in one cache line: its bounds as last
+// given, its state and its current partners. Most boxes have a handful of
+// partners, kept inline; the rest spill into a list of their own.
+struct alignas(64) Record {
+  static constexpr uint32_t kInline = 9;
+  Rect box;
+  int32_t spill = -1;  // index of the spilled partners, or -1
+  uint32_t count = 0;  // partners
+  State state = State::kFree;
+  bool dirty = false;
+  Id inline_[kInline];
 };
+static_assert(sizeof(Record) == 64);
 
 }  // namespace
 
 // Only boxes touched since the last Step (the dirty list) are looked at, so a step
-// costs in proportion to the boxes that changed, not to all boxes. Live pairs are
-// kept as a partner list on each box.
+// costs in proportion to the boxes that changed, not to all boxes. A changed box's
+// partners are set to what the grid finds now, and the difference is reported.
 struct TriggerWorld::Impl {
   BoxGrid grid;
-  std::vector<Rect> boxes;
-  std::vector<Slot> slots;
-  std::vector<uint8_t> isDirty;
-  std::vector<uint32_t> marks;
-  std::vector<PartnerList> partners;
+  std::vector<Record> recs;
+  std::vector<std::vector<Id>> spills;
+  std::vector<int32_t> freeSpills;
   std::vector<Id> dirty;
   std::vector<Id> freeIds;
-  uint32_t stamp = 0;
+  std::vector<Id> near, old;  // scratch for Step
+  std::vector<size_t> nearEnd;  // where each dirty box's overlaps end in `near`
   int count = 0;
-  static constexpr size_t kScanLimit = 16;
+  // Lists at most this many pairs apart are compared directly, longer ones sorted.
+  static constexpr size_t kCompareLimit = 64;
 
   bool IsLive(Id id) const {
-    return id >= 0 && id < static_cast<Id>(slots.size()) && slots[size_t(id)] == Slot::kLive;
+    return id >= 0 && id < static_cast<Id>(recs.size()) && recs[size_t(id)].state == State::kLive;
   }
 
   void Touch(Id id) {
-    if (isDirty[size_t(id)]) return;
-    isDirty[size_t(id)] = 1;
+    Record& r = recs[size_t(id)];
+    if (r.dirty) return;
+    r.dirty = true;
     dirty.push_back(id);
   }
 
-  bool StillOverlap(Id a, Id b) const {
-    if (slots[size_t(a)] != Slot::kLive || slots[size_t(b)] != Slot::kLive) return false;
-    const Rect& ra = boxes[size_t(a)];
-    const Rect& rb = boxes[size_t(b)];
-    return HasArea(ra) && HasArea(rb) && ra.Intersects(rb);
+  Id PartnerAt(const Record& r, uint32_t i) const {
+    return i < Record::kInline ? r.inline_[i] : spills[size_t(r.spill)][i - Record::kInline];
   }
 
-  void DropPartner(Id owner, Id gone) {
-    PartnerList& list = partners[size_t(owner)];
-    for (size_t i = 0; i < list.size(); ++i) {
-      if (list[i] != gone) continue;
-      list[i] = list.back();
-      list.pop_back();
+  bool HasPartner(const Record& r, Id id) const {
+    const uint32_t n = std::min(r.count, Record::kInline);
+    for (uint32_t i = 0; i < n; ++i) {
+      if (r.inline_[i] == id) return true;
+    }
+    if (r.count <= Record::kInline) return false;
+    const std::vector<Id>& more = spills[size_t(r.spill)];
+    return std::find(more.begin(), more.end(), id) != more.end();
+  }
+
+  void AddPartner(Record& r, Id id) {
+    if (r.count < Record::kInline) {
+      r.inline_[r.count++] = id;
+      return;
+    }
+    if (r.spill < 0) {
+      if (freeSpills.empty()) {
+        r.spill = static_cast<int32_t>(spills.size());
+        spills.emplace_back();
+      } else {
+        r.spill = freeSpills.back();
+        freeSpills.pop_back();
+      }
+    }
+    spills[size_t(r.spill)].push_back(id);
+    ++r.count;
+  }
+
+  void DropPartner(Record& r, Id id) {
+    for (uint32_t i = 0; i < r.count; ++i) {
+      if (PartnerAt(r, i) != id) continue;
+      const Id last = PartnerAt(r, r.count - 1);
+      if (i < Record::kInline) {
+        r.inline_[i] = last;
+      } else {
+        spills[size_t(r.spill)][i - Record::kInline] = last;
+      }
+      if (--r.count >= Record::kInline) spills[size_t(r.spill)].pop_back();
       return;
     }
   }
 
-  uint32_t NextStamp() {
-    if (++stamp == 0) {
-      std::fill(marks.begin(), marks.end(), 0u);
-      stamp = 1;
-    }
-    return stamp;
+  void SetPartners(Record& r, const Id* begin, const Id* end) {
+    r.count = 0;
+    if (r.spill >= 0) spills[size_t(r.spill)].clear();
+    for (const Id* id = begin; id != end; ++id) AddPartner(r, *id);
   }
 
-  // Ends the pairs of a changed box that no longer overlap.
-  void EndPairs(Id d, std::vector<Pair>& ended) {
-    PartnerList& mine = partners[size_t(d)];
-    for (size_t i = mine.size(); i-- > 0;) {
-      const Id p = mine[i];
-      if (StillOverlap(d, p)) continue;
-      ended.push_back(Ordered(d, p));
-      mine[i] = mine.back();
-      mine.pop_back();
-      DropPartner(p, d);
-    }
+  void FreeSpill(Record& r) {
+    if (r.spill < 0) return;
+    spills[size_t(r.spill)].clear();
+    freeSpills.push_back(r.spill);
+    r.spill = -1;
   }
 
-  // Whether a and b are already paired. Partner lists are short; long ones are
-  // marked instead of scanned.
-  bool Paired(Id a, Id b, uint32_t s) const {
-    if (s != 0) return marks[size_t(b)] == s;
-    return partners[size_t(a)].contains(b);
-  }
-
-  // Starts the pairs of a changed box with every box it now overlaps.
-  void BeginPairs(Id d, std::vector<Pair>& begun) {
-    if (slots[size_t(d)] != Slot::kLive || !grid.Has(d)) return;
-    uint32_t s = 0;
-    if (partners[size_t(d)].size() > kScanLimit) {
-      s = NextStamp();
-      const PartnerList& list = partners[size_t(d)];
-      for (size_t i = 0; i < list.size(); ++i) marks[size_t(list[i])] = s;
+  // Brings a changed box's pairs to what it overlaps now, `near`, reporting the
+  // difference. The partners' own lists follow, so a pair is settled by whichever
+  // of its boxes comes first.
+  void Settle(Id d, Id* nearBegin, Id* nearEnd, std::vector<Pair>& begun, std::vector<Pair>& ended) {
+    Record& r = recs[size_t(d)];
+    if (r.count == 0 && nearBegin == nearEnd) return;
+    bool changed = false;
+    const size_t found = size_t(nearEnd - nearBegin);
+    if (size_t(r.count) * found <= kCompareLimit) {
+      for (uint32_t i = 0; i < r.count; ++i) {
+        const Id p = PartnerAt(r, i);
+        if (std::find(nearBegin, nearEnd, p) != nearEnd) continue;
+        ended.push_back(Ordered(d, p));
+        DropPartner(recs[size_t(p)], d);
+        changed = true;
+      }
+      for (const Id* c = nearBegin; c != nearEnd; ++c) {
+        if (HasPartner(r, *c)) continue;
+        begun.push_back(Ordered(d, *c));
+        AddPartner(recs[size_t(*c)], d);
+        changed = true;
+      }
+    } else {
+      old.clear();
+      for (uint32_t i = 0; i < r.count; ++i) old.push_back(PartnerAt(r, i));
+      std::sort(old.begin(), old.end());
+      std::sort(nearBegin, nearEnd);
+      auto o = old.begin();
+      Id* n = nearBegin;
+      while (o != old.end() || n != nearEnd) {
+        if (n == nearEnd || (o != old.end() && *o < *n)) {
+          ended.push_back(Ordered(d, *o));
+          DropPartner(recs[size_t(*o)], d);
+          changed = true;
+          ++o;
+        } else if (o == old.end() || *n < *o) {
+          begun.push_back(Ordered(d, *n));
+          AddPartner(recs[size_t(*n)], d);
+          changed = true;
+          ++n;
+        } else {
+          ++o;
+          ++n;
+        }
+      }
     }
-    grid.ForEachOverlap(boxes[size_t(d)], [&](Id c) {
-      if (c == d || Paired(d, c, s)) return;
-      if (s != 0) marks[size_t(c)] = s;
-      partners[size_t(d)].push_back(c);
-      partners[size_t(c)].push_back(d);
-      begun.push_back(Ordered(d, c));
-    });
+    if (changed) SetPartners(r, nearBegin, nearEnd);
   }
 };
 
@@ -156,15 +180,12 @@ TriggerWorld::Id TriggerWorld::Add(const Rect& box) {
     id = w.freeIds.back();
     w.freeIds.pop_back();
   } else {
-    id = static_cast<Id>(w.slots.size());
-    w.boxes.emplace_back();
-    w.slots.push_back(Slot::kFree);
-    w.isDirty.push_back(0);
-    w.marks.push_back(0);
-    w.partners.emplace_back();
+    id = static_cast<Id>(w.recs.size());
+    w.recs.emplace_back();
   }
-  w.boxes[size_t(id)] = box;
-  w.slots[size_t(id)] = Slot::kLive;
+  Record& r = w.recs[size_t(id)];
+  r.box = box;
+  r.state = State::kLive;
   if (HasArea(box)) w.grid.Insert(id, box);
   w.Touch(id);
   ++w.count;
@@ -174,21 +195,26 @@ TriggerWorld::Id TriggerWorld::Add(const Rect& box) {
 void TriggerWorld::Move(Id id, const Rect& box) {
   Impl& w = *impl_;
   if (!w.IsLive(id)) return;
-  w.boxes[size_t(id)] = box;
-  if (HasArea(box)) {
-    w.grid.Update(id, box);
-  } else {
-    w.grid.Erase(id);
+  Record& r = w.recs[size_t(id)];
+  const bool had = HasArea(r.box), has = HasArea(box);
+  if (had && has) {
+    w.grid.Update(id, r.box, box);
+  } else if (had) {
+    w.grid.Erase(id, r.box);
+  } else if (has) {
+    w.grid.Insert(id, box);
   }
+  r.box = box;
   w.Touch(id);
 }
 
 void TriggerWorld::Remove(Id id) {
   Impl& w = *impl_;
   if (!w.IsLive(id)) return;
-  // The slot stays taken until the next Step has reported the ended pairs.
-  w.slots[size_t(id)] = Slot::kRemoved;
-  w.grid.Erase(id);
+  // The id stays taken until the next Step has reported the ended pairs.
+  Record& r = w.recs[size_t(id)];
+  r.state = State::kRemoved;
+  if (HasArea(r.box)) w.grid.Erase(id, r.box);
   w.Touch(id);
   --w.count;
 }
@@ -202,23 +228,56 @@ void TriggerWorld::Step(std::vector<Pair>& begun, std::vector<Pair>& ended) {
   begun.clear();
   ended.clear();
   w.grid.Tune();
-  for (Id d : w.dirty) w.EndPairs(d, ended);
-  for (Id d : w.dirty) w.BeginPairs(d, begun);
-  for (Id d : w.dirty) {
-    w.isDirty[size_t(d)] = 0;
-    if (w.slots[size_t(d)] != Slot::kRemoved) continue;
-    w.slots[size_t(d)] = Slot::kFree;
+  const size_t n = w.dirty.size();
+  // First every changed box's overlaps, then the pairs. The searches only read, so
+  // the cells and records they need are asked for a few boxes ahead, to overlap
+  // the waits for memory on large worlds.
+  constexpr size_t kAhead = 8;
+  w.near.clear();
+  w.nearEnd.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    if (i + 2 * kAhead < n) __builtin_prefetch(&w.recs[size_t(w.dirty[i + 2 * kAhead])]);
+    if (i + kAhead < n) {
+      const Record& ahead = w.recs[size_t(w.dirty[i + kAhead])];
+      if (ahead.state == State::kLive && HasArea(ahead.box)) w.grid.Prefetch(ahead.box);
+    }
+    const Id d = w.dirty[i];
+    const Record& r = w.recs[size_t(d)];
+    if (r.state == State::kLive && HasArea(r.box)) {
+      w.grid.ForEachOverlap(r.box, [&](Id c) {
+        if (c != d) w.near.push_back(c);
+      });
+    }
+    w.nearEnd[i] = w.near.size();
+  }
+  for (size_t i = 0; i < n; ++i) {
+    if (i + 2 * kAhead < n) __builtin_prefetch(&w.recs[size_t(w.dirty[i + 2 * kAhead])]);
+    if (i + kAhead < n) {
+      // The partners it has now and those it will have.
+      const size_t j = i + kAhead;
+      const Record& ahead = w.recs[size_t(w.dirty[j])];
+      for (uint32_t k = 0; k < std::min(ahead.count, Record::kInline); ++k) {
+        __builtin_prefetch(&w.recs[size_t(ahead.inline_[k])]);
+      }
+      for (size_t k = w.nearEnd[j - 1]; k < w.nearEnd[j]; ++k) __builtin_prefetch(&w.recs[size_t(w.near[k])]);
+    }
+    const Id d = w.dirty[i];
+    Record& r = w.recs[size_t(d)];
+    r.dirty = false;
+    Id* base = w.near.data();
+    w.Settle(d, base + (i > 0 ? w.nearEnd[i - 1] : 0), base + w.nearEnd[i], begun, ended);
+    if (r.state != State::kRemoved) continue;
+    // Its pairs have all ended, so the id is free for the next Add.
+    r.state = State::kFree;
+    w.FreeSpill(r);
     w.freeIds.push_back(d);
   }
   w.dirty.clear();
 }
 
 void TriggerWorld::Query(Vec2 p, std::vector<Id>& out) const {
-  const Impl& w = *impl_;
   out.clear();
-  w.grid.ForEachAt(p, [&](Id id) {
-    if (w.boxes[size_t(id)].Contains(p)) out.push_back(id);
-  });
+  impl_->grid.ForEachAt(p, [&](Id id) { out.push_back(id); });
 }
 
 }  // namespace tn

@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+
+// The rating prompt: like (store the rating flag and open the game's store page) or
+// close.
+class RatePopup : public tn::Component {
+ public:
+  // The rating prompt of the running scene; set when its object is created.
+  static inline RatePopup* instance = nullptr;
+
+  // The game's store page, built when the object is created.
+  std::string rateLinkAndorid;
+  // The other store's page; kept, not opened.
+  std::string rateLinkIOS;
+  // ---- Scene values (the panel carries a KwUIView; buttons carry a KwUIButton) ----
+  tn::Ref<tn::GameObject> popup;
+  tn::Ref<tn::GameObject> btnClose, btnLike;
+  tn::Ref<tn::GameObject> lockGroup;
+
+  RatePopup();
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  // Opens the prompt.
+  void OpenRatePopup();
+  void TouchClose();
+  void TouchLike();
+
+ private:
+  tn::Routine OpenSequence();
+  void Wire();
+  bool wired_ = false;
+};

@@ -53,6 +53,8 @@ float KwUIButton::ClickDuration() {
 
 void KwUIButton::OnPointerClick() {
   if (!UseOnPointerClick || !SettingKwUIButton::isClickAvaiable || !Interactable()) return;
+  // A press that scrolled a list is no click of a button in it.
+  if (tn::Button* b = PlatformButton(); b && b->scrolled()) return;
   float d = ClickDuration();
   if (!AllowMultipleClicks) {
     DisableButton();

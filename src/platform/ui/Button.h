@@ -21,6 +21,8 @@ class Button : public Selectable {
   void OnPointerDrag() override;
   void OnPointerUp() override;
   void OnPointerClick() override;
+  // Whether the last press turned into a scroll (and so is no click).
+  bool scrolled() const { return dragged_; }
 
   // Pointer travel in screen pixels after which a press in a scroll view scrolls.
   static constexpr float kDragThreshold = 20;

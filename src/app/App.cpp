@@ -17,6 +17,7 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "scenes/Autoplay.h"
 #include "scenes/GameScenes.h"
+#include "shell/Config.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ int Play(const AppOptions& o) {
   tn::Engine engine(backend);
   engine.SetPrefs(tn::SqlitePreferenceStore::Open(o.dataDir.empty() ? tn::DefaultDataDir() : o.dataDir));
   if (o.seed) engine.random().Seed(*o.seed);
+  // Whatever scene comes first, the game works on the stored progress.
+  Config::LoadProgress();
   RegisterGameScenes(engine);
   RegisterDemoScene(engine);
   engine.scenes().LoadScene(FirstScene(engine, o.autoplay && o.scene.empty() ? "Play" : o.scene));

@@ -50,9 +50,7 @@ HelpType BoosterOf(AutoplayMove::Kind kind) {
 Autoplay* Autoplay::Install(Inject inject) {
   // The run starts in "Play" without the boot loader: load the progress it would have
   // loaded, so that a win raises the stored level and keeps the balance.
-  Config::currCoin = Config::GetCoin();
-  Config::GetCurrLevel();
-  Config::GetLevelStar();
+  Config::LoadProgress();
   tn::GameObject* o = tn::GameObject::Create("Autoplay");
   tn::GameObject::DontDestroyOnLoad(o);
   Autoplay* a = o->AddComponent<Autoplay>();

@@ -12,8 +12,6 @@ namespace {
 // just fits a finest cell, and a search reads three by three cells of about two
 // boxes each.
 constexpr float kCellScale = 1.0f;
-// Cell indices are clamped so far-off or infinite bounds stay representable.
-constexpr float kCellLimit = 1073741824.0f;  // 2^30
 // Table slots per axis at least; above one so a point's two cells never share a slot.
 constexpr int kMinAxisBits = 3;
 
@@ -28,15 +26,6 @@ float SizeOf(const Rect& box) {
 
 BoxGrid::BoxGrid() {
   for (int i = 0; i < kLevels; ++i) levels_[i].inv = std::ldexp(1.0f / cell_, -i);
-}
-
-int32_t BoxGrid::CellOf(float v, float inv) {
-  const float c = v * inv;
-  if (!(c > -kCellLimit)) return -static_cast<int32_t>(kCellLimit);
-  if (c > kCellLimit) return static_cast<int32_t>(kCellLimit);
-  // Floor without a library call: truncate, then step down for negative fractions.
-  const int32_t t = static_cast<int32_t>(c);
-  return t - (static_cast<float>(t) > c ? 1 : 0);
 }
 
 BoxGrid::Place BoxGrid::PlaceOf(const Rect& box) const {

@@ -51,6 +51,12 @@ void BoxGrid::Prefetch(const Rect& box) const {
   }
 }
 
+uint32_t BoxGrid::OrderOf(const Rect& box) const {
+  const Place at = PlaceOf(box);
+  if (at.level < 0) return uint32_t(kLevels) << 27;
+  return (uint32_t(at.level) << 27) | (SlotOf(levels_[at.level], at.x, at.y) & ((1u << 27) - 1));
+}
+
 void BoxGrid::Insert(Id id, const Rect& box) {
   Count(box, 1);
   Link(id, box, PlaceOf(box));

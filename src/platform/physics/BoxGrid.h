@@ -39,6 +39,9 @@ class BoxGrid {
   template <class F>
   void ForEachAt(Vec2 p, F&& f) const;
 
+  // Where the box's cell lies in memory, as a number: boxes taken in this order
+  // read the grid front to back.
+  uint32_t OrderOf(const Rect& box) const;
   // Asks the memory for the cells a search for `box` will read, ahead of it.
   void Prefetch(const Rect& box) const;
 

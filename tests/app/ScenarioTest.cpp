@@ -217,6 +217,65 @@ TEST(ScenarioTest, AFullBarLosesUnlessAnUndoComesWithinTheSecond) {
   EXPECT_EQ(ObjectNamed(undone, "btnUndo/Badge/Add")["active"], true);
 }
 
+// Tutorials 3 and 4 hold the board until their booster is pressed: suggest moves a triple
+// into the bar, shuffle deals new pictures on the same cells; each stores its tutorial as
+// done and spends one booster. With no suggest left the press opens the buy path and the
+// tutorial stays.
+TEST(ScenarioTest, BoosterTutorialsEndWhenTheirButtonIsPressed) {
+  struct Case {
+    int level;
+    const char *button, *overlay, *key, *flag;
+    int countBefore;
+  } cases[] = {{3, "btnSuggest", "tut3Obj", "SUGGEST", "tut_3", 4},
+               {4, "btnShuffle", "tut4Obj", "SHUFFLE", "tut_4", 4},
+               {3, "btnSuggest", "tut3Obj", "SUGGEST", "tut_3", 0}};
+  for (const Case& c : cases) {
+    tn::test::TempDir dir;
+    const std::string data = dir / "data";
+    ASSERT_EQ(Prefs(data, {"set", "CURR_LEVEL", "int", std::to_string(c.level)}).status, 0);
+    ASSERT_EQ(Prefs(data, {"set", c.key, "int", std::to_string(c.countBefore)}).status, 0);
+    WriteFile(dir / "s.txt", "wait 3\ndump " + dir / "before.json\n" + "tap " + std::to_string(c.level == 3 ? 540 : 840) +
+                                 " 1730\nwait 2\ndump " + dir / "after.json\n");
+    ProgramRun r = RunTilenest({"--headless", "--data-dir", data, "--seed", "3", "--scene", "Play", "--script", dir / "s.txt"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ExpectClean(r);
+    json before = Snapshot(dir / "before.json"), after = Snapshot(dir / "after.json");
+    const std::string at = std::string(c.key) + " " + std::to_string(c.countBefore);
+    ASSERT_EQ(before["game"]["gameState"], "PLAYING") << at;
+    EXPECT_EQ(ObjectNamed(before, c.overlay)["active"], true) << at;
+    EXPECT_EQ(ObjectNamed(before, c.button)["screen"][0], c.level == 3 ? 540 : 840) << at;
+    if (c.countBefore == 0) {
+      EXPECT_EQ(ObjectNamed(after, c.overlay)["active"], true) << at;
+      EXPECT_EQ(after["game"]["gameState"], "SHOP") << at;
+      EXPECT_EQ(after["game"]["tiles"], before["game"]["tiles"]) << at;
+      EXPECT_EQ(Stored(data, c.key), "0") << at;
+      EXPECT_EQ(Stored(data, c.flag), "") << at;
+      continue;
+    }
+    EXPECT_EQ(ObjectNamed(after, c.overlay)["active"], false) << at;
+    EXPECT_EQ(after["game"]["gameState"], "PLAYING") << at;
+    EXPECT_EQ(Stored(data, c.flag), "1") << at;
+    EXPECT_EQ(Stored(data, c.key), std::to_string(c.countBefore - 1)) << at;
+    const auto& was = before["game"]["tiles"];
+    const auto& now = after["game"]["tiles"];
+    if (c.level == 3) {  // a triple flew in and vanished
+      EXPECT_EQ(now.size() + 3, was.size()) << at;
+      EXPECT_EQ(after["game"]["slots"], json::array()) << at;
+      continue;
+    }
+    ASSERT_EQ(now.size(), was.size());
+    std::multiset<int> typesWas, typesNow;
+    for (size_t i = 0; i < was.size(); ++i) {
+      EXPECT_EQ(now[i]["cell"], was[i]["cell"]);
+      EXPECT_EQ(now[i]["floor"], was[i]["floor"]);
+      EXPECT_EQ(now[i]["free"], was[i]["free"]);
+      typesWas.insert(was[i]["type"].get<int>());
+      typesNow.insert(now[i]["type"].get<int>());
+    }
+    EXPECT_EQ(typesNow, typesWas);
+  }
+}
+
 // Bad data never crashes the game: a store that is not a database is kept aside and the
 // game starts from defaults; a broken or missing level file is named with its line and
 // the level stays unstarted.

@@ -155,7 +155,9 @@ TEST(ScenarioTest, FreshPlayerBootsIntoTheTutorialWinsLevelOneAndKeepsTheProgres
     EXPECT_NE(again.err.find("\"Menu\""), std::string::npos) << again.err;
   }
   EXPECT_EQ(snap["game"]["currLevel"], 2);
-  EXPECT_EQ(snap["game"]["currCoin"], 100);
+  // The win's coins were credited on top of the 100 a new player starts with.
+  EXPECT_EQ(snap["game"]["currCoin"], std::stoi(Stored(dir / "data", "coin")));
+  EXPECT_GT(snap["game"]["currCoin"], 100);
   EXPECT_EQ(Stored(dir / "data", "CURR_LEVEL"), "2");
 }
 

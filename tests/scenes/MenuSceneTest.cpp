@@ -22,6 +22,7 @@
 #include "platform/ui/UiRaycaster.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ShellScenes.h"
+#include "shell/ConfigItemShopData.h"
 #include "shell/KwUIButton.h"
 #include "shell/ShellFixture.h"
 #include "tile/GamePlayManager.h"
@@ -372,9 +373,13 @@ TEST_F(MenuSceneTest, SettingsRateOpensTheRatingPromptAndMissingPopupsSaySo) {
   testing::internal::CaptureStderr();
   Menu()->TouchShop();
   Menu()->TouchSpin();
+  Menu()->OpenRewardPopup({}, true);
+  EXPECT_EQ(Config::gameState, State::WIN) << "a reward is being handed out";
+  Menu()->CloseShopSucces();
+  EXPECT_EQ(Config::gameState, State::PLAYING);
   std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("booster shop"), std::string::npos) << err;
-  EXPECT_NE(err.find("spin wheel"), std::string::npos) << err;
+  for (const char* what : {"booster shop", "spin wheel", "reward list"})
+    EXPECT_NE(err.find(what), std::string::npos) << err;
   EXPECT_EQ(Active(), "Menu");
 }
 

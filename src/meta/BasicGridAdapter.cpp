@@ -1,5 +1,7 @@
 #include "meta/BasicGridAdapter.h"
 
+#include <algorithm>
+
 #include "meta/ItemLevel.h"
 #include "platform/GameObject.h"
 #include "platform/ui/RecyclingGrid.h"
@@ -35,7 +37,11 @@ void BasicGridAdapter::Fill() {
   Data.clear();
   Data.reserve(Config::MAX_LEVEL);
   for (int i = 0; i < Config::MAX_LEVEL; ++i) Data.push_back({InfoLevel(i + 1, Config::LevelStar(i + 1))});
-  if (tn::RecyclingGrid* grid = Grid()) grid->SetItemCount(static_cast<int>(Data.size()));
+  tn::RecyclingGrid* grid = Grid();
+  if (!grid) return;
+  grid->SetItemCount(static_cast<int>(Data.size()));
+  // A player far into the game starts at the row before the current level, not at 1.
+  grid->ScrollToItem(std::max(0, Config::currLevel - 1 - grid->columns));
 }
 
 void BasicGridAdapter::UpdateViewsHolder(tn::GameObject& cell, int index) {

@@ -26,8 +26,8 @@ class MyGridItemViewsHolder : public tn::Component {
 };
 
 // The level list's adapter (on the object with the RecyclingGrid): owns the items,
-// fills them once, a moment after the list first shows, and binds every cell the grid
-// makes or reuses to its item.
+// fills them once, a moment after the list first shows (scrolled to the current
+// level), and binds every cell the grid makes or reuses to its item.
 class BasicGridAdapter : public tn::Component {
  public:
   std::vector<MyGridItemModel> Data;

@@ -269,6 +269,17 @@ TEST_F(MenuSceneTest, CellsLightTheirRecordedStarsButNotOnTheCurrentLevel) {
   EXPECT_EQ(Config::currLevel, 6);
 }
 
+TEST_F(MenuSceneTest, TheListOpensOnTheCurrentLevel) {
+  Progress(300);
+  OpenMenu();
+  OpenLevels();
+  ItemLevel* current = Cell(300);
+  ASSERT_NE(current, nullptr) << "in sight without scrolling";
+  EXPECT_TRUE(PlayWidgets::Interactable(current->btnLevel.get()));
+  EXPECT_NE(Cell(296), nullptr) << "with the row before it";
+  EXPECT_FALSE(PlayWidgets::Interactable(Cell(301)->btnLevel.get()));
+}
+
 TEST_F(MenuSceneTest, ClosingTheLevelSelectOnlyHidesIt) {
   Progress(5);
   OpenMenu();
@@ -308,7 +319,8 @@ TEST_F(MenuSceneTest, DraggingTheListScrollsItInsteadOfChoosingALevel) {
   tn::Ref<tn::GameObject> content = Grid()->gameObject()->GetComponent<tn::ScrollRect>()->content;
   const float top = content->transform().rect().anchoredPosition.y;
   // The list follows the finger, so the pressed cell stays under it to the release.
-  tn::Vec2 from = PlayWidgets::ScreenPoint(Cell(13)->btnLevel.get());
+  ASSERT_NE(Cell(37), nullptr);
+  tn::Vec2 from = PlayWidgets::ScreenPoint(Cell(37)->btnLevel.get());
   backend.Move(from);
   backend.Press(from);
   Frames(1);

@@ -77,7 +77,7 @@ Menu_CoinGroup* BuildCoinGroup(GameObject* parent) {
 // The game's title: three tiles over a ribbon with the name. Its object also takes
 // the taps of the hidden party counter.
 tn::Image* BuildLogo(GameObject* parent) {
-  GameObject* logo = Node("logo", parent, {0, 250}, {900, 520});
+  GameObject* logo = Node("logo", parent, {0, 250}, {640, 520});
   auto* hit = logo->AddComponent<tn::Image>();
   hit->color = Color::Clear();
   const char* tiles[3] = {"Sprite/fruits/1", "Sprite/fruits/9", "Sprite/fruits/4"};
@@ -167,6 +167,15 @@ void BuildMenu(tn::Scene& scene) {
   menu->btnSetting->transform().rect().anchoredPosition = {110, -110};
   menu->coinGroup = BuildCoinGroup(top);
 
+  // The logo first, so the buttons beside it stay on top of its tap target.
+  menu->logo = BuildLogo(screen);
+  menu->btnParty = menu->logo->gameObject();
+  MakeKitButton(menu->btnParty.get());
+  // A secret counter: its taps give nothing away.
+  menu->btnParty->GetComponent<KwUIButton>()->OnPointerClick_KwUIButtonBehavior.uiAnimationData =
+      UIAnimationPresets::None();
+  menu->logo->raycastTarget = true;
+
   // Sides: the shop and the spin wheel on the left, the star chest on the right.
   menu->btnShop = SideButton("btnShop", screen, {-400, 620}, "Sprite/ui/suggest", "Shop");
   menu->btnSpin = SideButton("btnSpin", screen, {-400, 380}, "Sprite/ui/video", "Spin");
@@ -175,14 +184,6 @@ void BuildMenu(tn::Scene& scene) {
   PlayWidgets::OnClick(menu->btnChest.get(), [] {
     if (MenuManager::instance) MenuManager::instance->OpenChestPopup(true);
   });
-
-  menu->logo = BuildLogo(screen);
-  menu->btnParty = menu->logo->gameObject();
-  MakeKitButton(menu->btnParty.get());
-  // A secret counter: its taps give nothing away.
-  menu->btnParty->GetComponent<KwUIButton>()->OnPointerClick_KwUIButtonBehavior.uiAnimationData =
-      UIAnimationPresets::None();
-  menu->logo->raycastTarget = true;
 
   // Middle and bottom: the level, play and the level select.
   tn::Image* levelPill = Picture(screen, "LevelBg", "Sprite/ui/toast", {0, -150}, {460, 110}, {1, 1, 1, 0.9f});

@@ -184,6 +184,23 @@ TEST_F(MenuSceneTest, ButtonsComeInOnTheirTimelineAndTheLogoFloats) {
   }
 }
 
+TEST_F(MenuSceneTest, EveryButtonTakesTheTapsOnItsFace) {
+  Progress(3);
+  OpenMenu();
+  MenuManager* m = Menu();
+  tn::GameObject* add = m->coinGroup->btnAddCoin.get();
+  for (tn::GameObject* b : {m->btnSetting.get(), m->btnShop.get(), m->btnSpin.get(), m->btnPlay.get(),
+                            m->btnParty.get(), m->btnLevel.get(), m->btnChest.get(), add}) {
+    SCOPED_TRACE(b->name());
+    tn::GameObject* hit = tn::UiRaycast(engine, PlayWidgets::ScreenPoint(b));
+    while (hit && hit != b) hit = hit->parent();
+    EXPECT_EQ(hit, b) << "covered";
+  }
+  // The spin wheel's button opens the wheel, not the hidden counter beside it.
+  Press(m->btnSpin.get());
+  EXPECT_EQ(m->countHack, 0);
+}
+
 TEST_F(MenuSceneTest, PlayLeavesOnceAndBlocksTheMenu) {
   Progress(4);
   OpenMenu();

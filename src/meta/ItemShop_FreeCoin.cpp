@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "meta/ShopButton.h"
 #include "platform/ui/Text.h"
 #include "shell/Config.h"
 #include "shell/SoundManager.h"
@@ -9,7 +10,7 @@
 
 ItemShop_FreeCoin::ItemShop_FreeCoin() { Bind("TouchBuy", [this] { TouchBuy(); }); }
 
-void ItemShop_FreeCoin::OnEnable() { PlayWidgets::SetInteractable(btnBuy.get(), Config::CheckDaily_FreeCoin()); }
+void ItemShop_FreeCoin::OnEnable() { ShopButton::SetOffered(btnBuy.get(), Config::CheckDaily_FreeCoin()); }
 
 void ItemShop_FreeCoin::Start() {
   PlayWidgets::OnClick(btnBuy.get(), [this] { TouchBuy(); });
@@ -17,7 +18,7 @@ void ItemShop_FreeCoin::Start() {
 }
 
 void ItemShop_FreeCoin::TouchBuy() {
-  PlayWidgets::SetInteractable(btnBuy.get(), false);
+  ShopButton::SetOffered(btnBuy.get(), false);
   // Today's reward is already taken (a call by name, or a second tap in one frame).
   if (!Config::CheckDaily_FreeCoin()) return;
   Config::SetDaily_FreeCoin();

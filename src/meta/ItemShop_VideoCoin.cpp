@@ -4,6 +4,7 @@
 
 #include "ads/MobAdsNetwork.h"
 #include "meta/NotificationPopup.h"
+#include "meta/ShopButton.h"
 #include "platform/ui/Text.h"
 #include "shell/Config.h"
 #include "shell/SoundManager.h"
@@ -27,7 +28,7 @@ void ItemShop_VideoCoin::Start() {
 void ItemShop_VideoCoin::ShowCount() {
   const int n = Config::GetDaily_VideoCoin_Count();
   if (txtCountVideo) txtCountVideo->text = n >= 1 ? std::to_string(n) : "0";
-  PlayWidgets::SetInteractable(btnBuy.get(), n >= 1);
+  ShopButton::SetOffered(btnBuy.get(), n >= 1);
 }
 
 void ItemShop_VideoCoin::TouchBuy() {

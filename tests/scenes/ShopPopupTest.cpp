@@ -164,6 +164,7 @@ TEST_F(ShopPopupTest, TheDailyGiftIsTakenOncePerCalendarDay) {
   EXPECT_EQ(store->GetInt(Config::DAILY_FREECOIN, 0), TimeStamps::DayStamp(kDay1));
   Seconds(0.5);
   EXPECT_FALSE(PlayWidgets::Interactable(gift->btnBuy.get()));
+  EXPECT_LT(gift->btnBuy->GetComponent<tn::Image>()->color.r, 1) << "the spent gift looks spent";
   Press(gift->btnBuy);
   EXPECT_EQ(Config::currCoin, 60) << "a tap on the spent gift gives nothing";
 

@@ -53,13 +53,14 @@ void BM_PlaySceneFrame(benchmark::State& state) {
 BENCHMARK(BM_PlaySceneFrame)->Unit(benchmark::kMicrosecond);
 
 // A whole level played by the autoplay bot through the pointer path, headless without
-// pixels; "x_realtime" is game time over the time it took.
+// pixels; "x_realtime" is game time over the time it took. Level 0 is the largest.
 void BM_AutoplayLevel(benchmark::State& state) {
-  const int level = static_cast<int>(state.range(0));
+  int level = static_cast<int>(state.range(0));
   double game = 0;
   for (auto _ : state) {
     tn::HeadlessBackend backend;
     tn::Engine engine(backend);
+    if (level == 0) level = LargestLevel(engine.resources());
     Config::ResetState();
     SettingKwUIButton::Reset();
     RegisterPlayScene(engine);
@@ -72,8 +73,9 @@ void BM_AutoplayLevel(benchmark::State& state) {
     game += engine.time().time();
   }
   state.counters["x_realtime"] = benchmark::Counter(game, benchmark::Counter::kIsRate);
+  state.counters["level"] = level;
   Config::ResetState();
 }
-BENCHMARK(BM_AutoplayLevel)->Arg(100)->Arg(712)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoplayLevel)->Arg(100)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -33,8 +33,16 @@ double WallSeconds() {
   return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
 }
 
-bool Usable(HelpType type, int unlockLevel, int level) {
-  return level >= unlockLevel && Config::GetCount_ItemHelp(type) >= 1;
+bool Usable(HelpType type, int level) {
+  return level >= GamePlayManager::UnlockLevel(type) && Config::GetCount_ItemHelp(type) >= 1;
+}
+
+HelpType BoosterOf(AutoplayMove::Kind kind) {
+  switch (kind) {
+    case AutoplayMove::Kind::Undo: return HelpType::UNDO;
+    case AutoplayMove::Kind::Suggest: return HelpType::SUGGEST;
+    default: return HelpType::SHUFFLE;
+  }
 }
 
 }  // namespace
@@ -42,9 +50,7 @@ bool Usable(HelpType type, int unlockLevel, int level) {
 Autoplay* Autoplay::Install(Inject inject) {
   // The run starts in "Play" without the boot loader: load the progress it would have
   // loaded, so that a win raises the stored level and keeps the balance.
-  Config::currCoin = Config::GetCoin();
-  Config::GetCurrLevel();
-  Config::GetLevelStar();
+  Config::LoadProgress();
   tn::GameObject* o = tn::GameObject::Create("Autoplay");
   tn::GameObject::DontDestroyOnLoad(o);
   Autoplay* a = o->AddComponent<Autoplay>();
@@ -75,6 +81,11 @@ void Autoplay::Update() {
   if (finished_ || !inject_) return;
   if (pointerStep_ != 0) return DrivePointer();
   GamePlayManager* game = GamePlayManager::instance;
+  const bool inPlay = game && Config::gameState != State::START;
+  if (!inPlay && GameTime() - startedGameAt_ > NO_GAME_SECONDS) {
+    GiveUp(game ? "the level did not start" : "there is no level to play in this scene");
+    return;
+  }
   if (!game) return;
   level_ = game->level;
   if (Config::gameState == State::WIN || Config::gameState == State::LOSE) {
@@ -87,19 +98,20 @@ void Autoplay::Update() {
     return;
   }
   if (GameTime() > GIVE_UP_SECONDS) {
-    std::fprintf(stderr, "autoplay: level %d did not end after %.0f s; giving up\n", level_, GIVE_UP_SECONDS);
-    Finish();
+    std::fprintf(stderr, "autoplay: level %d did not end after %.0f s\n", level_, GIVE_UP_SECONDS);
+    GiveUp("no verdict");
     return;
   }
   if (Config::gameState != State::PLAYING || GameTime() < nextActionAt_) return;
   Act();
 }
 
-void Autoplay::CountBoosterUse() {
+void Autoplay::CountLastMove() {
+  // A tapped tile that left its cell (or already vanished in a triple) was picked.
+  if (tapped_.Raw() && (!tapped_ || tapped_->itemTileState != Config::ITEMTILE_STATE::FLOOR)) ++picks_;
+  tapped_ = nullptr;
   if (pressed_ == AutoplayMove::Kind::None) return;
-  const HelpType type = pressed_ == AutoplayMove::Kind::Undo      ? HelpType::UNDO
-                        : pressed_ == AutoplayMove::Kind::Suggest ? HelpType::SUGGEST
-                                                                  : HelpType::SHUFFLE;
+  const HelpType type = BoosterOf(pressed_);
   if (Config::GetCount_ItemHelp(type) < countAtPress_) {
     int& used = type == HelpType::UNDO ? undo_ : type == HelpType::SUGGEST ? suggest_ : shuffle_;
     ++used;
@@ -110,10 +122,7 @@ void Autoplay::CountBoosterUse() {
 void Autoplay::PressBooster(tn::GameObject* button, AutoplayMove move) {
   if (!button) return;
   pressed_ = move.kind;
-  const HelpType type = move.kind == AutoplayMove::Kind::Undo      ? HelpType::UNDO
-                        : move.kind == AutoplayMove::Kind::Suggest ? HelpType::SUGGEST
-                                                                   : HelpType::SHUFFLE;
-  countAtPress_ = Config::GetCount_ItemHelp(type);
+  countAtPress_ = Config::GetCount_ItemHelp(BoosterOf(move.kind));
   Tap(PlayWidgets::ScreenPoint(button));
   nextActionAt_ = GameTime() + kAfterBooster;
 }
@@ -122,10 +131,7 @@ void Autoplay::Act() {
   GamePlayManager* game = GamePlayManager::instance;
   GameLevelManager* board = GameLevelManager::instance;
   if (!board || !tn::Camera::main()) return;
-  CountBoosterUse();
-  if (tapped_ && tapped_->itemTileState != Config::ITEMTILE_STATE::FLOOR) ++picks_;
-  if (!tapped_ && tapped_.Raw()) ++picks_;  // matched and gone already
-  tapped_ = nullptr;
+  CountLastMove();
 
   // A tutorial overlay of a booster: only its button reacts.
   using Kind = AutoplayMove::Kind;
@@ -154,9 +160,9 @@ void Autoplay::Act() {
     if (std::count(view.bar.begin(), view.bar.end(), type) < 3) settled.push_back(type);
   view.bar = settled;
   const int level = game->level;
-  view.canUndo = Usable(HelpType::UNDO, 2, level) && board->CheckUndoAvaiable();
-  view.canSuggest = Usable(HelpType::SUGGEST, 3, level);
-  view.canShuffle = Usable(HelpType::SHUFFLE, 4, level);
+  view.canUndo = Usable(HelpType::UNDO, level) && board->CheckUndoAvaiable();
+  view.canSuggest = Usable(HelpType::SUGGEST, level);
+  view.canShuffle = Usable(HelpType::SHUFFLE, level);
   if (view.bar.size() >= 7) return;  // lost; the verdict follows
   view.suggestAvailable = view.canSuggest && view.bar.size() >= 5 && board->CheckSuggestAvaiable();
 
@@ -193,11 +199,15 @@ std::string Autoplay::ResultJson() const {
   return buf;
 }
 
+void Autoplay::GiveUp(const char* why) {
+  finished_ = true;
+  failed_ = true;
+  std::fprintf(stderr, "autoplay: giving up: %s\n", why);
+  tn::Engine::Get().device().Quit();
+}
+
 void Autoplay::Finish() {
-  CountBoosterUse();
-  if (tapped_ && tapped_->itemTileState != Config::ITEMTILE_STATE::FLOOR) ++picks_;
-  if (!tapped_ && tapped_.Raw()) ++picks_;
-  tapped_ = nullptr;
+  CountLastMove();
   finished_ = true;
   const std::string line = ResultJson();
   if (onFinished)

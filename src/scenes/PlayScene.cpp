@@ -184,7 +184,9 @@ void BuildPlay(tn::Scene& scene) {
   Picture(FullScreen("Image", back), "Sprite/bg/play");
 
   GameObject* hud = scene.CreateObject("Canvas");
-  MakeCanvas(hud, "TutUI", 100);
+  // Above the board and its flying tiles, below tutorial 1's dimmer, which leaves only
+  // the marked tiles and the bar bright.
+  MakeCanvas(hud, "Move", 1000);
 
   // Top: pause, star meter, level label.
   GameObject* top = FullScreen("Top", hud);

@@ -330,3 +330,11 @@ std::string Config::FormatTime(int time) {
   std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", hours, minutes, seconds);
   return buf;
 }
+
+void Config::LoadProgress() {
+  GetSound();
+  GetMusic();
+  currCoin = GetCoin();
+  GetCurrLevel();
+  GetLevelStar();
+}

@@ -98,6 +98,11 @@ class Config {
   // Puts the in-memory state back to its process-start values (a new engine, tests).
   static void ResetState();
 
+  // ---- Loading ----
+  // Reads the stored progress and switches into memory (balance, level, stars, sound,
+  // music). Runs before any scene, so a game started on any scene keeps its progress.
+  static void LoadProgress();
+
   // ---- Coins ----
   // Stores the balance, mirrors it in currCoin and raises OnChangeCoin.
   static void SetCoin(int coinValue);

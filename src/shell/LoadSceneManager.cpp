@@ -19,11 +19,7 @@ void LoadSceneManager::Awake() {
 }
 
 void LoadSceneManager::Start() {
-  Config::GetSound();
-  Config::GetMusic();
-  Config::currCoin = Config::GetCoin();
-  Config::GetCurrLevel();
-  Config::GetLevelStar();
+  Config::LoadProgress();
   if (Config::isMusic && MusicManager::instance) MusicManager::instance->PlayMusicBG();
   StartRoutine(OpenTileGameLater(this));
 }

@@ -36,7 +36,7 @@ std::string LevelResourcePath(int levelNumber) { return "DM_Level/Level" + std::
 std::vector<std::string> SortingLayerNames(int floorLayers) {
   std::vector<std::string> names{"Default"};
   for (int f = 0; f < floorLayers; ++f) names.push_back(FloorLayer(f));
-  for (const char* n : {"Hover", "Move", "TutOverlay", "Tut", "TutHover", "TutMove", "TutUI"}) names.push_back(n);
+  for (const char* n : {"Hover", "Move", "TutOverlay", "TutUI", "Tut", "TutHover", "TutMove"}) names.push_back(n);
   return names;
 }
 

@@ -385,7 +385,9 @@ void GameLevelManager::ShowTut1_HandGuild() {
   if (!handGuild) {
     tn::GameObject* hand = tn::GameObject::Create("HandGuide", gameObject());
     TileSprites::AddSprite(hand, "HandGuide", {1.6f, 1.6f});
-    TileSprites::SetLayer(TileSprites::Renderer(hand), "TutUI");
+    // Over the tutorial tiles, even while one flies.
+    TileSprites::SetLayer(TileSprites::Renderer(hand), "TutMove");
+    TileSprites::SetOrder(TileSprites::Renderer(hand), 30000);
     handGuild = tn::Ref<tn::GameObject>(hand);
   }
   tn::Vec3 p = listItemTile_Tutorials.front()->transform().position();

@@ -10,9 +10,20 @@
 #include "shell/ConfigItemShopData.h"
 #include "shell/SoundManager.h"
 #include "tile/GameLevelManager.h"
-#include "tile/PlayWidgets.h"
 #include "tile/LevelParser.h"
+#include "tile/PlayWidgets.h"
 #include "tile/StarGroup.h"
+
+namespace {
+
+// A booster number from scene data; anything but 0, 1 or 2 is ignored.
+bool AsBooster(int n, Config::ITEMHELP_TYPE& out) {
+  if (n < 0 || n > 2) return false;
+  out = static_cast<Config::ITEMHELP_TYPE>(n);
+  return true;
+}
+
+}  // namespace
 
 GamePlayManager::GamePlayManager() {
   Bind("TouchPause", [this] { TouchPause(); });
@@ -32,8 +43,12 @@ GamePlayManager::GamePlayManager() {
   Bind("CloseShopSucces", [this] { CloseShopSucces(); });
   Bind("CloseChestPopup", [this] { CloseChestPopup(); });
   Bind("OpenChestPopup", [this](int full) { OpenChestPopup(full != 0); });
-  Bind("OpenBuyItemPopup", [this](int type) { OpenBuyItemPopup(static_cast<Config::ITEMHELP_TYPE>(type)); });
-  Bind("OpenFreeItemPopup", [this](int type) { OpenFreeItemPopup(static_cast<Config::ITEMHELP_TYPE>(type)); });
+  Bind("OpenBuyItemPopup", [this](int n) {
+    if (Config::ITEMHELP_TYPE t; AsBooster(n, t)) OpenBuyItemPopup(t);
+  });
+  Bind("OpenFreeItemPopup", [this](int n) {
+    if (Config::ITEMHELP_TYPE t; AsBooster(n, t)) OpenFreeItemPopup(t);
+  });
   Bind("OpenSpinPopup", [this] { OpenSpinPopup(); });
 }
 
@@ -115,12 +130,10 @@ void GamePlayManager::InitViews() {
     PlayWidgets::SetShown(o, false);
   for (tn::GameObject* o : {objUndoBG.get(), objSuggestBG.get(), objShuffleBG.get()}) PlayWidgets::SetShown(o, true);
 
-  // Each booster opens at its level: undo from 2, suggest from 3, shuffle from 4.
-  const std::pair<tn::GameObject*, int> locks[] = {{btnUndo.get(), 2}, {btnSuggest.get(), 3}, {btnShuffle.get(), 4}};
-  for (auto [button, unlockLevel] : locks) {
-    const bool locked = level < unlockLevel;
-    PlayWidgets::SetInteractable(button, !locked);
-    PlayWidgets::ShowLock(button, locked);
+  for (const BoosterView& b : BoosterViews()) {
+    const bool locked = level < UnlockLevel(b.type);
+    PlayWidgets::SetInteractable(b.button, !locked);
+    PlayWidgets::ShowLock(b.button, locked);
   }
   SetUpdate_CountItem();
   StartRoutine(EntranceRoutine());
@@ -140,26 +153,20 @@ tn::Routine GamePlayManager::EntranceRoutine() {
   PlayWidgets::ShowView(btnShuffle.get());
 }
 
+std::array<GamePlayManager::BoosterView, 3> GamePlayManager::BoosterViews() const {
+  return {{{Config::ITEMHELP_TYPE::UNDO, btnUndo.get(), txtUndoCount.get(), txtUndoAdd.get()},
+           {Config::ITEMHELP_TYPE::SUGGEST, btnSuggest.get(), txtSuggestCount.get(), txtSuggestAdd.get()},
+           {Config::ITEMHELP_TYPE::SHUFFLE, btnShuffle.get(), txtShuffleCount.get(), txtShuffleAdd.get()}}};
+}
+
 void GamePlayManager::SetUpdate_CountItem() {
-  struct Booster {
-    Config::ITEMHELP_TYPE type;
-    tn::GameObject* count;
-    tn::GameObject* add;
-    tn::GameObject* button;
-    int unlockLevel;
-  };
-  const Booster boosters[] = {
-      {Config::ITEMHELP_TYPE::UNDO, txtUndoCount.get(), txtUndoAdd.get(), btnUndo.get(), 2},
-      {Config::ITEMHELP_TYPE::SUGGEST, txtSuggestCount.get(), txtSuggestAdd.get(), btnSuggest.get(), 3},
-      {Config::ITEMHELP_TYPE::SHUFFLE, txtShuffleCount.get(), txtShuffleAdd.get(), btnShuffle.get(), 4},
-  };
-  for (const Booster& b : boosters) {
+  for (const BoosterView& b : BoosterViews()) {
     const int count = Config::GetCount_ItemHelp(b.type);
     PlayWidgets::SetText(b.count, std::to_string(count));
     PlayWidgets::SetShown(b.count, true);
     PlayWidgets::SetShown(b.add, false);
     if (count != 0) {
-      PlayWidgets::ShowLock(b.button, level < b.unlockLevel);
+      PlayWidgets::ShowLock(b.button, level < UnlockLevel(b.type));
       continue;
     }
     // None left: the add mark replaces the number; the lock look stays as it is.

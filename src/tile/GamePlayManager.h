@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -131,8 +132,18 @@ class GamePlayManager : public tn::Component, public GameBoardListener {
   void SetFinishedGame();
   // The level number after the choice and clamping of the scene start.
   static int ChooseLevel(bool isTest, int testLevel);
+  // The level from which a booster can be used: undo 2, suggest 3, shuffle 4.
+  static constexpr int UnlockLevel(Config::ITEMHELP_TYPE type) { return static_cast<int>(type) + 2; }
 
  private:
+  // A booster's button, count label and add mark.
+  struct BoosterView {
+    Config::ITEMHELP_TYPE type;
+    tn::GameObject* button;
+    tn::GameObject* count;
+    tn::GameObject* add;
+  };
+  std::array<BoosterView, 3> BoosterViews() const;
   void InitViews();
   tn::Routine EntranceRoutine();
   void LoadLevel();

@@ -45,7 +45,7 @@ TEST_F(PrefsCommandTest, SetThenGetRoundTripsEachType) {
 TEST_F(PrefsCommandTest, BadCommandsChangeNothingAndExitTwo) {
   ASSERT_EQ(Prefs({"set", "k", "int", "7"}).status, 0);
   const std::vector<std::string> bad[] = {
-      {"set", "k", "int", "1.5"}, {"set", "k", "int", "99999999999"}, {"set", "k", "float", "abc"},
+      {"set", "k", "int", "1.5"}, {"set", "k", "int", "99999999999"}, {"set", "k", "float", "abc"}, {"set", "k", "float", "nan"},
       {"set", "k", "bool", "1"},  {"set", "k", "int"},                {"get"},
       {"frobnicate"},             {},
   };

@@ -296,6 +296,56 @@ TEST_F(PlaySceneTest, WinningTheHighestLevelRaisesIt) {
   EXPECT_EQ(Game()->level, 9);
 }
 
+TEST_F(PlaySceneTest, AWinOpensItsPopupStoresItsCoinsAndAsksForARatingEveryFifthLevelFromFifteen) {
+  struct Case {
+    int level;
+    bool rated;
+    bool asks;
+  };
+  for (Case c : {Case{20, false, true}, Case{15, false, true}, Case{10, false, false}, Case{21, false, false},
+                 Case{25, true, false}}) {
+    Config::ResetState();
+    Prefs().DeleteAll();
+    if (c.rated) Config::SetRate();
+    Config::currCoin = Config::GetCoin();
+    OpenAndPlay(c.level);
+    std::vector<int> win;
+    double rateAt = -1;
+    Game()->popups.ShowWinPopup = [&](int level, int stars, int coins) {
+      win = {level, stars, coins};
+      Config::currCoin += coins;  // the popup credits the level's coins in memory
+    };
+    Game()->popups.OpenRatePopup = [&] { rateAt = engine.time().time(); };
+    const int coins = Board()->configLevelGame.listRewards_CoinValue[3];
+    const double wonAt = engine.time().time();
+    Game()->SetGameWin();
+    Seconds(1.0);
+    EXPECT_EQ(win, (std::vector<int>{c.level, 3, coins})) << c.level;
+    EXPECT_EQ(Prefs().GetInt(Config::COIN, 0), 100 + coins) << c.level;
+    EXPECT_EQ(rateAt >= 0, c.asks) << c.level;
+    if (c.asks) {
+      EXPECT_NEAR(rateAt - wonAt, 0.5, 0.05) << c.level;
+    }
+  }
+}
+
+TEST_F(PlaySceneTest, TheIdleHandWaitsWhileAShopLikePopupIsOnScreen) {
+  Prefs().SetInt(Config::TUT_1, 1);
+  OpenAndPlay(6);
+  bool shopOpen = true;
+  Game()->popups.IsBlockingPopupShown = [&] { return shopOpen; };
+  Seconds(10.5);
+  EXPECT_TRUE(Game()->isShowAutoSuggest_Shuffle);
+  EXPECT_FALSE(HandShown());
+  // It stays fired until the next reset, then counts again.
+  shopOpen = false;
+  Seconds(10.5);
+  EXPECT_FALSE(HandShown());
+  Game()->HideTut_HandGuide();
+  Seconds(10.5);
+  EXPECT_TRUE(HandShown());
+}
+
 TEST_F(PlaySceneTest, AContinueMakesAllFourButtonsInteractable) {
   Prefs().SetInt(Config::TUT_1, 1);
   OpenAndPlay(1);

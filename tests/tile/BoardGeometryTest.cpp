@@ -62,7 +62,9 @@ TEST(BoardGeometryTest, SortingLayersBackToFront) {
   EXPECT_GT(at("Move"), at("Hover"));
   EXPECT_GT(at("Tut"), at("TutOverlay"));
   EXPECT_GT(at("TutOverlay"), at("Move"));
-  EXPECT_GT(at("TutUI"), at("TutMove"));
+  // The bar's background under the tutorial tiles that land on it.
+  EXPECT_GT(at("TutUI"), at("TutOverlay"));
+  EXPECT_LT(at("TutUI"), at("Tut"));
   // A level with more floors than configured gets its layers in floor order.
   EnsureSortingLayers(layers, 10);
   EXPECT_EQ(at("Floor9"), at("Floor8") + 1);

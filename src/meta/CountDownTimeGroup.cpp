@@ -38,13 +38,17 @@ void CountDownTimeGroup::Update() {
   }
   if (UseText && lastCountDownTime - countTime >= 0.1f) {
     lastCountDownTime = countTime;
-    ShowTime();
-  } else if (UseImage) {
-    ShowTime();
+    DrawText();
   }
+  if (UseImage) DrawImage();
 }
 
 void CountDownTimeGroup::ShowTime() {
+  DrawText();
+  DrawImage();
+}
+
+void CountDownTimeGroup::DrawText() {
   if (UseText && timeTxt) {
     const int h = static_cast<int>(std::floor(countTime / 3600));
     const int r = static_cast<int>(std::floor(countTime - 3600.0f * h));
@@ -52,6 +56,9 @@ void CountDownTimeGroup::ShowTime() {
     std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", h, r / 60, r % 60);
     timeTxt->text = buf;
   }
+}
+
+void CountDownTimeGroup::DrawImage() {
   // A countdown of no length shows empty instead of dividing by zero.
   if (UseImage && timeImg) timeImg->SetFillAmount(initTime > 0 ? countTime / initTime : 0);
 }

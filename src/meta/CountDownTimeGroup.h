@@ -38,4 +38,8 @@ class CountDownTimeGroup : public tn::Component {
   void StopCountDownTime();
   // Draws the time left on the text and the image.
   void ShowTime();
+
+ private:
+  void DrawText();
+  void DrawImage();
 };

@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/PopupCommon.h"
 #include "scenes/PopupKit.h"
+#include "scenes/PopupShop.h"
 #include "shell/Config.h"
 #include "shell/KwUIView.h"
 #include "tile/GamePlayManager.h"
@@ -167,6 +168,7 @@ void AddPlayPopups(tn::Scene& scene, GamePlayManager& controller, tn::GameObject
   LosePopup2* lose = BuildLosePopup(canvas);
   PausePopup2* pause = BuildPausePopup(canvas);
   RatePopup* rate = PopupCommon::BuildRatePopup(canvas);
+  PopupShop::AddShopPopups(canvas, controller);
   PopupCommon::BuildToastHost(scene);
 
   PlayPopups& p = controller.popups;

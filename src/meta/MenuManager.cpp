@@ -7,6 +7,7 @@
 #include "meta/Menu_CoinGroup.h"
 #include "meta/RatePopup.h"
 #include "meta/SettingPopup.h"
+#include "meta/ShopPopup2.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "platform/tween/TransformTweens.h"
@@ -130,7 +131,10 @@ void MenuManager::OpenSettingPopup() {
 
 void MenuManager::TouchShop() { OpenShopCoin(); }
 
-void MenuManager::OpenShopCoin() { MissingPopup("booster shop"); }
+void MenuManager::OpenShopCoin() {
+  if (!shopPopup) return MissingPopup("booster shop");
+  shopPopup->OpenPopup();
+}
 
 void MenuManager::TouchSpin() { MissingPopup("spin wheel"); }
 

@@ -10,6 +10,7 @@
 #include "meta/Menu_CoinGroup.h"
 #include "meta/RatePopup.h"
 #include "meta/SettingPopup.h"
+#include "meta/ShopPopup2.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/PopupCommon.h"
 #include "scenes/PopupKit.h"
+#include "scenes/PopupShop.h"
 #include "scenes/ShellWidgets.h"
 #include "shell/KwUIButton.h"
 #include "shell/KwUIView.h"
@@ -206,6 +208,8 @@ void BuildMenu(tn::Scene& scene) {
   };
   menu->settingPopup = setting;
   menu->ratePopup = PopupCommon::BuildRatePopup(popups);
+  // Last, so it draws above the popups that send the player to it.
+  menu->shopPopup = PopupShop::BuildShopPopup(popups);
   PopupCommon::BuildToastHost(scene);
 }
 

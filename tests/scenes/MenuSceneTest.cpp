@@ -13,6 +13,7 @@
 #include "meta/PausePopup2.h"
 #include "meta/RatePopup.h"
 #include "meta/SettingPopup.h"
+#include "meta/ShopPopup2.h"
 #include "meta/WinPopup2.h"
 #include "platform/Random.h"
 #include "platform/ui/Image.h"
@@ -388,9 +389,20 @@ TEST_F(MenuSceneTest, TheHiddenCounterSwitchesHackModeOnForTheProcess) {
   EXPECT_EQ(game->level, 20);
 }
 
-TEST_F(MenuSceneTest, SettingsRateOpensTheRatingPromptAndMissingPopupsSaySo) {
+TEST_F(MenuSceneTest, SettingsRateOpensTheRatingPromptAndTheShopOpensFromTwoButtons) {
   Progress(3);
   OpenMenu();
+  // The shop opens from its button and from the balance's add-coins button.
+  for (tn::GameObject* b : {Menu()->btnShop.get(), Menu()->coinGroup->btnAddCoin.get()}) {
+    SCOPED_TRACE(b->name());
+    Press(b);
+    Seconds(0.5);
+    ASSERT_TRUE(ShopPopup2::instance->IsShown());
+    Press(ShopPopup2::instance->btnClose.get());
+    Seconds(0.6);
+    EXPECT_FALSE(ShopPopup2::instance->IsShown());
+  }
+
   Press(Menu()->btnSetting.get());
   Seconds(0.5);
   ASSERT_TRUE(Shown(SettingPopup::instance->popup.get()));
@@ -400,14 +412,13 @@ TEST_F(MenuSceneTest, SettingsRateOpensTheRatingPromptAndMissingPopupsSaySo) {
   EXPECT_TRUE(RatePopup::instance->gameObject()->activeSelf()) << "through the menu controller";
 
   testing::internal::CaptureStderr();
-  Menu()->TouchShop();
   Menu()->TouchSpin();
   Menu()->OpenRewardPopup({}, true);
   EXPECT_EQ(Config::gameState, State::WIN) << "a reward is being handed out";
   Menu()->CloseShopSucces();
   EXPECT_EQ(Config::gameState, State::PLAYING);
   std::string err = testing::internal::GetCapturedStderr();
-  for (const char* what : {"booster shop", "spin wheel", "reward list"})
+  for (const char* what : {"spin wheel", "reward list"})
     EXPECT_NE(err.find(what), std::string::npos) << err;
   EXPECT_EQ(Active(), "Menu");
 }

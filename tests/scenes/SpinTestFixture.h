@@ -29,6 +29,7 @@ class SpinTestFixture : public ShellFixture {
     engine.random().Seed(11);
     for (const char* k : {Config::TUT_1, Config::TUT_3, Config::TUT_4}) store->SetInt(k, 1);
     TimeStamps::SetNowForTest(kNow);
+    Config::currCoin = Config::GetCoin();  // as boot loads it
   }
   ~SpinTestFixture() override { MobAdsNetwork::instance = nullptr; }
 

@@ -22,8 +22,8 @@ using tn::GameObject;
 using tn::Vec2;
 using Item = Config::SHOPITEM;
 
-constexpr tn::Color kWood{0.78f, 0.45f, 0.22f, 1};
-constexpr tn::Color kWoodDark{0.58f, 0.3f, 0.14f, 1};
+constexpr tn::Color kWood{0.62f, 0.36f, 0.2f, 1};
+constexpr tn::Color kWoodDark{0.46f, 0.25f, 0.13f, 1};
 
 const char* IconOf(Item type) {
   switch (type) {
@@ -64,25 +64,35 @@ void UseRewardItems(Popup* p) {
   p->itemShuffle = PrefabOf(Item::SHUFFLE);
 }
 
+// A gold band of the chest.
+void Band(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
+  Picture(parent, name, "Sprite/ui/bar_fill", pos, size)->preserveAspect = false;
+}
+
 tn::Image* Plank(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, tn::Color tint) {
   tn::Image* img = Picture(parent, name, "Sprite/ui/btn_orange", pos, size, tint);
   img->preserveAspect = false;
   return img;
 }
 
-// A wooden chest of kit pieces, closed with a lock or open with stars and coins.
+// A wooden chest of kit pieces with gold bands, closed with a lock or open with
+// stars and coins.
 GameObject* MakeChest(GameObject* parent, const std::string& name, Vec2 pos, bool open) {
   GameObject* chest = Node(name, parent, pos, {340, 300});
+  const float lidY = open ? 95.0f : 40.0f;
+  Plank(chest, "Lid", {0, lidY}, {330, 120}, kWoodDark);
   if (open) {
-    Plank(chest, "Lid", {0, 95}, {330, 120}, kWoodDark);
     Picture(chest, "Glow", "Sprite/ui/glow", {0, 40}, {360, 360});
     Picture(chest, "Star", "Sprite/ui/star_on", {0, 60}, {150, 150});
     Picture(chest, "CoinL", "Sprite/ui/coin", {-90, 20}, {90, 90});
     Picture(chest, "CoinR", "Sprite/ui/coin", {90, 25}, {90, 90});
-  } else {
-    Plank(chest, "Lid", {0, 40}, {330, 120}, kWoodDark);
   }
   Plank(chest, "Body", {0, -60}, {320, 150}, kWood);
+  for (float x : {-105.0f, 105.0f}) {
+    Band(chest, "Strap", {x, -60}, {34, 146});
+    Band(chest, "LidStrap", {x, lidY}, {34, 112});
+  }
+  Band(chest, "Rim", {0, 8}, {330, 26});
   Picture(chest, open ? "Badge" : "Lock", open ? "Sprite/ui/star_on" : "Sprite/ui/lock", {0, -30}, {80, 80});
   return chest;
 }
@@ -158,7 +168,7 @@ StarChestButton* BuildStarChestButton(GameObject* parent, Vec2 pos) {
   fill->preserveAspect = false;
   fill->type = tn::ImageType::Filled;
   fill->fillMethod = tn::FillMethod::Horizontal;
-  tn::Text* text = Label(bar, "txtChest", "0/15", {0, 2}, {180, 40}, 32, kWhite);
+  tn::Text* text = Label(bar, "txtChest", "0/15", {0, 2}, {180, 40}, 32);
   auto* button = b->AddComponent<StarChestButton>();
   button->btnChest = b;
   button->imgChest = fill;

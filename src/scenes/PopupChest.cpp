@@ -12,6 +12,7 @@
 #include "platform/ui/ParticleEmitter.h"
 #include "platform/ui/Text.h"
 #include "scenes/PopupKit.h"
+#include "scenes/PopupSpin.h"
 #include "shell/Config.h"
 #include "shell/KwUIView.h"
 
@@ -25,15 +26,6 @@ using Item = Config::SHOPITEM;
 constexpr tn::Color kWood{0.62f, 0.36f, 0.2f, 1};
 constexpr tn::Color kWoodDark{0.46f, 0.25f, 0.13f, 1};
 
-const char* IconOf(Item type) {
-  switch (type) {
-    case Item::UNDO: return "Sprite/ui/undo";
-    case Item::SUGGEST: return "Sprite/ui/suggest";
-    case Item::SHUFFLE: return "Sprite/ui/shuffle";
-    default: return "Sprite/ui/coin";
-  }
-}
-
 std::string PrefabOf(Item type) {
   static const char* names[] = {"COIN", "UNDO", "SUGGEST", "SHUFFLE"};
   return std::string("Prefab/RewardItem_") + names[static_cast<int>(type)];
@@ -44,7 +36,7 @@ GameObject* MakeRewardItem(GameObject* parent, Item type) {
   GameObject* root = Node("RewardItem", parent, {0, 0}, {170, 240});
   auto* item = root->AddComponent<RewardItem>();
   Picture(root, "Disc", "Sprite/ui/glow", {0, 30}, {220, 220}, {1, 0.95f, 0.7f, 0.9f});
-  Picture(root, "Icon", IconOf(type), {0, 30}, {140, 140});
+  Picture(root, "Icon", ShopItemIcon(type), {0, 30}, {140, 140});
   item->txtCountItem = Label(root, "txtCountItem", "+0", {0, -85}, {180, 70}, 60);
   item->view = AddView(root, StarPop());
   return root;

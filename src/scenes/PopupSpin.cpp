@@ -30,15 +30,6 @@ const ConfigItemShopData kPrizes[] = {{Item::COIN, 25, 0},    {Item::COIN, 50, 0
                                       {Item::SHUFFLE, 1, 0},  {Item::SUGGEST, 2, 0}};
 const float kSlotWeights[8] = {20, 18, 14, 4, 16, 12, 6, 10};
 
-const char* IconOf(Item type) {
-  switch (type) {
-    case Item::UNDO: return "Sprite/ui/undo";
-    case Item::SUGGEST: return "Sprite/ui/suggest";
-    case Item::SHUFFLE: return "Sprite/ui/shuffle";
-    default: return "Sprite/ui/coin";
-  }
-}
-
 std::string PrefabOf(Item type) {
   static const char* names[] = {"COIN", "UNDO", "SUGGEST", "SHUFFLE"};
   return std::string("Prefab/SpinItem_") + names[static_cast<int>(type)];
@@ -48,7 +39,7 @@ std::string PrefabOf(Item type) {
 GameObject* MakeSpinItem(GameObject* parent, Item type) {
   GameObject* root = Node("SpinItem", parent, {0, 0}, {150, 190});
   auto* item = root->AddComponent<SpinItem>();
-  Picture(root, "Icon", IconOf(type), {0, 30}, {112, 112});
+  Picture(root, "Icon", ShopItemIcon(type), {0, 30}, {112, 112});
   item->txtCountItem = Label(root, "txtCountItem", "+0", {0, -58}, {160, 64}, 52, kWhite);
   return root;
 }
@@ -59,6 +50,15 @@ void RegisterSpinItems() {
 }
 
 }  // namespace
+
+const char* ShopItemIcon(Item type) {
+  switch (type) {
+    case Item::UNDO: return "Sprite/ui/undo";
+    case Item::SUGGEST: return "Sprite/ui/suggest";
+    case Item::SHUFFLE: return "Sprite/ui/shuffle";
+    default: return "Sprite/ui/coin";
+  }
+}
 
 SpinPopup* BuildSpinPopup(GameObject* canvas) {
   RegisterSpinItems();

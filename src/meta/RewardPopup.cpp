@@ -93,5 +93,7 @@ void RewardPopup::HidePopup_Finished() {
     onFinished();
   else if (GamePlayManager::instance)
     GamePlayManager::instance->SetRewardPpopup_Finished();
+  else
+    Config::gameState = Config::GAME_STATE::PLAYING;
   gameObject()->SetActive(false);
 }

@@ -8,6 +8,7 @@
 #include "meta/NotificationPopup.h"
 #include "meta/PopupWidgets.h"
 #include "meta/RandomExtension.h"
+#include "meta/RewardPopup.h"
 #include "meta/SpinItem.h"
 #include "platform/Engine.h"
 #include "platform/PrefabRegistry.h"
@@ -205,6 +206,10 @@ void SpinPopup::SpinEnd() {
     openRewardPopup(won, true);
   else if (GamePlayManager::instance)
     GamePlayManager::instance->OpenRewardPopup(won, true);
+  else if (RewardPopup::instance)
+    RewardPopup::instance->OpenRewardPopup(won, true);
+  else
+    std::fprintf(stderr, "tilenest: the spin wheel has no reward popup to hand its prize to\n");
 }
 
 void SpinPopup::TouchClose() {
@@ -217,5 +222,7 @@ void SpinPopup::HidePopup_Finished() {
     closeShopSucces();
   else if (GamePlayManager::instance)
     GamePlayManager::instance->CloseShopSucces();
+  else
+    Config::gameState = Config::GAME_STATE::PLAYING;
   gameObject()->SetActive(false);
 }

@@ -33,8 +33,8 @@ class SpinPopup : public tn::Component {
   // under the pointer. Each carries a KwUIView.
   std::vector<tn::Ref<tn::GameObject>> listItemsPos;
 
-  // Where the wheel reports; the scene wires them (the Play scene's controller when
-  // left empty).
+  // Where the wheel reports; the scene wires them. Left empty they go to the Play
+  // scene's controller, or else straight to the scene's reward popup and game state.
   std::function<void(const std::vector<ConfigItemShopData>& datas, bool isShowCollectx2)> openRewardPopup;
   std::function<void()> closeShopSucces;
   std::function<void()> openShopCoin;

@@ -9,6 +9,9 @@
 #include "meta/SpinItem.h"
 #include "meta/SpinPopup.h"
 #include "platform/ui/Text.h"
+#include "scenes/PopupChest.h"
+#include "scenes/PopupCommon.h"
+#include "scenes/PopupKit.h"
 #include "scenes/PopupSpin.h"
 #include "shell/ShellAudio.h"
 
@@ -255,6 +258,36 @@ TEST_F(SpinPopupTest, TheSpinButtonCountsDownAndWigglesOnceTheDayHasPassed) {
   EXPECT_TRUE(button->CountingDown());
   EXPECT_FALSE(button->sequence_SpinButton.IsActive());
   EXPECT_EQ(PlayWidgets::GetText(button->txtCountDown.get()), "24:00:00");
+}
+
+// A scene without the game controller (as the menu is): the builders work on their own.
+TEST_F(SpinPopupTest, OutsideThePlaySceneTheWheelHandsItsPrizeToTheScenesRewardPopup) {
+  engine.scenes().Register("Bare", [](tn::Scene& scene) {
+    tn::GameObject* canvas = PopupKit::Canvas(scene, "PopupCanvas", 10);
+    BuildSpinButton(canvas, {0, -700});
+    BuildSpinPopup(canvas);
+    BuildRewardPopup(canvas);
+    PopupCommon::BuildToastHost(scene);
+  });
+  Config::SetCoin(Config::SPIN_PRICE + 10);
+  engine.scenes().LoadScene("Bare");
+  Frames(2);
+  ASSERT_EQ(GamePlayManager::instance, nullptr);
+  SpinPopup* spin = SpinPopup::instance;
+  tn::Ref<tn::GameObject> button(spin->gameObject()->parent()->Find("SpinButton"));
+  Press(button);
+  Seconds(2.3);
+  Press(spin->btnCoin);
+  RewardPopup* reward = Land();
+  ASSERT_TRUE(reward->gameObject()->activeSelf());
+  const ConfigItemShopData prize = reward->listDatas.at(0);
+  Press(reward->btnClose);
+  Seconds(0.6);
+  EXPECT_EQ(Config::GetCoin(), 10 + (prize.shopItemType == Item::COIN ? prize.countItem : 0));
+  Press(spin->btnClose);
+  Seconds(0.6);
+  EXPECT_FALSE(spin->gameObject()->activeSelf());
+  EXPECT_EQ(Config::gameState, Config::GAME_STATE::PLAYING);
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ int Play(const AppOptions& o) {
   RegisterGameScenes(engine);
   RegisterDemoScene(engine);
   engine.scenes().LoadScene(FirstScene(engine, o.autoplay && o.scene.empty() ? "Play" : o.scene));
-  if (o.autoplay) Autoplay::Install([&backend](const tn::InputEvent& e) { backend.Inject(e); });
+  Autoplay* autoplay = nullptr;
+  if (o.autoplay) autoplay = Autoplay::Install([&backend](const tn::InputEvent& e) { backend.Inject(e); });
 
   // Headless runs end with the script or the limit, or after one frame.
   std::optional<int64_t> frames = o.frames;
@@ -68,6 +69,7 @@ int Play(const AppOptions& o) {
     while (runner.Step()) {
     }
   }
+  if (autoplay && autoplay->failed()) ok = false;
   if (!o.dump.empty()) ok = WriteSnapshot(engine, o.dump) && ok;
   if (!o.screenshot.empty()) ok = backend.SaveScreenshot(engine.drawList(), o.screenshot) && ok;
   return ok ? 0 : 1;

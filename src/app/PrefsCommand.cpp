@@ -1,6 +1,7 @@
 #include "app/PrefsCommand.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -38,7 +39,8 @@ int Set(PreferenceStore& store, const std::string& key, const std::string& type,
     store.SetInt(key, n);
   } else if (*t == PreferenceStore::Type::Float) {
     auto f = tn::TextToFloat(value);
-    if (!f) return Usage("'" + value + "' is not a float");
+    // By hand only finite numbers: no setting of the game takes NaN or infinity.
+    if (!f || !std::isfinite(*f)) return Usage("'" + value + "' is not a finite float");
     store.SetFloat(key, *f);
   } else {
     store.SetString(key, value);

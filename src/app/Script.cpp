@@ -32,8 +32,10 @@ Reader Point() {
 
 Reader File() {
   return [](const Words& w, ScriptCommand& c) -> std::optional<std::string> {
-    if (w.size() != 1) return "expects one FILE";
+    // The rest of the line is the file, so a name may hold single spaces.
+    if (w.empty()) return "expects one FILE";
     c.file = w[0];
+    for (size_t i = 1; i < w.size(); ++i) c.file += " " + w[i];
     return std::nullopt;
   };
 }

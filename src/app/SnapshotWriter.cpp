@@ -15,6 +15,7 @@
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiWalker.h"
+#include "shell/KwUIButton.h"
 
 namespace {
 
@@ -63,7 +64,12 @@ void AddObject(const tn::GameObject& o, json& objects) {
   }
   if (auto* img = o.GetComponent<tn::Image>(); img && !img->sprite.empty()) j["sprite"] = img->sprite;
   if (auto* txt = o.GetComponent<tn::Text>()) j["text"] = txt->text;
-  if (auto* sel = o.GetComponent<tn::Selectable>()) j["interactable"] = sel->interactable;
+  if (auto* sel = o.GetComponent<tn::Selectable>()) {
+    j["interactable"] = sel->interactable;
+  } else if (auto* kit = o.GetComponent<KwUIButton>()) {
+    // The game's kit buttons keep the flag themselves when they have no platform button.
+    j["interactable"] = kit->Interactable();
+  }
   objects.push_back(std::move(j));
   for (const tn::GameObject* child : o.children())
     if (!child->destroyed()) AddObject(*child, objects);

@@ -1,5 +1,6 @@
 #include "meta/SpinButtonManager.h"
 
+#include "meta/CountDownTimeGroup.h"
 #include "meta/SpinPopup.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -19,6 +20,7 @@ void SpinButtonManager::Awake() {
 }
 
 void SpinButtonManager::Start() {
+  if (countDownTimeGroup) countDownTimeGroup->InitCallBack([this](Config::COUNTDOWN_TIME_TYPE) { ShowSpinButton(); });
   clickToken_ = PlayWidgets::OnClick(buttonSpin.get(), [this] { TouchSpin(); });
   subscription_ = Config::OnChangeSpin_LastTime.Subscribe([this] { ShowSpinButton(); });
   ShowSpinButton();
@@ -41,35 +43,32 @@ void SpinButtonManager::TouchSpin() {
 void SpinButtonManager::ShowSpinButton() {
   if (icon)
     if (auto* img = icon->GetComponent<tn::Image>()) img->color = tn::Color::White();
-  PlayWidgets::SetShown(countDownTimeGroup.get(), false);
+  PlayWidgets::SetShown(CountDownObject(), false);
   PlayWidgets::SetInteractable(buttonSpin.get(), true);
   countDownEnd_ = 0;
   int64_t end = SpinPopup::NextFreeSpinTime();
-  if (end > Config::GetTimeStamp()) {
+  int64_t now = Config::GetTimeStamp();
+  if (end > now) {
     StopAttention();
-    PlayWidgets::SetShown(countDownTimeGroup.get(), true);
+    PlayWidgets::SetShown(CountDownObject(), true);
     countDownEnd_ = end;
-    shownSeconds_ = -1;
-    DrawCountDown();
+    if (countDownTimeGroup) {
+      countDownTimeGroup->InitCountDownTimeGroup(static_cast<float>(end - now));
+      countDownTimeGroup->StartCountDownTime();
+    }
     return;
   }
   ShowSpinButtonAvaiable();
 }
 
-void SpinButtonManager::Update() {
-  if (!CountingDown()) return;
-  if (countDownEnd_ <= Config::GetTimeStamp()) {
-    ShowSpinButton();
-    return;
-  }
-  DrawCountDown();
+tn::GameObject* SpinButtonManager::CountDownObject() const {
+  return countDownTimeGroup ? countDownTimeGroup->gameObject() : nullptr;
 }
 
-void SpinButtonManager::DrawCountDown() {
-  int64_t left = countDownEnd_ - Config::GetTimeStamp();
-  if (left == shownSeconds_) return;
-  shownSeconds_ = left;
-  PlayWidgets::SetText(txtCountDown.get(), Config::FormatTime(static_cast<int>(left)));
+void SpinButtonManager::Update() {
+  // The countdown runs on frame time; the clock also ends it, so a game that was
+  // suspended for hours does not keep counting what has already passed.
+  if (CountingDown() && countDownEnd_ <= Config::GetTimeStamp()) ShowSpinButton();
 }
 
 void SpinButtonManager::StopAttention() {

@@ -7,6 +7,8 @@
 #include "platform/Ref.h"
 #include "platform/tween/Sequence.h"
 
+class CountDownTimeGroup;
+
 // The spin button: counts down to the next free spin, and wiggles for attention once
 // the free spin is there. It always opens the wheel.
 class SpinButtonManager : public tn::Component {
@@ -16,9 +18,8 @@ class SpinButtonManager : public tn::Component {
   tn::Ref<tn::GameObject> buttonSpin;
   // Target of the attention animation.
   tn::Ref<tn::GameObject> icon;
-  // The countdown display: its object and its label (a Text), "hh:mm:ss".
-  tn::Ref<tn::GameObject> countDownTimeGroup;
-  tn::Ref<tn::GameObject> txtCountDown;
+  // The countdown until the next free spin.
+  tn::Ref<CountDownTimeGroup> countDownTimeGroup;
   // What a tap does (opens the wheel).
   std::function<void()> openSpinPopup;
 
@@ -41,10 +42,10 @@ class SpinButtonManager : public tn::Component {
 
  private:
   void StopAttention();
-  void DrawCountDown();
+  tn::GameObject* CountDownObject() const;
 
+  // The time stamp the countdown runs to; 0 while none runs.
   int64_t countDownEnd_ = 0;
-  int64_t shownSeconds_ = -1;
   int subscription_ = -1;
   int clickToken_ = -1;
 };

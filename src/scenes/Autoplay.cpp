@@ -81,6 +81,11 @@ void Autoplay::Update() {
   if (finished_ || !inject_) return;
   if (pointerStep_ != 0) return DrivePointer();
   GamePlayManager* game = GamePlayManager::instance;
+  const bool inPlay = game && Config::gameState != State::START;
+  if (!inPlay && GameTime() - startedGameAt_ > NO_GAME_SECONDS) {
+    GiveUp(game ? "the level did not start" : "there is no level to play in this scene");
+    return;
+  }
   if (!game) return;
   level_ = game->level;
   if (Config::gameState == State::WIN || Config::gameState == State::LOSE) {
@@ -93,8 +98,8 @@ void Autoplay::Update() {
     return;
   }
   if (GameTime() > GIVE_UP_SECONDS) {
-    std::fprintf(stderr, "autoplay: level %d did not end after %.0f s; giving up\n", level_, GIVE_UP_SECONDS);
-    Finish();
+    std::fprintf(stderr, "autoplay: level %d did not end after %.0f s\n", level_, GIVE_UP_SECONDS);
+    GiveUp("no verdict");
     return;
   }
   if (Config::gameState != State::PLAYING || GameTime() < nextActionAt_) return;
@@ -192,6 +197,13 @@ std::string Autoplay::ResultJson() const {
                 "\"suggest\": %d, \"shuffle\": %d}}",
                 level_, won_ ? "win" : "lose", stars_, picks_, undo_, suggest_, shuffle_);
   return buf;
+}
+
+void Autoplay::GiveUp(const char* why) {
+  finished_ = true;
+  failed_ = true;
+  std::fprintf(stderr, "autoplay: giving up: %s\n", why);
+  tn::Engine::Get().device().Quit();
 }
 
 void Autoplay::Finish() {

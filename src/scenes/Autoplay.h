@@ -22,6 +22,9 @@ class Autoplay : public tn::Component {
 
   // Seconds of game time after which a level that neither ends nor moves is given up.
   static constexpr double GIVE_UP_SECONDS = 900;
+  // Seconds of game time after which a run with no level in play gives up (not the
+  // "Play" scene, or a level that cannot start).
+  static constexpr double NO_GAME_SECONDS = 10;
 
   // Creates the driver on an object that survives scene loads. inject queues an input
   // event for the next frame (the backend's input path).
@@ -30,6 +33,9 @@ class Autoplay : public tn::Component {
   void Update() override;
 
   bool finished() const { return finished_; }
+  // Whether the run gave up without a verdict; the program then exits with a failure.
+  bool failed() const { return failed_; }
+
   // {"level": n, "result": "win"|"lose", "stars": s, "picks": p, "boosters": {...}}
   std::string ResultJson() const;
   // Called with the result line when the run ends; prints it on stdout by default.
@@ -44,6 +50,8 @@ class Autoplay : public tn::Component {
   // Counts the last tap as a pick and the last press as a use when they took effect.
   void CountLastMove();
   void Finish();
+  // Ends the run without a result line.
+  void GiveUp(const char* why);
 
   Inject inject_;
   AutoplayStrategy strategy_;
@@ -53,6 +61,7 @@ class Autoplay : public tn::Component {
   double nextActionAt_ = 0;
   double endAt_ = -1;
   bool finished_ = false;
+  bool failed_ = false;
   bool won_ = false;
   int level_ = 0;
   int stars_ = 0;

@@ -20,6 +20,7 @@
 #include "scenes/PopupChest.h"
 #include "scenes/PopupCommon.h"
 #include "scenes/PopupKit.h"
+#include "scenes/PopupShop.h"
 #include "scenes/PopupSpin.h"
 #include "shell/Config.h"
 #include "shell/KwUIView.h"
@@ -175,6 +176,7 @@ void AddPlayPopups(tn::Scene& scene, GamePlayManager& controller, tn::GameObject
   ChestPopup* chest = BuildChestPopup(canvas);
   RewardPopup* reward = BuildRewardPopup(canvas);
   RatePopup* rate = PopupCommon::BuildRatePopup(canvas);
+  PopupShop::AddShopPopups(canvas, controller);
   PopupCommon::BuildToastHost(scene);
 
   PlayPopups& p = controller.popups;

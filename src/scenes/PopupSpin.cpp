@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "meta/CountDownTimeGroup.h"
 #include "meta/SpinButtonManager.h"
 #include "meta/SpinItem.h"
 #include "meta/SpinPopup.h"
@@ -102,11 +103,12 @@ SpinButtonManager* BuildSpinButton(GameObject* parent, Vec2 pos) {
   GameObject* countdown = Node("countDownTimeGroup", b, {0, -120}, {220, 64});
   tn::Image* pill = Picture(countdown, "Bg", "Sprite/ui/toast", {0, 0}, {220, 64});
   pill->preserveAspect = false;
-  tn::Text* time = Label(countdown, "txtCountDown", "00:00:00", {0, 0}, {200, 52}, 40, kWhite);
+  auto* timer = countdown->AddComponent<CountDownTimeGroup>();
+  timer->UseText = true;
+  timer->timeTxt = Label(countdown, "timeTxt", "00:00:00", {0, 0}, {200, 52}, 40, kWhite);
   auto* manager = b->AddComponent<SpinButtonManager>();
   manager->buttonSpin = b;
   manager->icon = icon;
-  manager->countDownTimeGroup = countdown;
-  manager->txtCountDown = time->gameObject();
+  manager->countDownTimeGroup = timer;
   return manager;
 }

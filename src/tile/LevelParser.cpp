@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -9,6 +10,32 @@
 #include <vector>
 
 namespace {
+
+// A character for a message: printable ones quoted, others as a byte value, so a
+// binary file cannot garble the terminal or cut the message short.
+std::string Shown(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  if (b >= 0x20 && b < 0x7f) return std::string("'") + c + "'";
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "byte 0x%02x", b);
+  return hex;
+}
+
+// Text for a message with unprintable bytes written as \xNN.
+std::string Printable(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x20 && b < 0x7f) {
+      out += c;
+      continue;
+    }
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "\\x%02x", b);
+    out += hex;
+  }
+  return out;
+}
 
 std::vector<std::string> SplitWords(const std::string& s) {
   std::vector<std::string> words;
@@ -83,7 +110,7 @@ class LevelTextReader {
     if (key == "items") return ReadItems(args);
     if (key == "scale") return ReadScale(args);
     if (key == "position") return ReadPosition(args);
-    return Fail("unknown keyword '" + key + "'");
+    return Fail("unknown keyword '" + Printable(key) + "'");
   }
 
   static bool IsKnown(const std::string& key) {
@@ -190,7 +217,7 @@ class LevelTextReader {
     std::string row;
     for (char c : body) {
       if (c == ' ' || c == '\t') continue;
-      if (c != '#' && c != '.') return Fail(std::string("unexpected character '") + c + "' in grid row (use '#' or '.')");
+      if (c != '#' && c != '.') return Fail("unexpected character " + Shown(c) + " in grid row (use '#' or '.')");
       row += c;
     }
     if (row.empty()) return Fail("empty grid row");

@@ -85,7 +85,9 @@ void StarGroup::LoseStarAnimation(int index) {
       .Insert(0, tn::DOLocalRotate(t, angle, 0.1f).SetEase(tn::Ease::OutQuad))
       .InsertCallback(0.1f,
                       [keep, dark] {
-                        if (keep) keep->SetSprite(dark, true);
+                        // The dark star takes the lit one's place and size: our
+                        // pictures are drawn larger than the meter shows them.
+                        if (keep) keep->SetSprite(dark, false);
                       })
       .Insert(0.15f, tn::DOLocalRotate(t, 0, 0.2f).SetEase(tn::Ease::OutBounce))
       .Insert(0.15f, tn::DOScale(t, 1.0f, 0.2f).SetEase(tn::Ease::OutBounce))

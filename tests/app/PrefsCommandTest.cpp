@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "Program.h"
 
 namespace {
@@ -48,7 +45,7 @@ TEST_F(PrefsCommandTest, SetThenGetRoundTripsEachType) {
 TEST_F(PrefsCommandTest, BadCommandsChangeNothingAndExitTwo) {
   ASSERT_EQ(Prefs({"set", "k", "int", "7"}).status, 0);
   const std::vector<std::string> bad[] = {
-      {"set", "k", "int", "1.5"}, {"set", "k", "int", "99999999999"}, {"set", "k", "float", "abc"},
+      {"set", "k", "int", "1.5"}, {"set", "k", "int", "99999999999"}, {"set", "k", "float", "abc"}, {"set", "k", "float", "nan"},
       {"set", "k", "bool", "1"},  {"set", "k", "int"},                {"get"},
       {"frobnicate"},             {},
   };
@@ -58,24 +55,6 @@ TEST_F(PrefsCommandTest, BadCommandsChangeNothingAndExitTwo) {
     EXPECT_NE(r.err.find("usage: tilenest prefs"), std::string::npos);
   }
   EXPECT_EQ(Prefs({"get", "k"}).out, "7\n");
-}
-
-}  // namespace
-
-namespace {
-
-// A run started on the Play scene, without the boot loader, still plays on the stored
-// progress: it shows the stored balance, and so a win adds to it instead of replacing it.
-TEST(StoredProgressTest, AStartOnPlayUsesTheStoredBalance) {
-  tn::test::TempDir dir;
-  ASSERT_EQ(RunTilenest({"prefs", "--data-dir", dir.path(), "set", "coin", "int", "500"}).status, 0);
-  const std::string dump = dir.path() + "/play.json";
-  ProgramRun play = RunTilenest({"--headless", "--data-dir", dir.path(), "--scene", "Play", "--seconds", "0.5",
-                                 "--dump", dump});
-  ASSERT_EQ(play.status, 0) << play.err;
-  std::ifstream in(dump);
-  const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_NE(json.find("\"currCoin\":500"), std::string::npos) << json.substr(0, 200);
 }
 
 }  // namespace

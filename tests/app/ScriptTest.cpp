@@ -36,11 +36,11 @@ TEST(ScriptTest, TapsReachTheButtonThroughTheInputPath) {
             "release 900 300\n"
             "tap 540 1660\n"
             "key escape\n"
-            "dump " + dir / "mid.json" + "\n"
+            "dump " + dir / "mid point.json" + "\n"
             "frames 3\n");
   ProgramRun r = RunTilenest({"--headless", "--data-dir", dir.path(), "--scene", "Demo", "--script", script, "--dump", dir / "end.json"});
   ASSERT_EQ(r.status, 0) << r.err;
-  nlohmann::json mid = nlohmann::json::parse(ReadFile(dir / "mid.json"));
+  nlohmann::json mid = nlohmann::json::parse(ReadFile(dir / "mid point.json"));
   EXPECT_EQ(ObjectAt(mid, "Canvas/TapButton/Label")["text"], "Taps: 2");
   nlohmann::json end = nlohmann::json::parse(ReadFile(dir / "end.json"));
   EXPECT_EQ(ObjectAt(end, "Canvas/TapButton")["interactable"], true);

@@ -202,6 +202,47 @@ TEST(TriggerWorldTest, QueryFindsBoxesHoldingAPointEdgesIncluded) {
   }
 }
 
+TEST(TriggerWorldTest, ScalingEveryBoxKeepsItsPairsWhileTheGridRetunes) {
+  // Two floors of tiles, the upper shifted by half a tile: each overlaps a few below.
+  Stepper s;
+  std::vector<Id> ids;
+  std::vector<Rect> boxes;
+  for (int floor = 0; floor < 2; ++floor) {
+    for (int i = 0; i < 36; ++i) {
+      const float x = float(i % 6) + 0.5f * float(floor), y = float(i / 6) + 0.5f * float(floor);
+      boxes.push_back({x, y, x + 0.75f, y + 0.75f});
+      ids.push_back(s.world.Add(boxes.back()));
+    }
+  }
+  s.Step();
+  const Pairs pairs = s.begun;
+  ASSERT_FALSE(pairs.empty());
+
+  // Powers of two scale exactly, so every overlap stays as it was while the typical
+  // size moves far from the cell size, up and then down.
+  for (float scale : {64.0f, 1.0f / 64}) {
+    for (size_t i = 0; i < ids.size(); ++i) {
+      const Rect& b = boxes[i];
+      s.world.Move(ids[i], {b.minX * scale, b.minY * scale, b.maxX * scale, b.maxY * scale});
+    }
+    s.Step();
+    EXPECT_TRUE(s.begun.empty()) << scale;
+    EXPECT_TRUE(s.ended.empty()) << scale;
+    std::vector<Id> hits;
+    s.world.Query({0.25f * scale, 0.25f * scale}, hits);
+    EXPECT_EQ(hits, std::vector<Id>{ids[0]}) << scale;
+  }
+
+  // The refiled grid still sees changes.
+  s.world.Remove(ids[0]);
+  s.Step();
+  Pairs gone;
+  for (const auto& p : pairs) {
+    if (p.first == ids[0] || p.second == ids[0]) gone.push_back(p);
+  }
+  EXPECT_EQ(s.ended, gone);
+}
+
 // The reference: every pair of live boxes tested directly.
 bool InteriorsMeet(const Rect& a, const Rect& b) {
   const bool areas = a.maxX - a.minX > 0 && a.maxY - a.minY > 0 && b.maxX - b.minX > 0 && b.maxY - b.minY > 0;
@@ -237,6 +278,7 @@ TEST(TriggerWorldTest, RandomChangesMatchBruteForce) {
       {2, 400, 60, 1, 200},      // sparse
       {3, 200, 3000, 100, 150},  // large boxes far from the origin's scale
       {4, 150, 2, 0.01f, 150},   // tiny boxes
+      {5, 200, 4000, 1, 60},     // spread far wider than the grid's table
   };
   for (const Config& cfg : configs) {
     SCOPED_TRACE(cfg.seed);

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "SpinTestFixture.h"
+#include "meta/CountDownTimeGroup.h"
 #include "meta/RewardPopup.h"
 #include "meta/SpinButtonManager.h"
 #include "meta/SpinItem.h"
@@ -234,8 +235,8 @@ TEST_F(SpinPopupTest, TheSpinButtonCountsDownAndWigglesOnceTheDayHasPassed) {
   ASSERT_NE(hud, nullptr);
   SpinButtonManager* button = BuildSpinButton(hud, {-300, -700});
   Frames(2);
-  EXPECT_TRUE(Shown(button->countDownTimeGroup));
-  EXPECT_EQ(PlayWidgets::GetText(button->txtCountDown.get()), "00:01:40");
+  EXPECT_TRUE(Shown(tn::Ref<tn::GameObject>(button->countDownTimeGroup->gameObject())));
+  EXPECT_EQ(button->countDownTimeGroup->timeTxt->text, "00:01:40");
   EXPECT_FALSE(button->sequence_SpinButton.IsActive());
   EXPECT_TRUE(Interactable(button->buttonSpin)) << "the button always opens the wheel";
 
@@ -243,7 +244,7 @@ TEST_F(SpinPopupTest, TheSpinButtonCountsDownAndWigglesOnceTheDayHasPassed) {
   // video button is not yet usable.
   ClockAt(100);
   Frames(1);
-  EXPECT_FALSE(Shown(button->countDownTimeGroup));
+  EXPECT_FALSE(Shown(tn::Ref<tn::GameObject>(button->countDownTimeGroup->gameObject())));
   EXPECT_TRUE(button->sequence_SpinButton.IsActive());
   Press(tn::Ref<tn::GameObject>(button->buttonSpin));
   Seconds(2.3);
@@ -257,7 +258,7 @@ TEST_F(SpinPopupTest, TheSpinButtonCountsDownAndWigglesOnceTheDayHasPassed) {
   Land();
   EXPECT_TRUE(button->CountingDown());
   EXPECT_FALSE(button->sequence_SpinButton.IsActive());
-  EXPECT_EQ(PlayWidgets::GetText(button->txtCountDown.get()), "24:00:00");
+  EXPECT_NEAR(button->countDownTimeGroup->countTime, 86400, 10) << "a full day from the spin";
 }
 
 // A scene without the game controller (as the menu is): the builders work on their own.

@@ -87,6 +87,9 @@ TEST_P(LevelParserErrorTest, NamesFileAndLine) {
 INSTANTIATE_TEST_SUITE_P(
     Table, LevelParserErrorTest,
     testing::Values(BadText{"items 1\nsparkle 3\n", "Level9.txt:2: unknown keyword 'sparkle'"},
+                    BadText{"items 1\nfloor 0 offset 0 0 origin 0 0\n| # \x01 # |\n",
+                            "Level9.txt:3: unexpected character byte 0x01 in grid row"},
+                    BadText{"it\x02ms 1\n", "Level9.txt:1: unknown keyword 'it\\x02ms'"},
                     BadText{"timeA fast\n", "Level9.txt:1: timeA: bad number 'fast'"},
                     BadText{"timeA 5x\n", "Level9.txt:1: timeA: bad number"},
                     BadText{"items 1 two\n", "Level9.txt:1: items: bad whole number 'two'"},

@@ -12,8 +12,6 @@ namespace {
 // just fits a finest cell, and a search reads three by three cells of about two
 // boxes each.
 constexpr float kCellScale = 1.0f;
-// Cell indices are clamped so far-off or infinite bounds stay representable.
-constexpr float kCellLimit = 1073741824.0f;  // 2^30
 // Table slots per axis at least; above one so a point's two cells never share a slot.
 constexpr int kMinAxisBits = 3;
 
@@ -28,15 +26,6 @@ float SizeOf(const Rect& box) {
 
 BoxGrid::BoxGrid() {
   for (int i = 0; i < kLevels; ++i) levels_[i].inv = std::ldexp(1.0f / cell_, -i);
-}
-
-int32_t BoxGrid::CellOf(float v, float inv) {
-  const float c = v * inv;
-  if (!(c > -kCellLimit)) return -static_cast<int32_t>(kCellLimit);
-  if (c > kCellLimit) return static_cast<int32_t>(kCellLimit);
-  // Floor without a library call: truncate, then step down for negative fractions.
-  const int32_t t = static_cast<int32_t>(c);
-  return t - (static_cast<float>(t) > c ? 1 : 0);
 }
 
 BoxGrid::Place BoxGrid::PlaceOf(const Rect& box) const {
@@ -60,6 +49,12 @@ void BoxGrid::Prefetch(const Rect& box) const {
       for (int64_t x = x0; x <= x1; ++x) __builtin_prefetch(&l.cells[row | (uint32_t(x) & l.maskX)]);
     }
   }
+}
+
+uint32_t BoxGrid::OrderOf(const Rect& box) const {
+  const Place at = PlaceOf(box);
+  if (at.level < 0) return uint32_t(kLevels) << 27;
+  return (uint32_t(at.level) << 27) | (SlotOf(levels_[at.level], at.x, at.y) & ((1u << 27) - 1));
 }
 
 void BoxGrid::Insert(Id id, const Rect& box) {

@@ -39,6 +39,9 @@ class BoxGrid {
   template <class F>
   void ForEachAt(Vec2 p, F&& f) const;
 
+  // Where the box's cell lies in memory, as a number: boxes taken in this order
+  // read the grid front to back.
+  uint32_t OrderOf(const Rect& box) const;
   // Asks the memory for the cells a search for `box` will read, ahead of it.
   void Prefetch(const Rect& box) const;
 
@@ -76,7 +79,16 @@ class BoxGrid {
     Id id;
   };
 
-  static int32_t CellOf(float v, float inv);
+  // Cell indices are clamped so far-off or infinite bounds stay representable.
+  static constexpr float kCellLimit = 1073741824.0f;  // 2^30
+  static int32_t CellOf(float v, float inv) {
+    const float c = v * inv;
+    if (!(c > -kCellLimit)) return -static_cast<int32_t>(kCellLimit);
+    if (c > kCellLimit) return static_cast<int32_t>(kCellLimit);
+    // Floor without a library call: truncate, then step down for negative fractions.
+    const int32_t t = static_cast<int32_t>(c);
+    return t - (static_cast<float>(t) > c ? 1 : 0);
+  }
   static uint32_t SlotOf(const Level& l, int32_t x, int32_t y) {
     return (uint32_t(x) & l.maskX) | ((uint32_t(y) & l.maskY) << l.bitsX);
   }

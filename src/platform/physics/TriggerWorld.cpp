@@ -3,6 +3,7 @@
 #include "platform/physics/BoxGrid.h"
 
 #include <algorithm>
+#include <span>
 
 namespace tn {
 
@@ -45,6 +46,11 @@ struct TriggerWorld::Impl {
   std::vector<Id> freeIds;
   std::vector<Id> near, old;  // scratch for Step
   std::vector<size_t> nearEnd;  // where each dirty box's overlaps end in `near`
+  std::vector<uint64_t> keys, keysTmp;  // scratch for SortDirty
+  // Dirty lists at least this long are sorted by place before use.
+  static constexpr size_t kSortFrom = 4096;
+  // How many boxes ahead the step asks for memory.
+  static constexpr size_t kAhead = 8;
   int count = 0;
   // Lists at most this many pairs apart are compared directly, longer ones sorted.
   static constexpr size_t kCompareLimit = 64;
@@ -52,6 +58,9 @@ struct TriggerWorld::Impl {
   bool IsLive(Id id) const {
     return id >= 0 && id < static_cast<Id>(recs.size()) && recs[size_t(id)].state == State::kLive;
   }
+
+  // Whether the grid holds the box.
+  static bool Filed(const Record& r) { return r.state == State::kLive && HasArea(r.box); }
 
   void Touch(Id id) {
     Record& r = recs[size_t(id)];
@@ -117,6 +126,90 @@ struct TriggerWorld::Impl {
     spills[size_t(r.spill)].clear();
     freeSpills.push_back(r.spill);
     r.spill = -1;
+  }
+
+  // Orders the dirty list by where the boxes sit in the grid, so the searches
+  // sweep the grid's memory instead of jumping about. Only worth it on lists
+  // too long for the caches.
+  void SortDirty() {
+    const size_t n = dirty.size();
+    keys.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+      if (i + 2 * kAhead < n) __builtin_prefetch(&recs[size_t(dirty[i + 2 * kAhead])]);
+      const Record& r = recs[size_t(dirty[i])];
+      const uint32_t at = Filed(r) ? grid.OrderOf(r.box) : 0;
+      keys[i] = (uint64_t(at) << 32) | uint32_t(dirty[i]);
+    }
+    // Radix sort on the order, a byte a pass; passes where all keys agree are skipped.
+    size_t counts[4][256] = {};
+    for (uint64_t k : keys) {
+      for (int b = 0; b < 4; ++b) ++counts[b][(k >> (32 + 8 * b)) & 0xff];
+    }
+    keysTmp.resize(n);
+    for (int b = 0; b < 4; ++b) {
+      size_t* count = counts[b];
+      if (count[(keys[0] >> (32 + 8 * b)) & 0xff] == n) continue;
+      size_t sum = 0;
+      for (size_t& c : std::span(count, 256)) {
+        const size_t here = c;
+        c = sum;
+        sum += here;
+      }
+      for (uint64_t k : keys) keysTmp[count[(k >> (32 + 8 * b)) & 0xff]++] = k;
+      keys.swap(keysTmp);
+    }
+    for (size_t i = 0; i < n; ++i) dirty[i] = static_cast<Id>(uint32_t(keys[i]));
+  }
+
+  // Finds what every changed box overlaps now, into `near`. The searches only
+  // read, so the records and cells they need are asked for a few boxes ahead,
+  // overlapping the waits for memory on large worlds.
+  void FindOverlaps() {
+    const size_t n = dirty.size();
+    near.clear();
+    nearEnd.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+      if (i + 2 * kAhead < n) __builtin_prefetch(&recs[size_t(dirty[i + 2 * kAhead])]);
+      if (i + kAhead < n) {
+        const Record& ahead = recs[size_t(dirty[i + kAhead])];
+        if (Filed(ahead)) grid.Prefetch(ahead.box);
+      }
+      const Id d = dirty[i];
+      const Record& r = recs[size_t(d)];
+      if (Filed(r)) {
+        grid.ForEachOverlap(r.box, [&](Id c) {
+          if (c != d) near.push_back(c);
+        });
+      }
+      nearEnd[i] = near.size();
+    }
+  }
+
+  // Settles every changed box in turn, and frees the ids of removed ones.
+  void SettleAll(std::vector<Pair>& begun, std::vector<Pair>& ended) {
+    const size_t n = dirty.size();
+    for (size_t i = 0; i < n; ++i) {
+      if (i + 2 * kAhead < n) __builtin_prefetch(&recs[size_t(dirty[i + 2 * kAhead])]);
+      if (i + kAhead < n) {
+        // The partners it has now and those it will have.
+        const size_t j = i + kAhead;
+        const Record& ahead = recs[size_t(dirty[j])];
+        for (uint32_t k = 0; k < std::min(ahead.count, Record::kInline); ++k) {
+          __builtin_prefetch(&recs[size_t(ahead.inline_[k])]);
+        }
+        for (size_t k = nearEnd[j - 1]; k < nearEnd[j]; ++k) __builtin_prefetch(&recs[size_t(near[k])]);
+      }
+      const Id d = dirty[i];
+      Record& r = recs[size_t(d)];
+      r.dirty = false;
+      Settle(d, near.data() + (i > 0 ? nearEnd[i - 1] : 0), near.data() + nearEnd[i], begun, ended);
+      if (r.state != State::kRemoved) continue;
+      // Its pairs have all ended, so the id is free for the next Add.
+      r.state = State::kFree;
+      FreeSpill(r);
+      freeIds.push_back(d);
+    }
+    dirty.clear();
   }
 
   // Brings a changed box's pairs to what it overlaps now, `near`, reporting the
@@ -228,51 +321,9 @@ void TriggerWorld::Step(std::vector<Pair>& begun, std::vector<Pair>& ended) {
   begun.clear();
   ended.clear();
   w.grid.Tune();
-  const size_t n = w.dirty.size();
-  // First every changed box's overlaps, then the pairs. The searches only read, so
-  // the cells and records they need are asked for a few boxes ahead, to overlap
-  // the waits for memory on large worlds.
-  constexpr size_t kAhead = 8;
-  w.near.clear();
-  w.nearEnd.resize(n);
-  for (size_t i = 0; i < n; ++i) {
-    if (i + 2 * kAhead < n) __builtin_prefetch(&w.recs[size_t(w.dirty[i + 2 * kAhead])]);
-    if (i + kAhead < n) {
-      const Record& ahead = w.recs[size_t(w.dirty[i + kAhead])];
-      if (ahead.state == State::kLive && HasArea(ahead.box)) w.grid.Prefetch(ahead.box);
-    }
-    const Id d = w.dirty[i];
-    const Record& r = w.recs[size_t(d)];
-    if (r.state == State::kLive && HasArea(r.box)) {
-      w.grid.ForEachOverlap(r.box, [&](Id c) {
-        if (c != d) w.near.push_back(c);
-      });
-    }
-    w.nearEnd[i] = w.near.size();
-  }
-  for (size_t i = 0; i < n; ++i) {
-    if (i + 2 * kAhead < n) __builtin_prefetch(&w.recs[size_t(w.dirty[i + 2 * kAhead])]);
-    if (i + kAhead < n) {
-      // The partners it has now and those it will have.
-      const size_t j = i + kAhead;
-      const Record& ahead = w.recs[size_t(w.dirty[j])];
-      for (uint32_t k = 0; k < std::min(ahead.count, Record::kInline); ++k) {
-        __builtin_prefetch(&w.recs[size_t(ahead.inline_[k])]);
-      }
-      for (size_t k = w.nearEnd[j - 1]; k < w.nearEnd[j]; ++k) __builtin_prefetch(&w.recs[size_t(w.near[k])]);
-    }
-    const Id d = w.dirty[i];
-    Record& r = w.recs[size_t(d)];
-    r.dirty = false;
-    Id* base = w.near.data();
-    w.Settle(d, base + (i > 0 ? w.nearEnd[i - 1] : 0), base + w.nearEnd[i], begun, ended);
-    if (r.state != State::kRemoved) continue;
-    // Its pairs have all ended, so the id is free for the next Add.
-    r.state = State::kFree;
-    w.FreeSpill(r);
-    w.freeIds.push_back(d);
-  }
-  w.dirty.clear();
+  if (w.dirty.size() >= Impl::kSortFrom) w.SortDirty();
+  w.FindOverlaps();
+  w.SettleAll(begun, ended);
 }
 
 void TriggerWorld::Query(Vec2 p, std::vector<Id>& out) const {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "meta/BackLightRotateEffect.h"
+#include "meta/ChestPopup.h"
 #include "meta/Complete_CoinGroup.h"
 #include "meta/IconButtonEffect.h"
-#include "meta/ChestPopup.h"
 #include "meta/LosePopup2.h"
 #include "meta/Menu_CoinGroup.h"
 #include "meta/PausePopup2.h"

@@ -73,6 +73,8 @@ int64_t SpinPopup::NextFreeSpinTime() {
 bool SpinPopup::FreeSpinReady() { return NextFreeSpinTime() < Config::GetTimeStamp(); }
 
 void SpinPopup::OpenSpinPopup() {
+  // Reshuffling under a turning wheel would hand out another slot's prize.
+  if (isSpin) return;
   gameObject()->SetActive(true);
   Wire();
   if (Sound()) Sound()->PlaySound_Popup();

@@ -78,6 +78,15 @@ TEST_F(SpinPopupTest, ACoinSpinPaysLandsOnThePickedSlotAndTheRewardIsCreditedOnc
   EXPECT_EQ(Config::GetCoin(), 0);
   EXPECT_TRUE(spin->isSpin);
   EXPECT_TRUE(Shown(spin->lockGroup)) << "no second tap while it turns";
+  auto layout = [spin] {
+    std::vector<std::pair<Item, int>> out;
+    for (const ConfigItemShopData& d : spin->listSpinDatas) out.emplace_back(d.shopItemType, d.countItem);
+    return out;
+  };
+  const auto turning = layout();
+  GamePlayManager::instance->OpenSpinPopup();  // opened again while it turns: nothing moves
+  Frames(1);
+  EXPECT_EQ(layout(), turning);
   ClockAt(7);
   RewardPopup* reward = Land();
   EXPECT_FALSE(spin->isSpin);

@@ -3,20 +3,25 @@
 #include <string>
 
 #include "meta/BackLightRotateEffect.h"
+#include "meta/ChestPopup.h"
 #include "meta/Complete_CoinGroup.h"
 #include "meta/IconButtonEffect.h"
 #include "meta/LosePopup2.h"
 #include "meta/Menu_CoinGroup.h"
 #include "meta/PausePopup2.h"
 #include "meta/RatePopup.h"
+#include "meta/RewardPopup.h"
+#include "meta/SpinPopup.h"
 #include "meta/WinPopup2.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/PopupChest.h"
 #include "scenes/PopupCommon.h"
 #include "scenes/PopupKit.h"
 #include "scenes/PopupShop.h"
+#include "scenes/PopupSpin.h"
 #include "shell/Config.h"
 #include "shell/KwUIView.h"
 #include "tile/GamePlayManager.h"
@@ -167,6 +172,9 @@ void AddPlayPopups(tn::Scene& scene, GamePlayManager& controller, tn::GameObject
   WinPopup2* win = BuildWinPopup(canvas);
   LosePopup2* lose = BuildLosePopup(canvas);
   PausePopup2* pause = BuildPausePopup(canvas);
+  SpinPopup* spin = BuildSpinPopup(canvas);
+  ChestPopup* chest = BuildChestPopup(canvas);
+  RewardPopup* reward = BuildRewardPopup(canvas);
   RatePopup* rate = PopupCommon::BuildRatePopup(canvas);
   PopupShop::AddShopPopups(canvas, controller);
   PopupCommon::BuildToastHost(scene);
@@ -183,6 +191,18 @@ void AddPlayPopups(tn::Scene& scene, GamePlayManager& controller, tn::GameObject
   };
   p.OpenRatePopup = [r = tn::Ref<RatePopup>(rate)] {
     if (r) r->OpenRatePopup();
+  };
+  p.OpenSpinPopup = [s = tn::Ref<SpinPopup>(spin)] {
+    if (s) s->OpenSpinPopup();
+  };
+  p.OpenChestPopup = [c = tn::Ref<ChestPopup>(chest)](bool isFullStar) {
+    if (c) c->OpenChestPopup(isFullStar);
+  };
+  p.OpenRewardPopup = [r = tn::Ref<RewardPopup>(reward)](const std::vector<ConfigItemShopData>& datas, bool x2) {
+    if (r) r->OpenRewardPopup(datas, x2);
+  };
+  p.IsBlockingPopupShown = [s = tn::Ref<SpinPopup>(spin), other = p.IsBlockingPopupShown] {
+    return (s && s->gameObject()->activeSelf()) || (other && other());
   };
   p.ShowCoin = [b = tn::Ref<Menu_CoinGroup>(balance)] {
     if (b) b->ShowCoin();

@@ -9,6 +9,7 @@
 #include "DigitArt.h"
 #include "HandArt.h"
 #include "IconArt.h"
+#include "SpinArt.h"
 #include "TileArt.h"
 #include "UiArt.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   ok &= DigitArt::Write(dir);
   ok &= HandArt::Write(dir);
   ok &= BackgroundArt::Write(dir);
+  ok &= SpinArt::Write(dir);
   if (!ok) {
     std::fprintf(stderr, "artgen: could not write every picture under %s\n", dir.c_str());
     return 1;

@@ -3,11 +3,15 @@
 #include <cstdio>
 #include <string>
 
+#include "meta/ChestPopup.h"
 #include "meta/LevelPopup.h"
 #include "meta/Menu_CoinGroup.h"
 #include "meta/RatePopup.h"
+#include "meta/RewardPopup.h"
 #include "meta/SettingPopup.h"
 #include "meta/ShopPopup2.h"
+#include "meta/SpinPopup.h"
+#include "meta/StarChestButton.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "platform/tween/TransformTweens.h"
@@ -91,7 +95,7 @@ tn::Routine MenuManager::ShowSequence() {
   co_await tn::WaitSeconds(0.25f);
   PlayWidgets::ShowView(btnPlay.get());
   co_await tn::WaitSeconds(0.25f);
-  // The chest button's attention animation belongs to its own component.
+  if (StarChestButton* chest = btnChest ? btnChest->GetComponent<StarChestButton>() : nullptr) chest->SetAnimation();
   if (logo) {
     tn::Transform& t = logo->transform();
     tn::DOAnchorPosY(t, -30, 1).SetRelative().SetEase(tn::Ease::Linear).SetLoops(-1, tn::LoopType::Yoyo);
@@ -136,20 +140,27 @@ void MenuManager::OpenShopCoin() {
   shopPopup->OpenPopup();
 }
 
-void MenuManager::TouchSpin() { MissingPopup("spin wheel"); }
+void MenuManager::TouchSpin() {
+  if (!spinPopup) return MissingPopup("spin wheel");
+  spinPopup->OpenSpinPopup();
+}
 
 void MenuManager::OpenRatePopup() {
   if (!ratePopup) return MissingPopup("rating prompt");
   ratePopup->OpenRatePopup();
 }
 
-void MenuManager::OpenChestPopup(bool /*isFullStar*/) { MissingPopup("star chest"); }
+void MenuManager::OpenChestPopup(bool isFullStar) {
+  if (!chestPopup) return MissingPopup("star chest");
+  chestPopup->OpenChestPopup(isFullStar);
+}
 
 void MenuManager::CloseChestPopup() {}
 
-void MenuManager::OpenRewardPopup(const std::vector<ConfigItemShopData>& /*_listDatas*/, bool /*_isShowCollectx2*/) {
+void MenuManager::OpenRewardPopup(const std::vector<ConfigItemShopData>& _listDatas, bool _isShowCollectx2) {
   Config::gameState = Config::GAME_STATE::WIN;
-  MissingPopup("reward list");
+  if (!rewardPopup) return MissingPopup("reward list");
+  rewardPopup->OpenRewardPopup(_listDatas, _isShowCollectx2);
 }
 
 void MenuManager::SetRewardPpopup_Finished() {}

@@ -1,16 +1,22 @@
 #include "scenes/MenuScene.h"
 
 #include <string>
+#include <vector>
 
 #include "ads/AdsObjects.h"
 #include "meta/BasicGridAdapter.h"
+#include "meta/ChestPopup.h"
 #include "meta/ItemLevel.h"
 #include "meta/LevelPopup.h"
 #include "meta/MenuManager.h"
 #include "meta/Menu_CoinGroup.h"
 #include "meta/RatePopup.h"
+#include "meta/RewardPopup.h"
 #include "meta/SettingPopup.h"
 #include "meta/ShopPopup2.h"
+#include "meta/SpinButtonManager.h"
+#include "meta/SpinPopup.h"
+#include "meta/StarChestButton.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -20,10 +26,13 @@
 #include "platform/ui/RecyclingGrid.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "scenes/PopupChest.h"
 #include "scenes/PopupCommon.h"
 #include "scenes/PopupKit.h"
 #include "scenes/PopupShop.h"
+#include "scenes/PopupSpin.h"
 #include "scenes/ShellWidgets.h"
+#include "shell/ConfigItemShopData.h"
 #include "shell/KwUIButton.h"
 #include "shell/KwUIView.h"
 #include "shell/ShellAudio.h"
@@ -49,10 +58,10 @@ void AnchorTo(GameObject* o, Vec2 anchor) {
 // A round button at a side of the screen with its caption below it.
 GameObject* SideButton(const std::string& name, GameObject* parent, Vec2 pos, const std::string& icon,
                        const std::string& caption) {
-  GameObject* b = RoundButton(name, parent, pos, 170, "Sprite/ui/btn_round", icon);
-  tn::Image* pill = Picture(b, "CaptionBg", "Sprite/ui/toast", {0, -102}, {190, 64}, {1, 1, 1, 0.85f});
+  GameObject* b = RoundButton(name, parent, pos, 200, "Sprite/ui/btn_round", icon);
+  tn::Image* pill = Picture(b, "CaptionBg", "Sprite/ui/toast", {0, -120}, {220, 64}, {1, 1, 1, 0.85f});
   pill->preserveAspect = false;
-  Label(pill->gameObject(), "Caption", caption, {0, 2}, {170, 50}, 40, kWhite);
+  Label(pill->gameObject(), "Caption", caption, {0, 2}, {200, 52}, 40, kWhite);
   return b;
 }
 
@@ -180,12 +189,17 @@ void BuildMenu(tn::Scene& scene) {
 
   // Sides: the shop and the spin wheel on the left, the star chest on the right.
   menu->btnShop = SideButton("btnShop", screen, {-400, 620}, "Sprite/ui/suggest", "Shop");
-  menu->btnSpin = SideButton("btnSpin", screen, {-400, 380}, "Sprite/ui/video", "Spin");
-  menu->btnChest = SideButton("btnChest", screen, {400, 620}, "Sprite/ui/star_on", "Chest");
-  // Until the chest button has its own component, a tap says the chest is missing.
-  PlayWidgets::OnClick(menu->btnChest.get(), [] {
-    if (MenuManager::instance) MenuManager::instance->OpenChestPopup(true);
-  });
+  SpinButtonManager* spin = BuildSpinButton(screen, {-400, 360});
+  // The menu's own listener on the button opens the wheel.
+  spin->openSpinPopup = [] {};
+  menu->btnSpin = spin->gameObject();
+  StarChestButton* chest = BuildStarChestButton(screen, {400, 610});
+  chest->openChestPopup = [](bool isFullStar) {
+    if (MenuManager::instance) MenuManager::instance->OpenChestPopup(isFullStar);
+  };
+  menu->btnChest = chest->gameObject();
+  // Light on the dark progress bar, like the other captions of the menu.
+  if (auto* t = chest->txtChest ? chest->txtChest->GetComponent<tn::Text>() : nullptr) t->color = kWhite;
 
   // Middle and bottom: the level, play and the level select.
   tn::Image* levelPill = Picture(screen, "LevelBg", "Sprite/ui/toast", {0, -150}, {460, 110}, {1, 1, 1, 0.9f});
@@ -208,6 +222,23 @@ void BuildMenu(tn::Scene& scene) {
   };
   menu->settingPopup = setting;
   menu->ratePopup = PopupCommon::BuildRatePopup(popups);
+  SpinPopup* wheel = BuildSpinPopup(popups);
+  wheel->openRewardPopup = [](const std::vector<ConfigItemShopData>& datas, bool x2) {
+    if (MenuManager::instance) MenuManager::instance->OpenRewardPopup(datas, x2);
+  };
+  wheel->closeShopSucces = [] {
+    if (MenuManager::instance) MenuManager::instance->CloseShopSucces();
+  };
+  wheel->openShopCoin = [] {
+    if (MenuManager::instance) MenuManager::instance->OpenShopCoin();
+  };
+  menu->spinPopup = wheel;
+  menu->chestPopup = BuildChestPopup(popups);
+  RewardPopup* reward = BuildRewardPopup(popups);
+  reward->onFinished = [] {
+    if (MenuManager::instance) MenuManager::instance->SetRewardPpopup_Finished();
+  };
+  menu->rewardPopup = reward;
   // Last, so it draws above the popups that send the player to it.
   menu->shopPopup = PopupShop::BuildShopPopup(popups);
   PopupCommon::BuildToastHost(scene);

@@ -6,14 +6,17 @@
 #include <string>
 
 #include "meta/BasicGridAdapter.h"
+#include "meta/ChestPopup.h"
 #include "meta/ItemLevel.h"
 #include "meta/LevelPopup.h"
 #include "meta/MenuManager.h"
 #include "meta/Menu_CoinGroup.h"
 #include "meta/PausePopup2.h"
 #include "meta/RatePopup.h"
+#include "meta/RewardPopup.h"
 #include "meta/SettingPopup.h"
 #include "meta/ShopPopup2.h"
+#include "meta/SpinPopup.h"
 #include "meta/WinPopup2.h"
 #include "platform/Random.h"
 #include "platform/ui/Image.h"
@@ -23,7 +26,6 @@
 #include "platform/ui/UiRaycaster.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ShellScenes.h"
-#include "shell/ConfigItemShopData.h"
 #include "shell/KwUIButton.h"
 #include "shell/ShellFixture.h"
 #include "tile/GamePlayManager.h"
@@ -389,6 +391,41 @@ TEST_F(MenuSceneTest, TheHiddenCounterSwitchesHackModeOnForTheProcess) {
   EXPECT_EQ(game->level, 20);
 }
 
+TEST_F(MenuSceneTest, TheWheelPaysOutThroughTheMenusRewardPopupAndAFullChestOpens) {
+  Progress(3);
+  Config::SetCoin(Config::SPIN_PRICE);
+  Config::SetChestCountStar(Config::CHEST_STAR_MAX);
+  OpenMenu();
+  MenuManager* m = Menu();
+  Seconds(0.15);
+  EXPECT_GT(m->btnChest->transform().localScale().x, 1.01f) << "a full chest pulses from the end of the entrance";
+
+  Press(m->btnSpin.get());
+  Seconds(2.3);
+  SpinPopup* spin = SpinPopup::instance;
+  ASSERT_TRUE(spin->gameObject()->activeSelf());
+  Press(spin->btnCoin.get());
+  EXPECT_EQ(Config::currCoin, 0) << "paid for the spin";
+  Seconds(6.4);
+  RewardPopup* reward = RewardPopup::instance;
+  ASSERT_TRUE(reward->gameObject()->activeSelf()) << "the prize goes to the menu's reward popup";
+  EXPECT_EQ(Config::gameState, State::WIN);
+  ASSERT_EQ(reward->listDatas.size(), 1u);
+  Press(reward->btnClose.get());
+  Press(reward->btnClose.get());
+  Seconds(0.6);
+  EXPECT_FALSE(reward->gameObject()->activeSelf());
+  Press(spin->btnClose.get());
+  Seconds(0.6);
+  EXPECT_FALSE(spin->gameObject()->activeSelf());
+  EXPECT_EQ(Config::gameState, State::PLAYING) << "the wheel has hidden";
+
+  Press(m->btnChest.get());
+  EXPECT_TRUE(ChestPopup::instance->gameObject()->activeSelf());
+  EXPECT_EQ(Config::GetChestCountStar(), 0) << "opening empties the chest";
+  EXPECT_EQ(Active(), "Menu");
+}
+
 TEST_F(MenuSceneTest, SettingsRateOpensTheRatingPromptAndTheShopOpensFromTwoButtons) {
   Progress(3);
   OpenMenu();
@@ -411,15 +448,6 @@ TEST_F(MenuSceneTest, SettingsRateOpensTheRatingPromptAndTheShopOpensFromTwoButt
   EXPECT_FALSE(SettingPopup::instance->gameObject()->activeSelf());
   EXPECT_TRUE(RatePopup::instance->gameObject()->activeSelf()) << "through the menu controller";
 
-  testing::internal::CaptureStderr();
-  Menu()->TouchSpin();
-  Menu()->OpenRewardPopup({}, true);
-  EXPECT_EQ(Config::gameState, State::WIN) << "a reward is being handed out";
-  Menu()->CloseShopSucces();
-  EXPECT_EQ(Config::gameState, State::PLAYING);
-  std::string err = testing::internal::GetCapturedStderr();
-  for (const char* what : {"spin wheel", "reward list"})
-    EXPECT_NE(err.find(what), std::string::npos) << err;
   EXPECT_EQ(Active(), "Menu");
 }
 

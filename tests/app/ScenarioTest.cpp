@@ -145,15 +145,11 @@ TEST(ScenarioTest, FreshPlayerBootsIntoTheTutorialWinsLevelOneAndKeepsTheProgres
   EXPECT_EQ(Stored(dir / "data", "tut_1"), "1");
   EXPECT_EQ(Stored(dir / "data", "CURR_LEVEL"), "2");
 
-  // Third run: a returning player goes to the menu (while it is not built, the boot
-  // scene stays and says so); nothing stored is lost.
+  // Third run: a returning player goes to the menu; nothing stored is lost.
   ProgramRun again = RunTilenest({"--headless", "--data-dir", dir / "data", "--seconds", "3", "--dump", dir / "again.json"});
   ASSERT_EQ(again.status, 0) << again.err;
   json snap = Snapshot(dir / "again.json");
-  EXPECT_NE(snap["scene"], "Play");
-  if (snap["scene"] == "LoadScene") {
-    EXPECT_NE(again.err.find("\"Menu\""), std::string::npos) << again.err;
-  }
+  EXPECT_EQ(snap["scene"], "Menu");
   EXPECT_EQ(snap["game"]["currLevel"], 2);
   // The win's coins were credited on top of the 100 a new player starts with.
   EXPECT_EQ(snap["game"]["currCoin"], std::stoi(Stored(dir / "data", "coin")));

@@ -70,7 +70,7 @@ void WinPopup2::ShowWinPopup(int _level, int _countStar, int _coinValue) {
   // The chest gains what this win adds to the record of the picked level.
   addStar = countStar - Config::LevelStar(Config::currSelectLevel);
   Config::SetLevelStar(_level, countStar);
-  Config::SetChestCountStar(Config::GetChestCountStar() + addStar);
+  Config::SetChestCountStar(Config::CoinSum(Config::GetChestCountStar(), addStar));
 
   // Credited in memory only: the controller stores the balance right after.
   if (txtClaimCoin) txtClaimCoin->text = "+" + std::to_string(coinValue);

@@ -70,11 +70,11 @@ void WinPopup2::ShowWinPopup(int _level, int _countStar, int _coinValue) {
   // The chest gains what this win adds to the record of the picked level.
   addStar = countStar - Config::LevelStar(Config::currSelectLevel);
   Config::SetLevelStar(_level, countStar);
-  Config::SetChestCountStar(Config::GetChestCountStar() + addStar);
+  Config::SetChestCountStar(Config::CoinSum(Config::GetChestCountStar(), addStar));
 
   // Credited in memory only: the controller stores the balance right after.
   if (txtClaimCoin) txtClaimCoin->text = "+" + std::to_string(coinValue);
-  Config::currCoin += coinValue;
+  Config::currCoin = Config::CoinSum(Config::currCoin, coinValue);
 
   gameObject()->SetActive(true);
   Block(true);
@@ -143,7 +143,7 @@ void WinPopup2::ClaimxReward() {
   // One credit per popup, however the video ends.
   if (claimed_) return;
   claimed_ = true;
-  Config::SetCoin(Config::currCoin + xReward);
+  Config::SetCoin(Config::CoinSum(Config::currCoin, xReward));
   StartRoutine(AfterClaim());
 }
 

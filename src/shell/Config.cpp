@@ -1,6 +1,8 @@
 #include "shell/Config.h"
 
 #include <charconv>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -96,19 +98,26 @@ void Config::SetCoin(int coinValue) {
 
 int Config::GetCoin() { return ReadInt(COIN, 100); }
 
+int Config::CoinSum(int a, int b) {
+  int64_t sum = static_cast<int64_t>(a) + b;
+  if (sum > INT_MAX) return INT_MAX;
+  if (sum < INT_MIN) return INT_MIN;
+  return static_cast<int>(sum);
+}
+
 void Config::BuySucces_ItemShop(const ConfigItemShopData& item) {
   switch (item.shopItemType) {
     case SHOPITEM::COIN:
-      SetCoin(currCoin + item.countItem);
+      SetCoin(CoinSum(currCoin, item.countItem));
       return;
     case SHOPITEM::UNDO:
-      SetCount_ItemHelp(ITEMHELP_TYPE::UNDO, GetCount_ItemHelp(ITEMHELP_TYPE::UNDO) + item.countItem);
+      SetCount_ItemHelp(ITEMHELP_TYPE::UNDO, CoinSum(GetCount_ItemHelp(ITEMHELP_TYPE::UNDO), item.countItem));
       return;
     case SHOPITEM::SUGGEST:
-      SetCount_ItemHelp(ITEMHELP_TYPE::SUGGEST, GetCount_ItemHelp(ITEMHELP_TYPE::SUGGEST) + item.countItem);
+      SetCount_ItemHelp(ITEMHELP_TYPE::SUGGEST, CoinSum(GetCount_ItemHelp(ITEMHELP_TYPE::SUGGEST), item.countItem));
       return;
     case SHOPITEM::SHUFFLE:
-      SetCount_ItemHelp(ITEMHELP_TYPE::SHUFFLE, GetCount_ItemHelp(ITEMHELP_TYPE::SHUFFLE) + item.countItem);
+      SetCount_ItemHelp(ITEMHELP_TYPE::SHUFFLE, CoinSum(GetCount_ItemHelp(ITEMHELP_TYPE::SHUFFLE), item.countItem));
       return;
   }
 }
@@ -228,9 +237,10 @@ LevelStars Config::DecodeLevelStars(const std::string& text, std::string& skippe
 int Config::LevelStar(int level) { return currDic_LevelStars.Get(level); }
 
 int Config::GetCountStars() {
-  int sum = 0;
+  // Wide sum: a hand-edited "levelStar" may hold star counts up to the int limit.
+  int64_t sum = 0;
   for (const auto& e : currDic_LevelStars.Entries()) sum += e.second;
-  return sum;
+  return sum > INT_MAX ? INT_MAX : static_cast<int>(sum);
 }
 
 // ---- Star chest ----
@@ -263,7 +273,9 @@ int64_t Config::GetSpinLastTime() {
   return 0;
 }
 
-bool Config::CheckSpinAvaiable() { return GetSpinLastTime() + TIME_SPIN < GetTimeStamp(); }
+// Subtracts from the clock, not adds to the stored stamp: a hand-edited stamp near the
+// int64 limit must not overflow.
+bool Config::CheckSpinAvaiable() { return GetSpinLastTime() < GetTimeStamp() - TIME_SPIN; }
 
 // ---- Tutorials and hints ----
 

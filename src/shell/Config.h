@@ -108,6 +108,8 @@ class Config {
   static void SetCoin(int coinValue);
   // The stored balance (100 on a fresh install); does not touch currCoin.
   static int GetCoin();
+  // a + b held at the int limits: a hand-edited balance must not overflow a reward.
+  static int CoinSum(int a, int b);
   // Grants a reward or purchase (coins or boosters); the price is not charged here.
   static void BuySucces_ItemShop(const ConfigItemShopData& itemShopData);
   // The shop item that grants a booster.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -63,6 +64,9 @@ bool ToFloat(const std::string& s, float* out) {
   return ec == std::errc() && p == end && std::isfinite(*out);
 }
 
+// Largest distance of a floor origin from cell 0 in either direction.
+constexpr int kMaxOrigin = 1000000;
+
 // Reads one level file line by line, remembering where each floor's rows start.
 class LevelTextReader {
  public:
@@ -98,6 +102,8 @@ class LevelTextReader {
     size_t semi = s.find(';');
     if (semi != std::string::npos) s = s.substr(0, semi);
     std::vector<std::string> w = SplitWords(s);
+    // Trim keeps form feeds and vertical tabs, which the word split drops.
+    if (w.empty()) return true;
     const std::string& key = w[0];
     std::vector<std::string> args(w.begin() + 1, w.end());
     if (key == "floor") return ReadFloorHeader(args);
@@ -194,6 +200,9 @@ class LevelTextReader {
     if (!ToFloat(args[3], &floor.offsetY)) return Fail("floor offset: bad number '" + args[3] + "'");
     if (!ToInt(args[5], &originCol_)) return Fail("floor origin: bad whole number '" + args[5] + "'");
     if (!ToInt(args[6], &originRow_)) return Fail("floor origin: bad whole number '" + args[6] + "'");
+    // Cells are column and row minus the origin: a far origin would overflow them.
+    if (std::abs(static_cast<long long>(originCol_)) > kMaxOrigin || std::abs(static_cast<long long>(originRow_)) > kMaxOrigin)
+      return Fail("floor origin: outside -" + std::to_string(kMaxOrigin) + ".." + std::to_string(kMaxOrigin));
     level_.floors.push_back(floor);
     level_.lines.floors.push_back(line_);
     floorLine_ = line_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ctime>
 
 #include "ShellFixture.h"
@@ -223,6 +224,28 @@ TEST_F(ConfigTest, SpinTimeThatIsNotAnIntegerReadsZero) {
   }
   store->SetString("spin_lastTime", "-42");
   EXPECT_EQ(Config::GetSpinLastTime(), -42);
+}
+
+// Hand-edited values at the int limits: sums hold at the limit instead of overflowing.
+TEST_F(ConfigTest, SumsOfHandEditedValuesStayInRange) {
+  store->SetString("spin_lastTime", "9223372036854775807");
+  EXPECT_FALSE(Config::CheckSpinAvaiable());
+  store->SetString("spin_lastTime", "-9223372036854775808");
+  EXPECT_TRUE(Config::CheckSpinAvaiable());
+
+  store->SetString("levelStar", R"(["1_2147483647","2_3"])");
+  Config::GetLevelStar();
+  EXPECT_EQ(Config::GetCountStars(), INT_MAX);
+
+  store->SetInt("coin", INT_MAX);
+  store->SetInt("UNDO", INT_MAX);
+  Reload();
+  Config::BuySucces_ItemShop({Config::SHOPITEM::COIN, 50, 0});
+  EXPECT_EQ(Config::GetCoin(), INT_MAX);
+  Config::BuySucces_ItemShop({Config::SHOPITEM::UNDO, 2, 0});
+  EXPECT_EQ(Config::GetCount_ItemHelp(IH::UNDO), INT_MAX);
+  EXPECT_EQ(Config::CoinSum(INT_MIN, -1), INT_MIN);
+  EXPECT_EQ(Config::CoinSum(20, -5), 15);
 }
 
 TEST_F(ConfigTest, TimeStampCountsFrom2020Utc) {

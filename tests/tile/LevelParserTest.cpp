@@ -109,7 +109,16 @@ INSTANTIATE_TEST_SUITE_P(
                             "Level9.txt:1: floor 0 has no grid rows"},
                     BadText{"floor 0 offset 0 0\n", "Level9.txt:1: floor line must read"},
                     BadText{"floor 0 offset 0 zero origin 0 0\n", "Level9.txt:1: floor offset: bad number 'zero'"},
-                    BadText{"floor 0 offset 0 0 origin 0 0\n| # | #\n", "Level9.txt:2: unexpected text after"}));
+                    BadText{"floor 0 offset 0 0 origin 0 0\n| # | #\n", "Level9.txt:2: unexpected text after"},
+                    BadText{"floor 0 offset 0 0 origin -2147483648 0\n| # |\n", "Level9.txt:1: floor origin: outside"},
+                    BadText{"floor 0 offset 0 0 origin 0 -2147483648\n| # |\n", "Level9.txt:1: floor origin: outside"}));
+
+// Form feeds and vertical tabs are blank space, not a line with an empty keyword.
+TEST(LevelParserTest, LinesOfOtherBlankCharactersAreSkipped) {
+  LevelData level = MustParse("items 1\n\v\n\f ; page\nfloor 0 offset 0 0 origin 0 0\n| # |\n");
+  ASSERT_EQ(level.floors.size(), 1u);
+  EXPECT_EQ(level.floors[0].cells.size(), 1u);
+}
 
 struct BadLevel {
   const char* text;

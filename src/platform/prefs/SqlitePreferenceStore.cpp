@@ -165,7 +165,13 @@ bool MoveAside(const std::string& path, std::string* aside, std::string* why) {
   }
   for (const char* suffix : {"-wal", "-shm"}) {
     std::error_code sec;
-    if (fs::exists(path + suffix, sec)) fs::rename(path + suffix, *aside + suffix, sec);
+    if (!fs::exists(path + suffix, sec)) continue;
+    fs::rename(path + suffix, *aside + suffix, sec);
+    // A log left beside a fresh store would be replayed into it.
+    if (sec && std::string(suffix) == "-wal") {
+      *why = "cannot move its log aside: " + sec.message();
+      return false;
+    }
   }
   return true;
 }

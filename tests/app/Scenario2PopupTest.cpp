@@ -202,4 +202,55 @@ TEST_F(Scenario2PopupTest, WinPopupCreditsOnceDoublesByVideoAndMovesOn) {
   }
 }
 
+// The pause popup's ways back to play, its switches kept in the store, and a booster bought
+// at a count of zero: the price is taken once, the count rises, and closing returns to play.
+TEST_F(Scenario2PopupTest, PauseAndBoosterPopupsReturnToPlayAndKeepTheirChoices) {
+  const std::string pause = "wait 2.5\ntap 104 112\nwait 1\n", buy = "wait 2.5\ntap 540 1730\nwait 2\n";
+  struct Case {
+    const char* name;
+    std::string script;
+    int coins, suggest;
+    const char *scene, *state, *sound;
+    int coinsAfter, suggestAfter;
+  } cases[] = {
+      {"continue", pause + "tap 540 890\nwait 1\n", 100, 4, "Play", "PLAYING", "", 100, 4},
+      {"close", pause + "tap 910 420\nwait 1\n", 100, 4, "Play", "PLAYING", "", 100, 4},
+      {"switches off", pause + "tap 310 670\nwait 0.5\ntap 540 670\nwait 0.5\ntap 540 890\nwait 1\n", 100, 4, "Play", "PLAYING", "0", 100, 4},
+      {"restart", pause + "tap 540 1070\nwait 3\n", 100, 4, "Play", "PLAYING", "", 100, 4},
+      {"home", pause + "tap 540 1250\nwait 4\n", 100, 4, "Menu", nullptr, "", 100, 4},
+      {"buy then close", buy + "tap 540 1155\nwait 1.5\ntap 910 490\nwait 1.5\n", 500, 0, "Play", "PLAYING", "", 470, 1},
+      {"buy one short", buy + "tap 540 1155\nwait 1.5\n", 29, 0, "Play", "SHOP", "", 29, 0},
+      {"close unbought", buy + "tap 910 490\nwait 1.5\n", 500, 0, "Play", "PLAYING", "", 500, 0},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string data = dir_ / ("pause" + std::to_string(n++));
+    Store(data, "CURR_LEVEL", 6);
+    Store(data, "coin", c.coins);
+    Store(data, "SUGGEST", c.suggest);
+    Run(data, c.script + "dump " + dir_ / "end.json\n");
+    json end = Snapshot(dir_ / "end.json");
+    EXPECT_EQ(end["scene"], c.scene) << c.name;
+    if (c.state) {
+      EXPECT_EQ(end["game"]["gameState"], c.state) << c.name;
+    }
+    EXPECT_EQ(end["game"]["currCoin"], c.coinsAfter) << c.name;
+    EXPECT_EQ(Stored(data, "coin"), std::to_string(c.coinsAfter)) << c.name;
+    EXPECT_EQ(Stored(data, "SUGGEST"), std::to_string(c.suggestAfter)) << c.name;
+    EXPECT_EQ(Stored(data, "sound"), c.sound) << c.name;
+    EXPECT_EQ(Stored(data, "music"), c.sound) << c.name;
+    if (std::string(c.scene) == "Play") {
+      EXPECT_EQ(end["game"]["tiles"].size(), 6u) << c.name;
+    }
+    if (c.state && std::string(c.state) == "PLAYING") {
+      EXPECT_TRUE(Active(end, "PausePopup2").is_null()) << c.name;
+      EXPECT_TRUE(Active(end, "BuyItemPopup").is_null()) << c.name;
+    }
+    if (std::string(c.name) == "buy one short") {
+      EXPECT_FALSE(Active(end, "ShopPopup2").is_null());
+      EXPECT_FALSE(Active(end, "BuyItemPopup").is_null());
+    }
+  }
+}
+
 }  // namespace

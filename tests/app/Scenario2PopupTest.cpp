@@ -253,4 +253,55 @@ TEST_F(Scenario2PopupTest, PauseAndBoosterPopupsReturnToPlayAndKeepTheirChoices)
   }
 }
 
+// From the menu: a full star chest opened and claimed by video credits its rewards once and
+// empties; a spin for coins charges its price once, and one coin short opens the shop.
+TEST_F(Scenario2PopupTest, MenuChestAndSpinChargeAndCreditOnce) {
+  const std::string data = dir_ / "chest";
+  Store(data, "chest_countStar", 15);
+  WriteFile(dir_ / "c.txt", "wait 2\ntap 940 350\nwait 8\ndump " + dir_ / "chest.json\n" + "tap 540 1250\nwait 0.3\ntap 540 1250\nwait 40\n" +
+                                Tap(kVideoClose) + "wait 3\ndump " + dir_ / "claimed.json\n");
+  ProgramRun r = RunTilenest({"--headless", "--data-dir", data, "--scene", "Menu", "--ads-fill", "1", "--script", dir_ / "c.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  ExpectClean(r);
+  json chest = Snapshot(dir_ / "chest.json");
+  ASSERT_EQ(chest["scene"], "Menu");
+  EXPECT_EQ(Active(chest, "ChestPopup/popup/btnWatchAds")["screen"], json::array({540, 1250}));
+  const int coins = 100;  // what a new player holds
+  json claimed = Snapshot(dir_ / "claimed.json");
+  EXPECT_TRUE(Active(claimed, "ChestPopup").is_null());
+  EXPECT_EQ(Stored(data, "chest_countStar"), "0");
+  const int gained = claimed["game"]["currCoin"].get<int>() - coins;
+  int boosters = 0;  // boosters gained over a new player's 3 undo, 4 suggest and 4 shuffle
+  for (auto [key, start] : {std::pair<const char*, int>{"UNDO", 3}, {"SUGGEST", 4}, {"SHUFFLE", 4}}) {
+    const std::string v = Stored(data, key);
+    boosters += (v.empty() ? start : std::stoi(v)) - start;
+  }
+  int shown = 0;  // the rewards the popup listed, counted once each
+  for (const auto& o : chest["objects"]) {
+    const std::string p = o["path"];
+    if (o["active"] == true && p.find("contentReward/RewardItem/txtCountItem") != std::string::npos)
+      shown += std::stoi(o["text"].get<std::string>().substr(1));
+  }
+  EXPECT_GT(gained, 0);
+  EXPECT_EQ(Stored(data, "coin"), std::to_string(claimed["game"]["currCoin"].get<int>()));
+  EXPECT_EQ(gained + boosters, shown) << "coins and boosters credited once each";
+
+  for (int start : {150, 149}) {
+    const std::string spin = dir_ / ("spin" + std::to_string(start));
+    Store(spin, "coin", start);
+    WriteFile(dir_ / "s.txt", "wait 2\ntap 140 600\nwait 2\ntap 540 1465\nwait 0.2\ntap 540 1465\nwait 10\ndump " + dir_ / "spin.json\n");
+    ProgramRun s = RunTilenest({"--headless", "--data-dir", spin, "--scene", "Menu", "--script", dir_ / "s.txt"});
+    ASSERT_EQ(s.status, 0) << s.err;
+    ExpectClean(s);
+    json snap = Snapshot(dir_ / "spin.json");
+    if (start == 149) {
+      EXPECT_EQ(Stored(spin, "coin"), "149");
+      EXPECT_FALSE(Active(snap, "ShopPopup2").is_null());
+      continue;
+    }
+    EXPECT_EQ(Stored(spin, "coin"), "0");  // the prize waits for Collect
+    EXPECT_FALSE(Active(snap, "RewardPopup").is_null());
+  }
+}
+
 }  // namespace

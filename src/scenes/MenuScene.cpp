@@ -92,13 +92,14 @@ tn::Image* BuildLogo(GameObject* parent) {
   auto* hit = logo->AddComponent<tn::Image>();
   hit->color = Color::Clear();
   const char* tiles[3] = {"Sprite/fruits/1", "Sprite/fruits/9", "Sprite/fruits/4"};
-  const Vec2 at[3] = {{-200, 110}, {0, 150}, {200, 110}};
+  // Close enough together to stand clear of the side buttons.
+  const Vec2 at[3] = {{-175, 110}, {0, 150}, {175, 110}};
   const float turn[3] = {10, 0, -10};
   for (int i = 0; i < 3; ++i) {
     const std::string n = std::to_string(i);
-    tn::Image* shadow = Picture(logo, "TileShadow" + n, "Sprite/tile/shadow", at[i] + Vec2{6, -14}, {200, 200}, kShadow);
-    tn::Image* tile = Picture(logo, "Tile" + n, "Sprite/tile/bg", at[i], {200, 200});
-    Picture(tile->gameObject(), "Fruit", tiles[i], {0, 8}, {140, 140});
+    tn::Image* shadow = Picture(logo, "TileShadow" + n, "Sprite/tile/shadow", at[i] + Vec2{6, -14}, {180, 180}, kShadow);
+    tn::Image* tile = Picture(logo, "Tile" + n, "Sprite/tile/bg", at[i], {180, 180});
+    Picture(tile->gameObject(), "Fruit", tiles[i], {0, 8}, {126, 126});
     for (tn::Image* img : {shadow, tile}) img->transform().SetLocalRotation(turn[i]);
   }
   Picture(logo, "Ribbon", "Sprite/ui/panel_header", {0, -110}, {900, 250});

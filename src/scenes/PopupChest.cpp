@@ -129,7 +129,7 @@ ChestPopup* BuildChestPopup(GameObject* canvas) {
   // The closed chest flies in from the right and lands where the open one shows.
   GameObject* drop = Node("ChestDrop", root, {kChestPos.x, kChestPos.y + 338}, {10, 10});
   chest->objChest2 = MakeChest(drop, "objChest2", {390, -173}, false);
-  chest->fx1 = Fx(root, "fx1", kChestPos, "", 60, false, {1, 0.4f, 0.5f, 1}, {0.4f, 0.7f, 1, 1});
+  chest->fx1 = Fx(root, "fx1", kChestPos, "Sprite/ui/glow", 40, false, {1, 0.95f, 0.6f, 1}, {1, 0.6f, 0.3f, 0});
   chest->fx2 = Fx(root, "fx2", kChestPos, "Sprite/ui/star_on", 16, false, {1, 1, 1, 1}, {1, 1, 1, 0});
   chest->fx3 = Fx(root, "fx3", kChestPos, "Sprite/ui/star_on", 4, true, {1, 1, 0.8f, 1}, {1, 1, 1, 0});
   chest->lockGroup = Blocker(root);
@@ -161,6 +161,9 @@ StarChestButton* BuildStarChestButton(GameObject* parent, Vec2 pos) {
   fill->type = tn::ImageType::Filled;
   fill->fillMethod = tn::FillMethod::Horizontal;
   tn::Text* text = Label(bar, "txtChest", "0/15", {0, 2}, {180, 40}, 32);
+  // Dark on the yellow fill, so the count reads at any fill.
+  text->color = tn::Color::Hex(0x5a2d0c);
+  text->bold = true;
   auto* button = b->AddComponent<StarChestButton>();
   button->btnChest = b;
   button->imgChest = fill;

@@ -27,6 +27,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/ShellScenes.h"
 #include "shell/KwUIButton.h"
+#include "scenes/SceneFixture.h"
 #include "shell/ShellFixture.h"
 #include "tile/GamePlayManager.h"
 #include "tile/PlayWidgets.h"
@@ -36,7 +37,7 @@ namespace {
 
 using State = Config::GAME_STATE;
 
-class MenuSceneTest : public ShellFixture {
+class MenuSceneTest : public SceneFixture {
  protected:
   MenuSceneTest() {
     RegisterGameScenes(engine);
@@ -65,20 +66,6 @@ class MenuSceneTest : public ShellFixture {
     while (Active() != scene && engine.time().time() - start < limit) engine.Frame();
   }
   bool Shown(tn::GameObject* o) { return o && o->activeInHierarchy(); }
-  void Tap(tn::Vec2 p) {
-    backend.Move(p);
-    backend.Press(p);
-    Frames(1);
-    backend.Release(p);
-    Frames(1);
-  }
-  // Taps a kit button at its place on screen and waits out its click.
-  void Press(tn::GameObject* button) {
-    ASSERT_TRUE(button);
-    ASSERT_TRUE(button->activeInHierarchy()) << button->name() << " is not on screen";
-    Tap(PlayWidgets::ScreenPoint(button));
-    Seconds(0.3);
-  }
   // Opens the level select from the menu's button and waits for the list.
   void OpenLevels() {
     Press(Menu()->btnLevel.get());

@@ -12,12 +12,13 @@
 #include "platform/ui/Text.h"
 #include "scenes/PopupCommon.h"
 #include "scenes/PopupKit.h"
+#include "scenes/SceneFixture.h"
 #include "shell/ShellFixture.h"
 #include "tile/PlayWidgets.h"
 
 namespace {
 
-class PopupCommonTest : public ShellFixture {
+class PopupCommonTest : public SceneFixture {
  protected:
   PopupCommonTest() {
     engine.scenes().Register("Popups", [](tn::Scene& scene) {
@@ -28,15 +29,6 @@ class PopupCommonTest : public ShellFixture {
     });
     engine.scenes().LoadScene("Popups");
     Frames(2);
-  }
-  void Press(const tn::Ref<tn::GameObject>& button) {
-    ASSERT_TRUE(button && button->activeInHierarchy());
-    tn::Vec2 p = PlayWidgets::ScreenPoint(button.get());
-    backend.Press(p);
-    Frames(1);
-    backend.Release(p);
-    Frames(1);
-    Seconds(0.3);
   }
   bool RateOpen() { return RatePopup::instance->gameObject()->activeSelf(); }
   int ToastCount() {

@@ -19,6 +19,7 @@
 #include "shell/KwUIView.h"
 #include "shell/MusicManager.h"
 #include "shell/ShellAudio.h"
+#include "scenes/SceneFixture.h"
 #include "shell/ShellFixture.h"
 #include "tile/GamePlayManager.h"
 #include "tile/PlayWidgets.h"
@@ -28,7 +29,7 @@ namespace {
 
 using State = Config::GAME_STATE;
 
-class PopupPlayTest : public ShellFixture {
+class PopupPlayTest : public SceneFixture {
  protected:
   PopupPlayTest() {
     MobAdsNetwork::instance = nullptr;
@@ -52,18 +53,6 @@ class PopupPlayTest : public ShellFixture {
   void Win(int stars) {
     Game()->starGroup->currStar = stars;
     Game()->SetGameWin();
-  }
-  // Taps a kit button at its place on screen and waits out its click.
-  void Press(const tn::Ref<tn::GameObject>& button) {
-    ASSERT_TRUE(button);
-    ASSERT_TRUE(button->activeInHierarchy()) << button->name() << " is not on screen";
-    tn::Vec2 p = PlayWidgets::ScreenPoint(button.get());
-    backend.Move(p);
-    backend.Press(p);
-    Frames(1);
-    backend.Release(p);
-    Frames(1);
-    Seconds(0.3);
   }
   bool Shown(const tn::Ref<tn::GameObject>& o) { return o && o->activeInHierarchy(); }
   bool Shown(const tn::Ref<KwUIView>& v) { return v && v->gameObject()->activeInHierarchy(); }

@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/PlayScene.h"
 #include "shell/KwUIView.h"
+#include "scenes/SceneFixture.h"
 #include "shell/ShellFixture.h"
 #include "tile/GamePlayManager.h"
 #include "tile/PlayWidgets.h"
@@ -30,7 +31,7 @@ using Booster = Config::ITEMHELP_TYPE;
 constexpr int64_t kDay1 = 1773144000;
 constexpr int64_t kDay2 = kDay1 + 86400;
 
-class ShopPopupTest : public ShellFixture {
+class ShopPopupTest : public SceneFixture {
  protected:
   ShopPopupTest() {
     MobAdsNetwork::instance = nullptr;
@@ -66,18 +67,6 @@ class ShopPopupTest : public ShellFixture {
   T* Entry(const std::string& name) {
     tn::GameObject* o = Shop()->scrollView->content->Find(name);
     return o ? o->GetComponent<T>() : nullptr;
-  }
-  // Taps a kit button at its place on screen and waits out its click.
-  void Press(const tn::Ref<tn::GameObject>& button) {
-    ASSERT_TRUE(button);
-    ASSERT_TRUE(button->activeInHierarchy()) << button->name() << " is not on screen";
-    tn::Vec2 p = PlayWidgets::ScreenPoint(button.get());
-    backend.Move(p);
-    backend.Press(p);
-    Frames(1);
-    backend.Release(p);
-    Frames(1);
-    Seconds(0.3);
   }
   bool Shown(const tn::Ref<tn::GameObject>& o) { return o && o->activeInHierarchy(); }
   std::vector<std::string> Toasts() {

@@ -13,12 +13,13 @@
 #include "scenes/PlayScene.h"
 #include "shell/Config.h"
 #include "shell/KwUIButton.h"
+#include "scenes/SceneFixture.h"
 #include "shell/ShellFixture.h"
 #include "shell/TimeStamps.h"
 #include "tile/GamePlayManager.h"
 #include "tile/PlayWidgets.h"
 
-class SpinTestFixture : public ShellFixture {
+class SpinTestFixture : public SceneFixture {
  protected:
   // A Unix time well after 2020 for the pinned clock.
   static constexpr int64_t kNow = 1800000000;
@@ -49,18 +50,6 @@ class SpinTestFixture : public ShellFixture {
   // Moves the pinned clock on by that many seconds from kNow.
   static void ClockAt(int64_t secondsAfter) { TimeStamps::SetNowForTest(kNow + secondsAfter); }
 
-  // Taps a kit button at its place on screen and waits out its click.
-  void Press(const tn::Ref<tn::GameObject>& button) {
-    ASSERT_TRUE(button);
-    ASSERT_TRUE(button->activeInHierarchy()) << button->name() << " is not on screen";
-    tn::Vec2 p = PlayWidgets::ScreenPoint(button.get());
-    backend.Move(p);
-    backend.Press(p);
-    Frames(1);
-    backend.Release(p);
-    Frames(1);
-    Seconds(0.3);
-  }
   static bool Shown(const tn::Ref<tn::GameObject>& o) { return o && o->activeInHierarchy(); }
   static bool Interactable(const tn::Ref<tn::GameObject>& o) { return PlayWidgets::Interactable(o.get()); }
   std::vector<std::string> Toasts() {

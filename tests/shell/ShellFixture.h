@@ -112,11 +112,7 @@ class ShellFixture : public ::testing::Test {
   // What boot loads from the store, as after a restart of the process.
   void Reload() {
     Config::ResetState();
-    Config::GetSound();
-    Config::GetMusic();
-    Config::currCoin = Config::GetCoin();
-    Config::GetCurrLevel();
-    Config::GetLevelStar();
+    Config::LoadProgress();
   }
 
   tn::GameObject* Make(const std::string& name, tn::GameObject* parent = nullptr) {

@@ -10,62 +10,24 @@
 #include <set>
 
 #include "Program.h"
+#include "Scenario.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-std::string Stored(const std::string& dir, const std::string& key) {
-  std::string out = RunTilenest({"prefs", "--data-dir", dir, "get", key}).out;
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-  return out;
-}
+using namespace scenario;
 
 void Store(const std::string& dir, const std::string& key, int value) {
   ASSERT_EQ(RunTilenest({"prefs", "--data-dir", dir, "set", key, "int", std::to_string(value)}).status, 0);
 }
 
-json Snapshot(const std::string& file) {
-  std::string text = ReadFile(file);
-  return text.empty() ? json() : json::parse(text);
-}
-
 // The first active object whose path ends with the given name.
-json Active(const json& snap, const std::string& name) {
-  for (const auto& o : snap["objects"]) {
-    const std::string p = o["path"];
-    if (o["active"] != true) continue;
-    if (p == name || (p.size() > name.size() && p.compare(p.size() - name.size() - 1, std::string::npos, "/" + name) == 0))
-      return o;
-  }
-  return nullptr;
-}
+json Active(const json& snap, const std::string& name) { return ObjectNamed(snap, name, true); }
 
 std::string Tap(const json& at) {
   return "tap " + std::to_string(at[0].get<int>()) + " " + std::to_string(at[1].get<int>()) + "\n";
 }
-
-void ExpectClean(const ProgramRun& r) {
-  for (const char* bad : {"AddressSanitizer", "runtime error", "LeakSanitizer", "Segmentation"})
-    EXPECT_EQ(r.err.find(bad), std::string::npos) << r.err;
-}
-
-// Shipped pictures and sounds with our own level files, read through TILENEST_ASSETS.
-class LevelAssets {
- public:
-  explicit LevelAssets(const std::map<int, std::string>& levels) {
-    for (const auto& entry : fs::directory_iterator(TN_SOURCE_ASSETS))
-      if (entry.path().filename() != "DM_Level") fs::create_symlink(entry.path(), fs::path(dir_.path()) / entry.path().filename());
-    fs::create_directory(dir_ / "DM_Level");
-    for (const auto& [n, text] : levels) WriteFile(dir_ / ("DM_Level/Level" + std::to_string(n) + ".txt"), text);
-    setenv("TILENEST_ASSETS", dir_.path().c_str(), 1);
-  }
-  ~LevelAssets() { unsetenv("TILENEST_ASSETS"); }
-
- private:
-  tn::test::TempDir dir_;
-};
 
 // Level 2: seven types, every tile free, so seven different taps fill the bar and lose.
 // Level 5: one free triple, so three taps win. Level 6 follows the win.

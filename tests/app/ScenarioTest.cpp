@@ -10,28 +10,18 @@
 #include <set>
 
 #include "Program.h"
+#include "Scenario.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
+using namespace scenario;
 
 ProgramRun Prefs(const std::string& dir, const std::vector<std::string>& args) {
   std::vector<std::string> all{"prefs", "--data-dir", dir};
   all.insert(all.end(), args.begin(), args.end());
   return RunTilenest(all);
-}
-
-std::string Stored(const std::string& dir, const std::string& key) {
-  std::string out = Prefs(dir, {"get", key}).out;
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-  return out;
-}
-
-json Snapshot(const std::string& file) {
-  std::string text = ReadFile(file);
-  return text.empty() ? json() : json::parse(text);
 }
 
 json ObjectAt(const json& snap, const std::string& path) {
@@ -40,43 +30,9 @@ json ObjectAt(const json& snap, const std::string& path) {
   return nullptr;
 }
 
-// The first object whose path ends with the given name.
-json ObjectNamed(const json& snap, const std::string& name) {
-  for (const auto& o : snap["objects"]) {
-    const std::string p = o["path"];
-    if (p == name || (p.size() > name.size() && p.compare(p.size() - name.size() - 1, std::string::npos, "/" + name) == 0))
-      return o;
-  }
-  return nullptr;
-}
-
 std::string Tap(const json& tile) {
   return "tap " + std::to_string(tile["screen"][0].get<int>()) + " " + std::to_string(tile["screen"][1].get<int>()) + "\n";
 }
-
-// No sanitizer or crash report in a run's messages.
-void ExpectClean(const ProgramRun& r) {
-  for (const char* bad : {"AddressSanitizer", "runtime error", "LeakSanitizer", "Segmentation"})
-    EXPECT_EQ(r.err.find(bad), std::string::npos) << r.err;
-}
-
-// An assets folder that shares the shipped pictures and sounds but carries its own
-// level files; the program reads it through TILENEST_ASSETS while the object lives.
-class LevelAssets {
- public:
-  explicit LevelAssets(const std::map<int, std::string>& levels) {
-    for (const auto& entry : fs::directory_iterator(TN_SOURCE_ASSETS))
-      if (entry.path().filename() != "DM_Level") fs::create_symlink(entry.path(), fs::path(dir_.path()) / entry.path().filename());
-    fs::create_directory(dir_ / "DM_Level");
-    for (const auto& [n, text] : levels) WriteFile(LevelFile(n), text);
-    setenv("TILENEST_ASSETS", dir_.path().c_str(), 1);
-  }
-  ~LevelAssets() { unsetenv("TILENEST_ASSETS"); }
-  std::string LevelFile(int n) const { return dir_ / ("DM_Level/Level" + std::to_string(n) + ".txt"); }
-
- private:
-  tn::test::TempDir dir_;
-};
 
 // A fresh player boots through the first scene and the boot loader into level 1, is
 // held to the three marked tiles of the tutorial, clears the board by tapping, and

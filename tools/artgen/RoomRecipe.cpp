@@ -162,6 +162,19 @@ std::string EllipsePath(double cx, double cy, double rx, double ry) {
          N(rx) + " " + N(ry) + " 0 1 0 " + P(cx - rx, cy) + "Z";
 }
 
+bool SavePicture(const Svg& svg, const std::string& file) {
+  std::string text = svg.Text();
+  int elements = 0;
+  for (size_t i = 0; i + 1 < text.size(); ++i)
+    if (text[i] == '<' && text[i + 1] != '/') ++elements;
+  if (elements > kMaxElements) {
+    std::fprintf(stderr, "artgen: %s has %d elements (at most %d)\n", file.c_str(), elements,
+                 kMaxElements);
+    return false;
+  }
+  return svg.Save(file);
+}
+
 // ---- painter ----
 
 std::string RoomPainter::Body(const std::string& base) {

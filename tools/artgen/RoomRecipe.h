@@ -174,6 +174,11 @@ class RoomPainter {
   std::vector<std::string> declared_;  // body gradients already in the document
 };
 
+// Saves a room picture; fails (with a message) when it holds more elements than the
+// rasteriser should be given in one file.
+bool SavePicture(const Svg& svg, const std::string& file);
+constexpr int kMaxElements = 1500;
+
 // Path data helpers in pixels.
 std::string Quad(double x0, double y0, double x1, double y1, double x2, double y2, double x3,
                  double y3);

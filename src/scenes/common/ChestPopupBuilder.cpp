@@ -1,4 +1,4 @@
-#include "scenes/popups/ChestPopupBuilder.h"
+#include "scenes/common/ChestPopupBuilder.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@
 #include "platform/ui/ParticleEmitter.h"
 #include "platform/ui/Text.h"
 #include "scenes/PopupKit.h"
-#include "scenes/popups/SpinPopupBuilder.h"
+#include "scenes/common/SpinPopupBuilder.h"
 #include "shell/Config.h"
 #include "shell/KwUIView.h"
 

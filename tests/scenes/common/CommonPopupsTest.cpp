@@ -10,7 +10,7 @@
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/popups/CommonPopupsBuilder.h"
+#include "scenes/common/CommonPopupsBuilder.h"
 #include "scenes/PopupKit.h"
 #include "scenes/SceneFixture.h"
 #include "shell/ShellFixture.h"

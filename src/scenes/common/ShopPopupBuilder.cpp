@@ -1,4 +1,4 @@
-#include "scenes/popups/ShopPopupBuilder.h"
+#include "scenes/common/ShopPopupBuilder.h"
 
 #include <string>
 

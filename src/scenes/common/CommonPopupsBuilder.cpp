@@ -1,4 +1,4 @@
-#include "scenes/popups/CommonPopupsBuilder.h"
+#include "scenes/common/CommonPopupsBuilder.h"
 
 #include "meta/common/IconNotification.h"
 #include "meta/common/ItemNotification.h"

@@ -1,4 +1,4 @@
-#include "scenes/popups/SpinPopupBuilder.h"
+#include "scenes/common/SpinPopupBuilder.h"
 
 #include <cmath>
 #include <string>

@@ -12,7 +12,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/common/ChestPopupBuilder.h"
 #include "scenes/common/CommonPopupsBuilder.h"
-#include "scenes/PopupKit.h"
+#include "scenes/kit/KitCanvas.h"
 #include "scenes/common/SpinPopupBuilder.h"
 #include "shell/ShellAudio.h"
 
@@ -273,7 +273,7 @@ TEST_F(SpinPopupTest, TheSpinButtonCountsDownAndWigglesOnceTheDayHasPassed) {
 // A scene without the game controller (as the menu is): the builders work on their own.
 TEST_F(SpinPopupTest, OutsideThePlaySceneTheWheelHandsItsPrizeToTheScenesRewardPopup) {
   engine.scenes().Register("Bare", [](tn::Scene& scene) {
-    tn::GameObject* canvas = PopupKit::Canvas(scene, "PopupCanvas", 10);
+    tn::GameObject* canvas = Kit::Canvas(scene, "PopupCanvas", tn::Orientation::Portrait, 10);
     BuildSpinButton(canvas, {0, -700});
     BuildSpinPopup(canvas);
     BuildRewardPopup(canvas);

@@ -1,4 +1,4 @@
-#include "scenes/popups/ChestPopupBuilder.h"
+#include "scenes/common/ChestPopupBuilder.h"
 
 #include <string>
 
@@ -11,14 +11,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleEmitter.h"
 #include "platform/ui/Text.h"
-#include "scenes/PopupKit.h"
-#include "scenes/popups/SpinPopupBuilder.h"
+#include "scenes/common/ShopItemArt.h"
+#include "scenes/kit/Kit.h"
 #include "shell/Config.h"
 #include "shell/KwUIView.h"
 
 namespace {
 
-using namespace PopupKit;
+using namespace Kit;
 using tn::GameObject;
 using tn::Vec2;
 using Item = Config::SHOPITEM;
@@ -26,17 +26,14 @@ using Item = Config::SHOPITEM;
 constexpr tn::Color kWood{0.62f, 0.36f, 0.2f, 1};
 constexpr tn::Color kWoodDark{0.46f, 0.25f, 0.13f, 1};
 
-std::string PrefabOf(Item type) {
-  static const char* names[] = {"COIN", "UNDO", "SUGGEST", "SHUFFLE"};
-  return std::string("Prefab/RewardItem_") + names[static_cast<int>(type)];
-}
+std::string PrefabOf(Item type) { return ShopItemArt::Prefab("Prefab/RewardItem_", type); }
 
 // One reward: the reward's picture on a soft disc over its "+N"; it pops in.
 GameObject* MakeRewardItem(GameObject* parent, Item type) {
   GameObject* root = Node("RewardItem", parent, {0, 0}, {170, 240});
   auto* item = root->AddComponent<RewardItem>();
   Picture(root, "Disc", "Sprite/ui/glow", {0, 30}, {220, 220}, {1, 0.95f, 0.7f, 0.9f});
-  Picture(root, "Icon", ShopItemIcon(type), {0, 30}, {140, 140});
+  Picture(root, "Icon", ShopItemArt::Icon(type), {0, 30}, {140, 140});
   item->txtCountItem = Label(root, "txtCountItem", "+0", {0, -85}, {180, 70}, 60);
   item->view = AddView(root, StarPop());
   return root;
@@ -58,13 +55,12 @@ void UseRewardItems(Popup* p) {
 
 // A gold band of the chest.
 void Band(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
-  Picture(parent, name, "Sprite/ui/bar_fill", pos, size)->preserveAspect = false;
+  Plate(parent, name, "Sprite/ui/bar_fill", pos, size);
 }
 
-tn::Image* Plank(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, tn::Color tint) {
-  tn::Image* img = Picture(parent, name, "Sprite/ui/btn_orange", pos, size, tint);
-  img->preserveAspect = false;
-  return img;
+// A wooden plank of the chest.
+void Plank(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, tn::Color tint) {
+  Plate(parent, name, "Sprite/ui/btn_orange", pos, size, tint);
 }
 
 // A wooden chest of kit pieces with gold bands, closed with a lock or open with
@@ -152,18 +148,14 @@ RewardPopup* BuildRewardPopup(GameObject* canvas) {
 }
 
 StarChestButton* BuildStarChestButton(GameObject* parent, Vec2 pos) {
-  GameObject* b = RoundButton("StarChestButton", parent, pos, 200, "Sprite/ui/btn_round", "");
+  GameObject* b = RoundButton("StarChestButton", parent, pos, kRoundButton, kRoundFace, "");
   MakeChest(b, "Chest", {0, 14}, false)->transform().SetLocalScale(0.42f);
   GameObject* bar = Node("Progress", b, {0, -108}, {200, 46});
-  Picture(bar, "Track", "Sprite/ui/bar_bg", {0, 0}, {200, 46})->preserveAspect = false;
-  tn::Image* fill = Picture(bar, "imgChest", "Sprite/ui/bar_fill", {0, 0}, {190, 36});
-  fill->preserveAspect = false;
-  fill->type = tn::ImageType::Filled;
-  fill->fillMethod = tn::FillMethod::Horizontal;
+  Plate(bar, "Track", "Sprite/ui/bar_bg", {0, 0}, {200, 46});
+  tn::Image* fill = FillBar(bar, "imgChest", "Sprite/ui/bar_fill", {0, 0}, {190, 36});
   tn::Text* text = Label(bar, "txtChest", "0/15", {0, 2}, {180, 40}, 32);
   // Dark on the yellow fill, so the count reads at any fill.
   text->color = tn::Color::Hex(0x5a2d0c);
-  text->bold = true;
   auto* button = b->AddComponent<StarChestButton>();
   button->btnChest = b;
   button->imgChest = fill;

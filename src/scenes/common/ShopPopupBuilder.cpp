@@ -1,4 +1,4 @@
-#include "scenes/popups/ShopPopupBuilder.h"
+#include "scenes/common/ShopPopupBuilder.h"
 
 #include <string>
 
@@ -13,7 +13,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "scenes/PopupKit.h"
+#include "scenes/common/ShopItemArt.h"
+#include "scenes/kit/Kit.h"
 #include "shell/KwUIView.h"
 #include "tile/GamePlayManager.h"
 
@@ -21,24 +22,15 @@ namespace PopupShop {
 
 namespace {
 
-using namespace PopupKit;
+using namespace Kit;
 using tn::GameObject;
 using tn::Vec2;
 using Item = Config::SHOPITEM;
 
 constexpr float kRowWidth = 820;
 constexpr float kRowHeight = 180;
-constexpr tn::Color kRowTint{1, 0.97f, 0.9f, 1};
-
-const char* Sprite(Item type) {
-  switch (type) {
-    case Item::UNDO: return "Sprite/ui/undo";
-    case Item::SUGGEST: return "Sprite/ui/suggest";
-    case Item::SHUFFLE: return "Sprite/ui/shuffle";
-    case Item::COIN: break;
-  }
-  return "Sprite/ui/coin";
-}
+// A row's button sits at its right end.
+constexpr Vec2 kRowButtonAt{250, 0};
 
 const char* Title(Item type) {
   switch (type) {
@@ -50,30 +42,15 @@ const char* Title(Item type) {
   return "Coins";
 }
 
-// A compact kit button for a list row: a colour face with an optional icon and a label
-// (children "Icon" and "Label").
-GameObject* RowButton(const std::string& name, GameObject* parent, const std::string& color, const std::string& icon,
-                      const std::string& text) {
-  GameObject* b = Node(name, parent, {250, 0}, {280, 120});
-  b->AddComponent<tn::Image>()->sprite = "Sprite/ui/" + color;
-  MakeKitButton(b);
-  const bool hasIcon = !icon.empty();
-  if (hasIcon) Picture(b, "Icon", icon, {-88, 4}, {76, 76});
-  Label(b, "Label", text, {hasIcon ? 36.0f : 0.0f, 4}, {hasIcon ? 176.0f : 240.0f, 70}, 50, kWhite);
-  return b;
-}
 
 // One entry of the list: a soft card with a picture, a title and a count; anchored at
 // the list's top so the list layout can stack it.
 GameObject* Row(GameObject* content, const std::string& name, Item type, const std::string& title,
                 tn::Text** count) {
-  GameObject* row = Node(name, content, {0, 0}, {kRowWidth, kRowHeight});
-  tn::RectLayout& r = row->transform().rect();
-  r.anchorMin = r.anchorMax = {0.5f, 1};
-  r.pivot = {0.5f, 1};
-  tn::Image* card = Picture(row, "Bg", "Sprite/ui/panel", {0, 0}, {kRowWidth, kRowHeight}, kRowTint);
-  card->preserveAspect = false;
-  Picture(row, "Icon", Sprite(type), {-325, 0}, {130, 130});
+  GameObject* row = Node(name, content, {kTop, {0, 0}}, {kRowWidth, kRowHeight});
+  PivotTo(row, kTop);
+  Plate(row, "Bg", "Sprite/ui/panel", {0, 0}, {kRowWidth, kRowHeight}, kCream);
+  Picture(row, "Icon", ShopItemArt::Icon(type), {-325, 0}, {130, 130});
   Label(row, "Title", title, {-135, 36}, {230, 60}, 44);
   *count = Label(row, "txtCounItem", "", {-135, -30}, {230, 70}, 60);
   return row;
@@ -86,7 +63,8 @@ ItemShop* Pack(GameObject* content, Item type, int count, int price) {
   auto* entry = row->AddComponent<ItemShop>();
   entry->itemShopData = {type, count, price};
   entry->txtCounItem = countLabel;
-  entry->btnBuy = RowButton("btnBuy", row, "btn_green", "Sprite/ui/coin", std::to_string(price));
+  entry->btnBuy =
+      PillButton("btnBuy", row, kRowButtonAt, "btn_green", "Sprite/ui/coin", std::to_string(price), kRowButton);
   entry->txtPrice = entry->btnBuy->Find("Label")->GetComponent<tn::Text>();
   return entry;
 }
@@ -99,13 +77,13 @@ void FillList(ShopPopup2& shop, GameObject* content, GameObject* root) {
   auto* daily = free->AddComponent<ItemShop_FreeCoin>();
   daily->itemShopData = {Item::COIN, 50, 0};
   daily->txtCounItem = count;
-  daily->btnBuy = RowButton("btnBuy", free, "btn_green", "", "Free");
+  daily->btnBuy = PillButton("btnBuy", free, kRowButtonAt, "btn_green", "", "Free", kRowButton);
 
   GameObject* video = Row(content, "ItemShop_VideoCoin", Item::COIN, "Watch & Earn", &count);
   auto* perVideo = video->AddComponent<ItemShop_VideoCoin>();
   perVideo->itemShopData = {Item::COIN, 40, 0};
   perVideo->txtCounItem = count;
-  perVideo->btnBuy = RowButton("btnBuy", video, "btn_orange", "Sprite/ui/video", "Watch");
+  perVideo->btnBuy = PillButton("btnBuy", video, kRowButtonAt, "btn_orange", "Sprite/ui/video", "Watch", kRowButton);
   perVideo->txtCountVideo = Label(video, "txtCountVideo", "", {40, 22}, {120, 56}, 50);
   Label(video, "Left", "left today", {40, -30}, {130, 34}, 28);
   // Over the whole shop while the video runs.
@@ -115,12 +93,9 @@ void FillList(ShopPopup2& shop, GameObject* content, GameObject* root) {
 
   for (Item type : {Item::UNDO, Item::SUGGEST, Item::SHUFFLE}) Pack(content, type, 3, 80);
 
-  GameObject* more = Node("loadMoreObj", content, {0, 0}, {kRowWidth, 150});
-  tn::RectLayout& r = more->transform().rect();
-  r.anchorMin = r.anchorMax = {0.5f, 1};
-  r.pivot = {0.5f, 1};
-  shop.btnLoadMores = RowButton("btnLoadMores", more, "btn_blue", "Sprite/ui/plus", "More");
-  shop.btnLoadMores->transform().rect().anchoredPosition = {0, 0};
+  GameObject* more = Node("loadMoreObj", content, {kTop, {0, 0}}, {kRowWidth, 150});
+  PivotTo(more, kTop);
+  shop.btnLoadMores = PillButton("btnLoadMores", more, {0, 0}, "btn_blue", "Sprite/ui/plus", "More", kRowButton);
   shop.loadMoreObj = more;
 
   for (Item type : {Item::UNDO, Item::SUGGEST, Item::SHUFFLE})
@@ -130,12 +105,12 @@ void FillList(ShopPopup2& shop, GameObject* content, GameObject* root) {
 // Fills the fields both booster popups share.
 void BoosterPanel(BoosterPopup& p, GameObject* root, GameObject* panel, const std::string& action,
                   const std::string& actionIcon, const std::string& actionText) {
-  p.sprite_Undo = Sprite(Item::UNDO);
-  p.sprite_Suggest = Sprite(Item::SUGGEST);
-  p.sprite_Shuffle = Sprite(Item::SHUFFLE);
+  p.sprite_Undo = ShopItemArt::Icon(Item::UNDO);
+  p.sprite_Suggest = ShopItemArt::Icon(Item::SUGGEST);
+  p.sprite_Shuffle = ShopItemArt::Icon(Item::SHUFFLE);
   p.icon = Picture(panel, "icon", p.sprite_Undo, {0, 190}, {240, 240});
   p.btnWatchAds = PillButton(action, panel, {0, -235}, "btn_orange", actionIcon, actionText);
-  p.btnClose = RoundButton("btnClose", panel, {370, 430}, 110, "Sprite/ui/close", "");
+  p.btnClose = RoundButton("btnClose", panel, {370, 430}, kCloseButton, kCloseFace, "");
   p.popup = panel;
   p.lockGroup = Blocker(root);
   root->SetActive(false);
@@ -148,21 +123,12 @@ ShopPopup2* BuildShopPopup(GameObject* canvas) {
   auto* shop = root->AddComponent<ShopPopup2>();
   GameObject* panel = Panel("popup", root, {0, -20}, {940, 1500}, "Shop", true);
 
-  GameObject* viewport = Node("scrollView", panel, {0, -50}, {860, 1280});
-  // Drags anywhere on the list scroll it, between the entries too.
-  viewport->AddComponent<tn::Image>()->color = tn::Color::Clear();
-  auto* scroll = viewport->AddComponent<tn::ScrollRect>();
-  GameObject* content = Node("Content", viewport, {0, 0}, {0, 0});
-  tn::RectLayout& c = content->transform().rect();
-  c.anchorMin = {0, 1};
-  c.anchorMax = {1, 1};
-  c.pivot = {0.5f, 1};
-  content->AddComponent<ShopListLayout>();
-  scroll->content = content;
-  shop->scrollView = scroll;
-  FillList(*shop, content, root);
+  const List list = MakeList("scrollView", panel, {0, -50}, {860, 1280}, false);
+  list.content->AddComponent<ShopListLayout>();
+  shop->scrollView = list.scroll;
+  FillList(*shop, list.content, root);
 
-  shop->btnClose = RoundButton("btnClose", panel, {410, 710}, 110, "Sprite/ui/close", "");
+  shop->btnClose = RoundButton("btnClose", panel, {410, 710}, kCloseButton, kCloseFace, "");
   shop->popup = panel->GetComponent<KwUIView>();
   shop->lockGroup = Blocker(root);
   root->SetActive(false);

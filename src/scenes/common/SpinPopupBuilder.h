@@ -1,6 +1,5 @@
 #pragma once
 #include "platform/Math.h"
-#include "shell/Config.h"
 
 class SpinPopup;
 class SpinButtonManager;
@@ -15,5 +14,3 @@ SpinPopup* BuildSpinPopup(tn::GameObject* canvas);
 // A spin button with its countdown at a position under a parent; a tap opens the
 // scene's wheel unless the scene sets its openSpinPopup.
 SpinButtonManager* BuildSpinButton(tn::GameObject* parent, tn::Vec2 pos);
-// The picture of what a prize or reward grants (coins or a booster).
-const char* ShopItemIcon(Config::SHOPITEM type);

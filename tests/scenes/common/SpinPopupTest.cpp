@@ -3,17 +3,17 @@
 #include <cmath>
 #include <numeric>
 
-#include "scenes/popups/SpinTestFixture.h"
+#include "scenes/common/SpinTestFixture.h"
 #include "meta/shop/CountDownTimeGroup.h"
 #include "meta/common/RewardPopup.h"
 #include "meta/spin/SpinButtonManager.h"
 #include "meta/spin/SpinItem.h"
 #include "meta/spin/SpinPopup.h"
 #include "platform/ui/Text.h"
-#include "scenes/popups/ChestPopupBuilder.h"
-#include "scenes/popups/CommonPopupsBuilder.h"
-#include "scenes/PopupKit.h"
-#include "scenes/popups/SpinPopupBuilder.h"
+#include "scenes/common/ChestPopupBuilder.h"
+#include "scenes/common/CommonPopupsBuilder.h"
+#include "scenes/kit/KitCanvas.h"
+#include "scenes/common/SpinPopupBuilder.h"
 #include "shell/ShellAudio.h"
 
 namespace {
@@ -273,7 +273,7 @@ TEST_F(SpinPopupTest, TheSpinButtonCountsDownAndWigglesOnceTheDayHasPassed) {
 // A scene without the game controller (as the menu is): the builders work on their own.
 TEST_F(SpinPopupTest, OutsideThePlaySceneTheWheelHandsItsPrizeToTheScenesRewardPopup) {
   engine.scenes().Register("Bare", [](tn::Scene& scene) {
-    tn::GameObject* canvas = PopupKit::Canvas(scene, "PopupCanvas", 10);
+    tn::GameObject* canvas = Kit::Canvas(scene, "PopupCanvas", tn::Orientation::Portrait, 10);
     BuildSpinButton(canvas, {0, -700});
     BuildSpinPopup(canvas);
     BuildRewardPopup(canvas);

@@ -1,4 +1,4 @@
-#include "scenes/popups/SpinPopupBuilder.h"
+#include "scenes/common/SpinPopupBuilder.h"
 
 #include <cmath>
 #include <string>
@@ -11,12 +11,13 @@
 #include "platform/PrefabRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/PopupKit.h"
+#include "scenes/common/ShopItemArt.h"
+#include "scenes/kit/Kit.h"
 #include "shell/Config.h"
 
 namespace {
 
-using namespace PopupKit;
+using namespace Kit;
 using tn::GameObject;
 using tn::Vec2;
 using Item = Config::SHOPITEM;
@@ -31,16 +32,13 @@ const ConfigItemShopData kPrizes[] = {{Item::COIN, 25, 0},    {Item::COIN, 50, 0
                                       {Item::SHUFFLE, 1, 0},  {Item::SUGGEST, 2, 0}};
 const float kSlotWeights[8] = {20, 18, 14, 4, 16, 12, 6, 10};
 
-std::string PrefabOf(Item type) {
-  static const char* names[] = {"COIN", "UNDO", "SUGGEST", "SHUFFLE"};
-  return std::string("Prefab/SpinItem_") + names[static_cast<int>(type)];
-}
+std::string PrefabOf(Item type) { return ShopItemArt::Prefab("Prefab/SpinItem_", type); }
 
 // One prize label: the prize's picture over its "+N", upright toward the rim.
 GameObject* MakeSpinItem(GameObject* parent, Item type) {
   GameObject* root = Node("SpinItem", parent, {0, 0}, {150, 190});
   auto* item = root->AddComponent<SpinItem>();
-  Picture(root, "Icon", ShopItemIcon(type), {0, 30}, {112, 112});
+  Picture(root, "Icon", ShopItemArt::Icon(type), {0, 30}, {112, 112});
   item->txtCountItem = Label(root, "txtCountItem", "+0", {0, -58}, {160, 64}, 52, kWhite);
   return root;
 }
@@ -51,15 +49,6 @@ void RegisterSpinItems() {
 }
 
 }  // namespace
-
-const char* ShopItemIcon(Item type) {
-  switch (type) {
-    case Item::UNDO: return "Sprite/ui/undo";
-    case Item::SUGGEST: return "Sprite/ui/suggest";
-    case Item::SHUFFLE: return "Sprite/ui/shuffle";
-    default: return "Sprite/ui/coin";
-  }
-}
 
 SpinPopup* BuildSpinPopup(GameObject* canvas) {
   RegisterSpinItems();
@@ -90,7 +79,7 @@ SpinPopup* BuildSpinPopup(GameObject* canvas) {
 
   spin->btnWatchAds = PillButton("btnWatchAds", panel, {0, -355}, "btn_orange", "Sprite/ui/video", "Free Spin");
   spin->btnCoin = PillButton("btnCoin", panel, {0, -545}, "btn_green", "Sprite/ui/coin", std::to_string(Config::SPIN_PRICE));
-  spin->btnClose = RoundButton("btnClose", panel, {430, 640}, 120, "Sprite/ui/close", "");
+  spin->btnClose = RoundButton("btnClose", panel, {430, 640}, 120, kCloseFace, "");
   spin->popup = panel;
   spin->lockGroup = Blocker(root);
   root->SetActive(false);
@@ -98,11 +87,10 @@ SpinPopup* BuildSpinPopup(GameObject* canvas) {
 }
 
 SpinButtonManager* BuildSpinButton(GameObject* parent, Vec2 pos) {
-  GameObject* b = RoundButton("SpinButton", parent, pos, 200, "Sprite/ui/btn_round", "");
+  GameObject* b = RoundButton("SpinButton", parent, pos, kRoundButton, kRoundFace, "");
   GameObject* icon = Picture(b, "icon", "Sprite/ui/spin_wheel", {0, 6}, {150, 150})->gameObject();
   GameObject* countdown = Node("countDownTimeGroup", b, {0, -120}, {220, 64});
-  tn::Image* pill = Picture(countdown, "Bg", "Sprite/ui/toast", {0, 0}, {220, 64});
-  pill->preserveAspect = false;
+  Plate(countdown, "Bg", kPillSprite, {0, 0}, {220, 64});
   auto* timer = countdown->AddComponent<CountDownTimeGroup>();
   timer->UseText = true;
   timer->timeTxt = Label(countdown, "timeTxt", "00:00:00", {0, 0}, {200, 52}, 40, kWhite);

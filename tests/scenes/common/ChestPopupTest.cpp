@@ -1,10 +1,10 @@
 // The star chest in the "Play" scene: the chest button's states, opening at the
 // threshold, rewards credited once by video or forfeited, through real taps.
-#include "scenes/popups/SpinTestFixture.h"
+#include "scenes/common/SpinTestFixture.h"
 #include "meta/chest/ChestPopup.h"
 #include "meta/chest/StarChestButton.h"
 #include "platform/ui/Image.h"
-#include "scenes/popups/ChestPopupBuilder.h"
+#include "scenes/common/ChestPopupBuilder.h"
 
 namespace {
 

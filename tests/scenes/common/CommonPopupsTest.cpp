@@ -10,8 +10,8 @@
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/popups/CommonPopupsBuilder.h"
-#include "scenes/PopupKit.h"
+#include "scenes/common/CommonPopupsBuilder.h"
+#include "scenes/kit/KitCanvas.h"
 #include "scenes/SceneFixture.h"
 #include "shell/ShellFixture.h"
 #include "tile/PlayWidgets.h"
@@ -22,7 +22,7 @@ class PopupCommonTest : public SceneFixture {
  protected:
   PopupCommonTest() {
     engine.scenes().Register("Popups", [](tn::Scene& scene) {
-      tn::GameObject* canvas = PopupKit::Canvas(scene, "PopupCanvas", 10);
+      tn::GameObject* canvas = Kit::Canvas(scene, "PopupCanvas", tn::Orientation::Portrait, 10);
       PopupCommon::BuildSettingPopup(canvas);
       PopupCommon::BuildRatePopup(canvas);
       PopupCommon::BuildToastHost(scene);

@@ -1,4 +1,4 @@
-#include "scenes/popups/CommonPopupsBuilder.h"
+#include "scenes/common/CommonPopupsBuilder.h"
 
 #include "meta/common/IconNotification.h"
 #include "meta/common/ItemNotification.h"
@@ -9,11 +9,11 @@
 #include "platform/PrefabRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/PopupKit.h"
+#include "scenes/kit/Kit.h"
 
 namespace PopupCommon {
 
-using namespace PopupKit;
+using namespace Kit;
 
 RatePopup* BuildRatePopup(tn::GameObject* canvas) {
   tn::GameObject* root = PopupRoot("RatePopup", canvas);
@@ -25,7 +25,7 @@ RatePopup* BuildRatePopup(tn::GameObject* canvas) {
     Picture(panel, "Star" + std::to_string(i), "Sprite/ui/star_on", {-220.0f + 110.0f * i, 10}, {100, 100});
   Label(panel, "Message", "Tap Like to rate us\nfive stars in the store", {0, -95}, {700, 130}, 46);
   rate->btnLike = PillButton("btnLike", panel, {0, -245}, "btn_green", "Sprite/ui/heart", "Like");
-  rate->btnClose = RoundButton("btnClose", panel, {350, 360}, 110, "Sprite/ui/close", "");
+  rate->btnClose = RoundButton("btnClose", panel, {350, 360}, kCloseButton, kCloseFace, "");
   rate->popup = panel;
   rate->lockGroup = Blocker(root);
   root->SetActive(false);
@@ -40,14 +40,16 @@ SettingPopup* BuildSettingPopup(tn::GameObject* canvas) {
   setting->sprite_SoundOff = "Sprite/ui/sound_off";
   setting->sprite_MusicOn = "Sprite/ui/music_on";
   setting->sprite_MusicOff = "Sprite/ui/music_off";
-  setting->btnSound = RoundButton("btnSound", panel, {-140, 130}, 200, "Sprite/ui/btn_round", setting->sprite_SoundOn);
-  setting->btnMusic = RoundButton("btnMusic", panel, {140, 130}, 200, "Sprite/ui/btn_round", setting->sprite_MusicOn);
-  setting->icon_Sound = setting->btnSound->Find("Icon")->GetComponent<tn::Image>();
-  setting->icon_Music = setting->btnMusic->Find("Icon")->GetComponent<tn::Image>();
+  const Toggle sound = MakeToggle("btnSound", panel, {-140, 130}, kRoundButton, setting->sprite_SoundOn);
+  const Toggle music = MakeToggle("btnMusic", panel, {140, 130}, kRoundButton, setting->sprite_MusicOn);
+  setting->btnSound = sound.button;
+  setting->btnMusic = music.button;
+  setting->icon_Sound = sound.icon;
+  setting->icon_Music = music.icon;
   Label(panel, "SoundCaption", "Sound", {-140, -5}, {240, 60}, 44);
   Label(panel, "MusicCaption", "Music", {140, -5}, {240, 60}, 44);
   setting->btnRate = PillButton("btnRate", panel, {0, -210}, "btn_orange", "Sprite/ui/heart", "Rate Us");
-  setting->btnClose = RoundButton("btnClose", panel, {350, 360}, 110, "Sprite/ui/close", "");
+  setting->btnClose = RoundButton("btnClose", panel, {350, 360}, kCloseButton, kCloseFace, "");
   setting->popup = panel;
   setting->lockGroup = Blocker(root);
   root->SetActive(false);
@@ -60,8 +62,7 @@ namespace {
 tn::GameObject* MakeToast(tn::GameObject* parent) {
   tn::GameObject* root = Node("ItemNotification", parent, {0, 0}, {760, 130});
   auto* item = root->AddComponent<ItemNotification>();
-  tn::Image* bg = Picture(root, "bg", "Sprite/ui/toast", {0, 120}, {760, 130});
-  bg->preserveAspect = false;
+  tn::Image* bg = Plate(root, "bg", kPillSprite, {0, 120}, {760, 130});
   item->bg = bg;
   item->txtContent = Label(bg->gameObject(), "txtContent", "", {0, 0}, {700, 90}, 54, kWhite);
   return root;
@@ -71,7 +72,7 @@ tn::GameObject* MakeToast(tn::GameObject* parent) {
 
 NotificationPopup* BuildToastHost(tn::Scene& scene) {
   tn::PrefabRegistry::Register("Prefab/ItemNotification", MakeToast);
-  tn::GameObject* canvas = Canvas(scene, "NotificationCanvas", 50);
+  tn::GameObject* canvas = Canvas(scene, "NotificationCanvas", tn::Orientation::Portrait, 50);
   tn::GameObject* host = FullScreen("NotificationPopup", canvas);
   return host->AddComponent<NotificationPopup>();
 }

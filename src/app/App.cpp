@@ -72,6 +72,8 @@ int Play(const AppOptions& o) {
   if (autoplay && autoplay->failed()) ok = false;
   if (!o.dump.empty()) ok = WriteSnapshot(engine, o.dump) && ok;
   if (!o.screenshot.empty()) ok = backend.SaveScreenshot(engine.drawList(), o.screenshot) && ok;
+  // A change the store could not save was told on stderr when it happened.
+  if (engine.prefs().WritesLost()) ok = false;
   return ok ? 0 : 1;
 }
 

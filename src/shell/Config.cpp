@@ -1,5 +1,6 @@
 #include "shell/Config.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdint>
@@ -96,7 +97,8 @@ void Config::SetCoin(int coinValue) {
   OnChangeCoin.Raise(coinValue);
 }
 
-int Config::GetCoin() { return ReadInt(COIN, 100); }
+// A hand-edited negative balance reads as 0: the game never shows or spends below it.
+int Config::GetCoin() { return std::max(0, ReadInt(COIN, 100)); }
 
 int Config::CoinSum(int a, int b) {
   int64_t sum = static_cast<int64_t>(a) + b;
@@ -151,7 +153,7 @@ void Config::SetCount_ItemHelp(ITEMHELP_TYPE t, int count) {
 }
 
 int Config::GetCount_ItemHelp(ITEMHELP_TYPE t) {
-  return Store().GetInt(Name(t), t == ITEMHELP_TYPE::UNDO ? 3 : 4);
+  return std::max(0, Store().GetInt(Name(t), t == ITEMHELP_TYPE::UNDO ? 3 : 4));
 }
 
 // ---- Level progress ----
@@ -162,7 +164,8 @@ void Config::SetCurrLevel(int level) {
   StoreInt(CURR_LEVEL, level);
 }
 
-void Config::GetCurrLevel() { currLevel = ReadInt(CURR_LEVEL, 1); }
+// Held to the levels the game can reach (one past the last means all are done).
+void Config::GetCurrLevel() { currLevel = std::clamp(ReadInt(CURR_LEVEL, 1), 1, MAX_LEVEL + 1); }
 
 void Config::SetLevelStar(int level, int star) {
   if (!currDic_LevelStars.Has(level) || currDic_LevelStars.Get(level) < star) currDic_LevelStars.Set(level, star);
@@ -186,9 +189,54 @@ std::string Config::EncodeLevelStars(const LevelStars& stars) {
   return list.dump();
 }
 
+namespace {
+
+// A stored "levelStar" the game writes holds at most 1000 short strings in one flat
+// array; anything far larger or deeper is refused before the JSON reader sees it.
+constexpr size_t kLevelStarMaxBytes = 1 << 20;
+constexpr int kLevelStarMaxDepth = 16;
+// How many bad entries a message lists by name.
+constexpr size_t kListedEntries = 8;
+
+// Deepest nesting of arrays and objects outside strings.
+int NestingDepth(const std::string& text) {
+  int depth = 0, deepest = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+      continue;
+    }
+    if (c == '"') inString = true;
+    else if (c == '[' || c == '{') deepest = std::max(deepest, ++depth);
+    else if (c == ']' || c == '}') --depth;
+  }
+  return deepest;
+}
+
+// A short description of a stored element for a message.
+std::string Describe(const nlohmann::json& element) {
+  std::string text = element.is_string() ? "\"" + element.get<std::string>() + "\"" : element.dump();
+  if (text.size() > 40) text = text.substr(0, 37) + "...";
+  return text;
+}
+
+}  // namespace
+
 LevelStars Config::DecodeLevelStars(const std::string& text, std::string& skipped) {
   LevelStars out;
   skipped.clear();
+  if (text.size() > kLevelStarMaxBytes) {
+    skipped = "everything: the text is " + std::to_string(text.size()) + " bytes, more than " +
+              std::to_string(kLevelStarMaxBytes);
+    return out;
+  }
+  if (NestingDepth(text) > kLevelStarMaxDepth) {
+    skipped = "everything: the text nests deeper than " + std::to_string(kLevelStarMaxDepth) + " levels";
+    return out;
+  }
   nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded()) {
     skipped = "everything: the text is not JSON";
@@ -199,36 +247,41 @@ LevelStars Config::DecodeLevelStars(const std::string& text, std::string& skippe
     return out;
   }
   std::vector<std::string> bad;
+  size_t badCount = 0;
   std::vector<int> repeated;
+  size_t repeatedCount = 0;
   for (const auto& element : doc) {
-    if (!element.is_string()) {
-      bad.push_back(element.dump());
-      continue;
-    }
-    std::string s = element.get<std::string>();
-    size_t cut = s.find('_');
     int level = 0, stars = 0;
-    if (cut == std::string::npos || !ParseCount(s.substr(0, cut), level) ||
-        !ParseCount(s.substr(cut + 1), stars)) {
-      bad.push_back("\"" + s + "\"");
+    bool ok = element.is_string();
+    if (ok) {
+      const std::string& s = element.get_ref<const std::string&>();
+      size_t cut = s.find('_');
+      ok = cut != std::string::npos && ParseCount(s.substr(0, cut), level) && ParseCount(s.substr(cut + 1), stars) &&
+           level >= 1 && level <= MAX_LEVEL && stars <= 3;
+    }
+    if (!ok) {
+      if (++badCount <= kListedEntries) bad.push_back(Describe(element));
       continue;
     }
     if (out.Has(level)) {
-      repeated.push_back(level);
+      if (++repeatedCount <= kListedEntries) repeated.push_back(level);
       if (out.Get(level) < stars) out.Set(level, stars);
       continue;
     }
     out.Set(level, stars);
   }
   std::string msg;
-  if (!bad.empty()) {
-    msg = std::to_string(bad.size()) + " malformed entr" + (bad.size() == 1 ? "y" : "ies") + ":";
+  if (badCount) {
+    msg = std::to_string(badCount) + " malformed entr" + (badCount == 1 ? "y" : "ies") + ":";
     for (const auto& b : bad) msg += " " + b;
+    if (badCount > bad.size()) msg += " ...";
   }
-  if (!repeated.empty()) {
+  if (repeatedCount) {
     if (!msg.empty()) msg += "; ";
-    msg += "repeated level" + std::string(repeated.size() == 1 ? "" : "s") + " (kept the best stars):";
+    msg += std::to_string(repeatedCount) + " repeated level" + std::string(repeatedCount == 1 ? "" : "s") +
+           " (kept the best stars):";
     for (int l : repeated) msg += " " + std::to_string(l);
+    if (repeatedCount > repeated.size()) msg += " ...";
   }
   skipped = msg;
   return out;
@@ -247,7 +300,7 @@ int Config::GetCountStars() {
 
 void Config::SetChestCountStar(int count) { StoreInt(CHEST_STAR, count < CHEST_STAR_MAX ? count : CHEST_STAR_MAX); }
 
-int Config::GetChestCountStar() { return ReadInt(CHEST_STAR, 0); }
+int Config::GetChestCountStar() { return std::clamp(ReadInt(CHEST_STAR, 0), 0, CHEST_STAR_MAX); }
 
 // ---- Free spin ----
 
@@ -323,7 +376,9 @@ bool Config::CheckDaily_FreeCoin() { return GetCurrDayTime() > GetDaily_FreeCoin
 bool Config::CheckDaily_VideoCoin() { return GetCurrDayTime() > GetDaily_VideoCoin(); }
 bool Config::CheckDaily_FreeRevive() { return true; }
 void Config::SetDaily_VideoCoin_Count(int count) { StoreInt(DAILY_VIDEOCOIN_COUNT, count); }
-int Config::GetDaily_VideoCoin_Count() { return ReadInt(DAILY_VIDEOCOIN_COUNT, DAILY_VIDEOCOIN_MAX); }
+int Config::GetDaily_VideoCoin_Count() {
+  return std::clamp(ReadInt(DAILY_VIDEOCOIN_COUNT, DAILY_VIDEOCOIN_MAX), 0, DAILY_VIDEOCOIN_MAX);
+}
 
 void Config::SetDaily_VideoCoin_AddCount() {
   int count = GetDaily_VideoCoin_Count();

@@ -143,6 +143,18 @@ OpenResult TryOpen(const std::string& path, sqlite3** out, std::string* why) {
   if (rc != SQLITE_OK) return fail(rc);
   rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail(rc);
+  // Some places let the file be read but not written (a shared-memory file that cannot
+  // be opened, a read-only mount): ask for the write lock once to find out. Another
+  // program holding it is no reason to give up on writing.
+  sqlite3_busy_timeout(db, 0);
+  rc = sqlite3_exec(db, "BEGIN IMMEDIATE; ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_busy_timeout(db, 2000);
+  if ((rc & 0xff) == SQLITE_READONLY || (rc & 0xff) == SQLITE_CANTOPEN) {
+    *why = sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return OpenResult::Failed;
+  }
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   *out = db;
   return OpenResult::Ok;

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -31,6 +32,13 @@ class LevelStars {
   int Size() const { return static_cast<int>(entries_.size()); }
   bool Empty() const { return entries_.empty(); }
   const std::vector<Entry>& Entries() const { return entries_; }
+
+  // The stored "levelStar" text: a JSON array of "level_stars" strings in table order.
+  static std::string Encode(const LevelStars& stars);
+  // Reads a stored text; what could not be used (not as the game writes it, a level
+  // outside the game, more than three stars, a repeat) is described in `skipped`,
+  // empty when everything was well formed. Size and nesting are bounded.
+  static LevelStars Decode(const std::string& text, std::string& skipped);
 
  private:
   std::vector<Entry> entries_;

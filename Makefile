@@ -2,7 +2,9 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build play test test-tsan bench clean
+PREFIX ?= /usr/local
+
+.PHONY: deps build play test test-tsan bench install package clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -28,8 +30,19 @@ test-tsan: deps
 	cmake --build build-tsan -j $(JOBS) --target tests_ads
 	cd build-tsan && ctest --output-on-failure -j $(JOBS) -R '^Ads'
 
+# Installs the game under PREFIX (DESTDIR is honoured, as for any install).
+install: build
+	cmake --install build --prefix $(PREFIX)
+
+# A Debian package (build-deb/tilenest_<version>_<arch>.deb): a release build whose
+# program goes to /usr/games, as Debian keeps games; it finds /usr/share/tilenest.
+package: deps
+	cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_BINDIR=games $(CMAKE_FLAGS)
+	cmake --build build-deb -j $(JOBS) --target tilenest tn_docs
+	cd build-deb && cpack -G DEB
+
 bench: build
 	./build/tilenest_bench
 
 clean:
-	rm -rf build build-asan build-tsan
+	rm -rf build build-asan build-tsan build-deb

@@ -124,4 +124,20 @@ TEST_F(InputMapperTest, WindowCloseQuitsAndResizeIsReported) {
   EXPECT_TRUE(actions.resized);
 }
 
+TEST_F(InputMapperTest, LeavingTheWindowPausesAndComingBackResumes) {
+  struct Case {
+    Uint8 event;
+    T expected;
+  };
+  for (Case c : {Case{SDL_WINDOWEVENT_FOCUS_LOST, T::Pause}, Case{SDL_WINDOWEVENT_MINIMIZED, T::Pause},
+                 Case{SDL_WINDOWEVENT_FOCUS_GAINED, T::Resume}, Case{SDL_WINDOWEVENT_RESTORED, T::Resume}}) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = c.event;
+    auto out = Map(e);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].type, c.expected);
+  }
+}
+
 }  // namespace

@@ -109,21 +109,16 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
     InputMapper::Actions actions;
     input_.Map(e, out, actions);
     if (actions.toggleFullscreen) ToggleFullscreen();
-<<<<<<< HEAD
     if (actions.resized) {
       UpdateGeometry();
       RememberWindow();
     }
-  }
-=======
-    if (actions.resized) UpdateGeometry();
   };
   SDL_Event e;
   while (SDL_PollEvent(&e)) map(e);
   // Mapped with this frame's geometry, as the window's own events are.
   for (const InputEvent& w : fromWindow_) map(input_.ToWindowEvent(w));
   fromWindow_.clear();
->>>>>>> main
   out.insert(out.end(), injected_.begin(), injected_.end());
   injected_.clear();
 }

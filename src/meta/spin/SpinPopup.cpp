@@ -45,6 +45,7 @@ void SpinPopup::Awake() { instance = this; }
 
 void SpinPopup::OnDestroy() {
   turn_.Kill();
+  Config::OnChangeSpin_LastTime.Unsubscribe(spinTimeToken_);
   if (instance == this) instance = nullptr;
 }
 
@@ -56,6 +57,11 @@ void SpinPopup::Wire() {
   Widget::OnClick(btnClose.get(), [this] { TouchClose(); });
   Widget::OnClick(btnWatchAds.get(), [this] { TouchWatchAds(); });
   Widget::OnClick(btnCoin.get(), [this] { TouchSpinCoin(); });
+  // Any spin (a coin spin too) restarts the day's wait: the open wheel's free spin
+  // must follow at once, or a second spin would be free.
+  spinTimeToken_ = Config::OnChangeSpin_LastTime.Subscribe([this] {
+    if (gameObject()->activeSelf()) Widget::SetInteractable(btnWatchAds.get(), FreeSpinReady());
+  });
   if (KwUIView* v = popup ? popup->GetComponent<KwUIView>() : nullptr)
     v->HideBehavior.onCallback_Completed.Subscribe([this] { HidePopup_Finished(); });
 }

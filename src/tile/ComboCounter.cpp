@@ -19,7 +19,10 @@ void ComboCounter::Awake() {
   tn::SnapshotRegistry::Set("combo", [](nlohmann::json& game) {
     if (instance) game["combo"] = instance->combo();
   });
-  Widget::SetShown(label.get(), false);
+}
+
+void ComboCounter::Start() {
+  if (count_ < 2) Widget::SetShown(label.get(), false);
 }
 
 void ComboCounter::OnDestroy() {

@@ -19,6 +19,7 @@ class ComboCounter : public tn::Component {
   tn::Ref<tn::GameObject> label;
 
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
   // A match was made now: returns the combo count (1 for a match that starts one).
   int OnMatch();

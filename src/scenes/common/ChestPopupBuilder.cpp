@@ -12,6 +12,7 @@
 #include "platform/ui/ParticleEmitter.h"
 #include "platform/ui/Text.h"
 #include "scenes/common/ShopItemArt.h"
+#include "meta/common/BackKey.h"
 #include "scenes/kit/Kit.h"
 #include "shell/Config.h"
 #include "shell/KwUIView.h"
@@ -128,6 +129,8 @@ ChestPopup* BuildChestPopup(GameObject* canvas) {
 
 RewardPopup* BuildRewardPopup(GameObject* canvas) {
   GameObject* root = PopupRoot("RewardPopup", canvas);
+  // "Collect" takes the prize; the back key does not take it for the player.
+  root->GetComponent<PopupBack>()->button = "";
   auto* reward = root->AddComponent<RewardPopup>();
   UseRewardItems(reward);
   reward->objLight = Picture(root, "objLight", "Sprite/ui/glow", {0, 120}, {1150, 1150})->gameObject();
@@ -144,7 +147,8 @@ StarChestButton* BuildStarChestButton(GameObject* parent, Vec2 pos) {
   GameObject* b = RoundButton("StarChestButton", parent, pos, kRoundButton, kRoundFace, "");
   MakeChest(b, "Chest", {0, 14}, false)->transform().SetLocalScale(0.42f);
   GameObject* bar = Node("Progress", b, {0, -108}, {200, 46});
-  Plate(bar, "Track", "Sprite/ui/bar_bg", {0, 0}, {200, 46});
+  // A light track: the dark count reads on it and on the yellow fill alike.
+  Plate(bar, "Track", "Sprite/ui/bar_bg_light", {0, 0}, {200, 46});
   tn::Image* fill = FillBar(bar, "imgChest", "Sprite/ui/bar_fill", {0, 0}, {190, 36});
   tn::Text* text = Label(bar, "txtChest", "0/15", {0, 2}, {180, 40}, 32);
   // Dark on the yellow fill, so the count reads at any fill.

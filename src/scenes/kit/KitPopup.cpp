@@ -1,5 +1,6 @@
 #include "scenes/kit/KitPopup.h"
 
+#include "meta/common/BackKey.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "scenes/kit/KitWidgets.h"
@@ -8,7 +9,11 @@
 
 namespace Kit {
 
-tn::GameObject* PopupRoot(const std::string& name, tn::GameObject* parent) { return Dimmer(name, parent, true); }
+tn::GameObject* PopupRoot(const std::string& name, tn::GameObject* parent) {
+  tn::GameObject* root = Dimmer(name, parent, true);
+  root->AddComponent<PopupBack>();
+  return root;
+}
 
 tn::GameObject* Blocker(tn::GameObject* popupRoot) {
   tn::GameObject* o = TapBlocker("lockGroup", popupRoot);

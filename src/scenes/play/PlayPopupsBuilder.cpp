@@ -22,6 +22,7 @@
 #include "scenes/common/CommonPopupsBuilder.h"
 #include "scenes/common/ShopPopupBuilder.h"
 #include "scenes/common/SpinPopupBuilder.h"
+#include "meta/common/BackKey.h"
 #include "scenes/kit/Kit.h"
 #include "shell/Config.h"
 #include "shell/KwUIView.h"
@@ -42,6 +43,8 @@ void OpenShop() {
 
 WinPopup2* BuildWinPopup(GameObject* canvas) {
   GameObject* root = PopupRoot("WinPopup2", canvas);
+  // Next and home both leave the level: the back key chooses neither.
+  root->GetComponent<PopupBack>()->button = "";
   auto* win = root->AddComponent<WinPopup2>();
 
   GameObject* light = Picture(root, "BackLight", "Sprite/ui/glow", {0, 420}, {1150, 1150})->gameObject();
@@ -93,6 +96,7 @@ WinPopup2* BuildWinPopup(GameObject* canvas) {
 
 LosePopup2* BuildLosePopup(GameObject* canvas) {
   GameObject* root = PopupRoot("LosePopup2", canvas);
+  root->GetComponent<PopupBack>()->button = "btnNoThanks";
   auto* lose = root->AddComponent<LosePopup2>();
 
   GameObject* offer = Panel("popupReward", root, {0, 60}, {860, 940}, "Out of Space!", true);

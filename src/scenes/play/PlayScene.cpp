@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "meta/common/BackKey.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/play/PlayPopupsBuilder.h"
 #include "shell/UIAnimationPresets.h"
@@ -162,6 +163,10 @@ void BuildPlay(tn::Scene& scene) {
   gm->tut4Obj = tut4;
   gm->slotBGTranform = slotAnchor;
   AddPlayPopups(scene, *gm, top);
+  // Escape closes the topmost popup that has a way out, or pauses the game.
+  ctrl->AddComponent<BackKey>()->onNoPopup = [] {
+    if (GamePlayManager::instance) GamePlayManager::instance->TouchPause();
+  };
 }
 
 }  // namespace

@@ -16,8 +16,8 @@
 #include "platform/Random.h"
 #include "platform/prefs/DataDir.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
-#include "scenes/play/Autoplay.h"
 #include "scenes/GameScenes.h"
+#include "scenes/play/Autoplay.h"
 #include "shell/Config.h"
 
 namespace {

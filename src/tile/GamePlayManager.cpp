@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
@@ -199,6 +200,14 @@ void GamePlayManager::TouchPause() {
   HideTut_HandGuide();
 }
 
+void GamePlayManager::OnApplicationPause(bool paused) {
+  if (!paused || Config::gameState != Config::GAME_STATE::PLAYING) return;
+  TouchPause();
+  pausedByFocus_ = Config::gameState == Config::GAME_STATE::PAUSE;
+}
+
+bool GamePlayManager::TakeFocusPause() { return std::exchange(pausedByFocus_, false); }
+
 void GamePlayManager::SetButtonsInteractable(bool on) {
   for (tn::GameObject* b : {btnPause.get(), btnUndo.get(), btnSuggest.get(), btnShuffle.get()})
     Widget::SetInteractable(b, on);
@@ -247,7 +256,10 @@ void GamePlayManager::SetRevive_Success() {
 
 void GamePlayManager::SetNextGame() { tn::Engine::Get().scenes().LoadScene("Play"); }
 void GamePlayManager::SetReplayGame() { tn::Engine::Get().scenes().LoadScene("Play"); }
-void GamePlayManager::SetUnPause() { Config::gameState = Config::GAME_STATE::PLAYING; }
+void GamePlayManager::SetUnPause() {
+  pausedByFocus_ = false;
+  Config::gameState = Config::GAME_STATE::PLAYING;
+}
 void GamePlayManager::SetFreeItem_Success() { SetUpdate_CountItem(); }
 void GamePlayManager::SetRewardPpopup_Finished() { Config::gameState = Config::GAME_STATE::PLAYING; }
 void GamePlayManager::CloseShopSucces() { Config::gameState = Config::GAME_STATE::PLAYING; }

@@ -71,6 +71,13 @@ void PausePopup2::TouchContinue() {
 
 void PausePopup2::TouchClose() { TouchContinue(); }
 
+void PausePopup2::OnApplicationPause(bool paused) {
+  if (paused || !GamePlayManager::instance || !GamePlayManager::instance->TakeFocusPause()) return;
+  // The panel may still be on its way in.
+  StopAllRoutines();
+  TouchContinue();
+}
+
 void PausePopup2::TouchHome() {
   stateClosePopup = STATE_CLOSEPOPUP::HOME;
   LeaveFor("Menu");

@@ -316,6 +316,37 @@ TEST_F(PopupPlayTest, MusicAndSoundSwitchesInPauseActAtOnceAndAreStored) {
   EXPECT_FALSE(pause->gameObject()->activeSelf());
 }
 
+TEST_F(PopupPlayTest, LeavingTheWindowPausesTheLevelAndComingBackContinuesIt) {
+  using T = tn::InputEvent::Type;
+  for (double away : {0.05, 2.0}) {  // back before the panel is in, and after
+    SCOPED_TRACE(away);
+    Play();
+    backend.Push({T::Pause});
+    Frames(1);
+    EXPECT_EQ(Config::gameState, State::PAUSE);
+    EXPECT_TRUE(engine.audio().allPaused()) << "music goes quiet";
+    PausePopup2* pause = engine.FindObjectOfType<PausePopup2>();
+    ASSERT_TRUE(pause);
+    EXPECT_TRUE(pause->gameObject()->activeSelf());
+    Seconds(away);
+    backend.Push({T::Resume});
+    Frames(1);
+    EXPECT_FALSE(engine.audio().allPaused());
+    Seconds(0.6);
+    EXPECT_EQ(Config::gameState, State::PLAYING);
+    EXPECT_FALSE(pause->gameObject()->activeSelf());
+  }
+  // A pause the player chose stays when they leave and come back.
+  Press(Game()->btnPause);
+  Seconds(0.6);
+  backend.Push({T::Pause});
+  Frames(1);
+  backend.Push({T::Resume});
+  Seconds(0.6);
+  EXPECT_EQ(Config::gameState, State::PAUSE);
+  EXPECT_TRUE(engine.FindObjectOfType<PausePopup2>()->gameObject()->activeSelf());
+}
+
 TEST_F(PopupPlayTest, HomeAndRestartFromPauseSwitchScenesWithoutTheHideAnimation) {
   engine.scenes().Register("Menu", [](tn::Scene&) {});
   for (const char* which : {"restart", "home"}) {

@@ -124,4 +124,21 @@ TEST_F(InputMapperTest, WindowCloseQuitsAndResizeIsReported) {
   EXPECT_TRUE(actions.resized);
 }
 
+// Script events are turned into the window's events and mapped back: the pointer lands
+// within one window unit (here 1080 / 540 = 2 logical pixels) of the point asked for.
+TEST_F(InputMapperTest, WindowEventsOfEngineEventsMapBackToTheirPoint) {
+  for (T type : {T::PointerDown, T::PointerMove, T::PointerUp})
+    for (tn::Vec2 p : {tn::Vec2{0, 0}, tn::Vec2{541, 845}, tn::Vec2{1079, 1919}}) {
+      auto back = Map(mapper.ToWindowEvent({type, p}));
+      ASSERT_EQ(back.size(), 1u);
+      EXPECT_EQ(back[0].type, type);
+      EXPECT_NEAR(back[0].pos.x, p.x, 1.0f);
+      EXPECT_NEAR(back[0].pos.y, p.y, 1.0f);
+    }
+  auto key = Map(mapper.ToWindowEvent({T::KeyDown, {}, tn::Key::Escape}));
+  ASSERT_EQ(key.size(), 1u);
+  EXPECT_EQ(key[0].key, tn::Key::Escape);
+  EXPECT_FALSE(actions.toggleFullscreen);
+}
+
 }  // namespace

@@ -15,7 +15,7 @@
 #include "platform/Random.h"
 #include "platform/prefs/DataDir.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
-#include "scenes/Autoplay.h"
+#include "scenes/play/Autoplay.h"
 #include "scenes/GameScenes.h"
 #include "shell/Config.h"
 

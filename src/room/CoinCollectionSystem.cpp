@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "meta/Menu_CoinGroup.h"
+#include "meta/common/Menu_CoinGroup.h"
 #include "platform/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Text.h"

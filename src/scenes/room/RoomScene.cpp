@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ads/AdsObjects.h"
-#include "meta/Menu_CoinGroup.h"
+#include "meta/common/Menu_CoinGroup.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -25,7 +25,7 @@
 #include "room/RoomDraggable.h"
 #include "room/UnlockController.h"
 #include "scenes/PopupKit.h"
-#include "scenes/ShellWidgets.h"
+#include "scenes/shell/ShellWidgets.h"
 #include "scenes/room/RoomArt.h"
 #include "shell/GameManager1.h"
 #include "shell/ShellAudio.h"

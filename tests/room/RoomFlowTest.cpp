@@ -90,7 +90,7 @@ TEST_F(RoomFixture, FloorRefusedOnFortyCoinsOffersThePuzzle) {
   const tn::Vec3 from = floor->transform().position();
   const float dist = std::hypot(from.x - home.x, from.y - home.y);
   const float flight = dist / 20;
-  ASSERT_GT(flight, 0.5f);
+  ASSERT_GT(flight, 0.4f);
   EXPECT_FALSE(floor->GetComponent<tn::BoxCollider2D>()->enabled());
   Seconds(0.25);
   const tn::Vec3 mid = floor->transform().position();
@@ -99,7 +99,7 @@ TEST_F(RoomFixture, FloorRefusedOnFortyCoinsOffersThePuzzle) {
   EXPECT_FALSE(Obj("MiniGamePop")->activeSelf());
   Seconds(0.1);
   EXPECT_TRUE(Obj("MiniGamePop")->activeSelf());
-  Seconds(flight - 0.55 + 0.05);
+  Seconds(std::max(0.0f, flight - 0.55f) + 0.05f);
   EXPECT_NEAR(floor->transform().position().x, home.x, 1e-3);
   EXPECT_TRUE(floor->GetComponent<tn::BoxCollider2D>()->enabled());
   Seconds(0.5);

@@ -1,5 +1,6 @@
 #include "RoomFixture.h"
 
+#include "platform/anim/Animation.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/ParticleEmitter.h"
 #include "platform/ui/Text.h"
@@ -169,6 +170,9 @@ TEST_F(RoomFixture, ReEditMovesTheCameraOnlyForItemsThatDoNotPop) {
   EXPECT_FALSE(Obj("AfterButtons/After3")->GetComponent<MyButton>()->enabled());
   Press(Obj("GridsSecond/Grid8/Variant2"));
   EXPECT_EQ(Stored("WallArtNo"), 2);
+  EXPECT_EQ(SpriteOf("Room/wallArt"), "Sprite/room/guest/wallArt/2");
+  // The chosen look plays the item's clip; it ends at the rest scale.
+  EXPECT_FLOAT_EQ(Scale("Room/wallArt"), 1);
   Press(Obj("GridsSecond/Grid8/Tick"));
   Seconds(0.5);
   EXPECT_NEAR(RoomGrid::Y(*Obj("GridsSecond/Grid8")), -207, 1e-3);

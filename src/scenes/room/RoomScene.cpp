@@ -21,6 +21,7 @@
 #include "room/EnableDisableItems.h"
 #include "room/MyButton.h"
 #include "room/RoomController.h"
+#include "room/RoomAnimation.h"
 #include "room/RoomDef.h"
 #include "room/RoomDraggable.h"
 #include "room/UnlockController.h"
@@ -45,15 +46,6 @@ constexpr Vec2 kDock{-7.4f, 1.0f};      // where a draggable waits on its card
 constexpr float kGridHeight = 200;
 constexpr Color kInk{0.30f, 0.17f, 0.10f, 1};
 constexpr Color kRed{0.57f, 0.01f, 0.01f, 1};
-
-// Adds a layer behind the ones already known, keeping them.
-void EnsureLayer(const std::string& name) {
-  tn::SortingLayers& layers = tn::Engine::Get().sortingLayers();
-  std::vector<std::string> names = layers.names();
-  if (std::find(names.begin(), names.end(), name) != names.end()) return;
-  names.push_back(name);
-  layers.Set(names);
-}
 
 // ---- World pieces ----
 
@@ -165,7 +157,10 @@ void BuildRoom(const RoomDef& def, RoomController& room) {
     GameObject* o = Thing(item.object, root, {item.position.x, item.position.y, 0});
     const bool surface = c <= 2;
     Sprite(o, surface ? RoomArt::Ui("none") : RoomArt::Look(item, 0), item.size, item.sortingOrder);
-    if (!surface) o->transform().SetLocalScale(0);
+    if (!surface) {
+      o->transform().SetLocalScale(0);
+      RoomAnimation::Add(*o);
+    }
     room.objects.push_back(o);
     auto& looks = room.itemSprites[static_cast<size_t>(c - 1)];
     for (int k = 0; k < item.variants; ++k) looks.push_back(RoomArt::Look(item, k));
@@ -331,8 +326,7 @@ void BuildRoomScene(tn::Scene& scene, const RoomDef& def, const RoomClasses& cla
   tn::Engine::Get().device().SetOrientation(tn::Orientation::LandscapeLeft);
   ShellAudio::CreateAudioObjects();
   AdsObjects::CreateAdsObjects();
-  EnsureLayer(kRoomLayer);
-  EnsureLayer(kUiLayer);
+  tn::Engine::Get().sortingLayers().Ensure({kRoomLayer, kUiLayer});
 
   scene.CreateObject("GameManager1")->AddComponent<GameManager1>();
   ShellWidgets::Fader(scene);

@@ -3,6 +3,12 @@
 #include <climits>
 #include <set>
 
+const tn::RoomPiece* RoomDef::Piece(const std::string& name) const {
+  for (const tn::RoomPiece& p : pieces)
+    if (name == p.name) return &p;
+  return nullptr;
+}
+
 int RoomDef::Total() const {
   long long sum = 0;
   for (int p : prices) sum += p;
@@ -25,6 +31,7 @@ std::vector<std::string> RoomDef::Problems() const {
     unique(it.flagKey);
     unique(it.indexKey);
     if (it.variants < 1) out.push_back(it.object + " has no looks");
+    if (!pieces.empty() && !Piece(it.object)) out.push_back(it.object + " has no place in the layout");
   }
   return out;
 }

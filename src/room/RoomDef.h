@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "room/RoomPiece.h"
 
 // How an item shows itself when its task is paid: a camera move down to the lower
 // part of the room, a pop (scale up with a burst), both in turn, or neither.
@@ -23,8 +24,9 @@ struct RoomItemDef {
   tn::Vec2 position{0, 0};
   tn::Vec2 size{1, 1};
   int sortingOrder = 60;
-  // Where its drop target sits while the camera rests at y 0.
+  // Where its drop target and its after-button sit (seen with the camera at y 0).
   tn::Vec2 target{0, 0};
+  tn::Vec2 after{0, 0};
 };
 
 // Everything that makes one room different from another: its scene, keys, items,
@@ -44,12 +46,16 @@ struct RoomDef {
   bool unlockRegistersAtCreation = false;
   std::string folder;          // picture folder ("Sprite/room/guest")
   tn::Vec2 cleaningTarget{0, 0};  // drop spot of the cleaning task
+  // Where every picture stands, as the art was drawn (items, shell and overlays).
+  std::vector<tn::RoomPiece> pieces;
 
   int N() const { return static_cast<int>(items.size()); }
   // The item of category c (1..N), or null.
   const RoomItemDef* Item(int c) const { return c >= 1 && c <= N() ? &items[static_cast<size_t>(c - 1)] : nullptr; }
   // Price of category c, or -1 when the table has none.
   int Price(int c) const { return c >= 0 && c < static_cast<int>(prices.size()) ? prices[static_cast<size_t>(c)] : -1; }
+  // The picture of that name, or null.
+  const tn::RoomPiece* Piece(const std::string& name) const;
   // Sum of every price.
   int Total() const;
   // What is wrong with the table (sizes, negative prices, repeated keys); empty when sound.

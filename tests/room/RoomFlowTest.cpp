@@ -172,6 +172,8 @@ TEST_F(RoomFixture, ReEditMovesTheCameraOnlyForItemsThatDoNotPop) {
   EXPECT_EQ(Stored("WallArtNo"), 2);
   EXPECT_EQ(SpriteOf("Room/wallArt"), "Sprite/room/guest/wallArt/2");
   // The chosen look plays the item's clip; it ends at the rest scale.
+  EXPECT_EQ(Obj("Room/wallArt")->GetComponent<tn::Animation>()->playingClip(), "choose");
+  Seconds(0.4);
   EXPECT_FLOAT_EQ(Scale("Room/wallArt"), 1);
   Press(Obj("GridsSecond/Grid8/Tick"));
   Seconds(0.5);

@@ -1,8 +1,10 @@
 # tilenest: `make play` to play, `make test` to run every test.
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# How long `make fuzz` runs each fuzz target, in seconds.
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps build play test test-tsan bench clean
+.PHONY: deps build play test test-tsan test-fuzz fuzz bench clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -21,6 +23,7 @@ test: deps
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-tsan
+	$(MAKE) test-fuzz
 
 # The ads' thread hand-off (network threads to the main thread) under ThreadSanitizer.
 test-tsan: deps
@@ -28,8 +31,17 @@ test-tsan: deps
 	cmake --build build-tsan -j $(JOBS) --target tests_ads
 	cd build-tsan && ctest --output-on-failure -j $(JOBS) -R '^Ads'
 
+# Each fuzz target for a few seconds, when clang with libFuzzer is installed.
+test-fuzz:
+	@JOBS=$(JOBS) bash tools/fuzz.sh 5 --skip-without-clang
+
+# Each fuzz target for FUZZ_SECONDS (clang is installed when missing).
+fuzz: deps
+	@command -v clang++ >/dev/null || TN_WITH_CLANG=1 bash tools/install-deps.sh
+	@JOBS=$(JOBS) bash tools/fuzz.sh $(FUZZ_SECONDS)
+
 bench: build
 	./build/tilenest_bench
 
 clean:
-	rm -rf build build-asan build-tsan
+	rm -rf build build-asan build-tsan build-fuzz

@@ -76,6 +76,8 @@ int Play(const AppOptions& o) {
   if (!o.dump.empty()) ok = WriteSnapshot(engine, o.dump) && ok;
   if (!o.screenshot.empty()) ok = backend.SaveScreenshot(engine.drawList(), o.screenshot) && ok;
   if (status == ScriptRunner::kNoObject) return 2;
+  // A change the store could not save was told on stderr when it happened.
+  if (engine.prefs().WritesLost()) ok = false;
   return ok ? 0 : 1;
 }
 

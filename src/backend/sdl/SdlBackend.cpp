@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <filesystem>
 
 namespace tn {
 
@@ -154,9 +155,18 @@ bool SdlBackend::SaveScreenshot(const DrawList& list, const std::string& file) {
   SDL_Point out = outputSize();
   drawer_->Draw(list, out.x, out.y);
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, out.x, out.y, 24, SDL_PIXELFORMAT_RGB24);
-  bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
-            IMG_SavePNG(shot, file.c_str()) == 0;
-  if (!ok) std::fprintf(stderr, "tilenest: cannot write screenshot %s: %s\n", file.c_str(), SDL_GetError());
+  bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
+  // The file is closed here, not by the image writer: a full disk shows only when the
+  // last buffered bytes are flushed on close.
+  SDL_RWops* rw = ok ? SDL_RWFromFile(file.c_str(), "wb") : nullptr;
+  ok = rw && IMG_SavePNG_RW(shot, rw, 0) == 0;
+  if (rw && SDL_RWclose(rw) != 0) ok = false;
+  if (!ok) {
+    std::fprintf(stderr, "tilenest: cannot write screenshot %s: %s\n", file.c_str(), SDL_GetError());
+    // A cut-off image must not pass for a screenshot.
+    std::error_code ec;
+    if (rw && std::filesystem::is_regular_file(file, ec)) std::filesystem::remove(file, ec);
+  }
   if (shot) SDL_FreeSurface(shot);
   return ok;
 }

@@ -46,6 +46,7 @@ void SpinPopup::Awake() { instance = this; }
 
 void SpinPopup::OnDestroy() {
   turn_.Kill();
+  Config::OnChangeSpin_LastTime.Unsubscribe(spinTimeToken_);
   if (instance == this) instance = nullptr;
 }
 
@@ -57,6 +58,11 @@ void SpinPopup::Wire() {
   PlayWidgets::OnClick(btnClose.get(), [this] { TouchClose(); });
   PlayWidgets::OnClick(btnWatchAds.get(), [this] { TouchWatchAds(); });
   PlayWidgets::OnClick(btnCoin.get(), [this] { TouchSpinCoin(); });
+  // Any spin (a coin spin too) restarts the day's wait: the open wheel's free spin
+  // must follow at once, or a second spin would be free.
+  spinTimeToken_ = Config::OnChangeSpin_LastTime.Subscribe([this] {
+    if (gameObject()->activeSelf()) PlayWidgets::SetInteractable(btnWatchAds.get(), FreeSpinReady());
+  });
   if (KwUIView* v = popup ? popup->GetComponent<KwUIView>() : nullptr)
     v->HideBehavior.onCallback_Completed.Subscribe([this] { HidePopup_Finished(); });
 }

@@ -81,6 +81,8 @@ TEST_F(PopupCommonTest, LikingStoresTheFlagEvenWhenTheStorePageCannotOpen) {
   engine.device().SetOpenUrlWorks(false);
   RatePopup* rate = RatePopup::instance;
   EXPECT_EQ(rate->rateLinkAndorid, AdsSettings::Current().storePageBase + engine.device().applicationId());
+  // The address is complete: the store page names the game.
+  EXPECT_EQ(rate->rateLinkAndorid, "https://play.google.com/store/apps/details?id=com.tilenest.game");
   rate->OpenRatePopup();
   Seconds(0.7);
   Press(rate->btnLike);

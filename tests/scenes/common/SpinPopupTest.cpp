@@ -202,6 +202,25 @@ TEST_F(SpinPopupTest, AVideoSpinIsFreeOnceAndAFailedVideoSpinsNothing) {
   EXPECT_EQ(Config::GetSpinLastTime(), Stamp()) << "no spin was made";
 }
 
+// A coin spin while the free spin is ready uses up the day: the open wheel's video
+// button goes off with it, so no free spin follows at once.
+TEST_F(SpinPopupTest, ACoinSpinTakesTheOpenWheelsFreeSpinWithIt) {
+  StoreLastSpin(Stamp() - 86401);
+  Config::SetCoin(Config::SPIN_PRICE);
+  Play();
+  SpinPopup* spin = Open();
+  ASSERT_TRUE(Interactable(spin->btnWatchAds));
+  Press(spin->btnCoin);
+  RewardPopup* reward = Land();
+  EXPECT_FALSE(Interactable(spin->btnWatchAds));
+  Press(reward->btnClose);
+  Seconds(0.6);
+  EXPECT_TRUE(spin->gameObject()->activeSelf());
+  EXPECT_FALSE(Interactable(spin->btnWatchAds));
+  Press(spin->btnWatchAds);
+  EXPECT_FALSE(spin->isSpin);
+}
+
 TEST_F(SpinPopupTest, ReopeningReplacesEveryLabelAndTheSameSeedRepeatsTheWheel) {
   Play();
   SpinPopup* spin = Open();

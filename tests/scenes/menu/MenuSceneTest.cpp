@@ -251,12 +251,13 @@ TEST_F(MenuSceneTest, CellsLightTheirRecordedStarsButNotOnTheCurrentLevel) {
   Progress(6, R"(["1_3","2_5","3_1","6_2"])");
   OpenMenu();
   OpenLevels();
-  EXPECT_EQ(LevelPopup::instance->txtCounStar->text, "11/3000");
+  // "2_5" is no result the game can give: it is skipped as it is read.
+  EXPECT_EQ(LevelPopup::instance->txtCounStar->text, "6/3000");
   struct Case {
     int level;
     int lit;
   };
-  for (Case c : {Case{1, 3}, Case{2, 3}, Case{3, 1}, Case{4, 0}, Case{6, 0}}) {
+  for (Case c : {Case{1, 3}, Case{2, 0}, Case{3, 1}, Case{4, 0}, Case{6, 0}}) {
     SCOPED_TRACE(c.level);
     ItemLevel* cell = Cell(c.level);
     ASSERT_NE(cell, nullptr);
@@ -264,7 +265,7 @@ TEST_F(MenuSceneTest, CellsLightTheirRecordedStarsButNotOnTheCurrentLevel) {
     EXPECT_EQ(ShownStars(cell), 3);
     EXPECT_EQ(LitStars(cell), c.lit);
   }
-  EXPECT_EQ(Cell(2)->infoLevel.star, 3) << "the clamped value is kept";
+  EXPECT_EQ(Cell(2)->infoLevel.star, 0);
   EXPECT_FALSE(PlayWidgets::Interactable(Cell(7)->btnLevel.get()));
 
   // A passed level replays that level; the progress stays.

@@ -21,6 +21,7 @@
 #include "shell/ShellAudio.h"
 #include "scenes/SceneFixture.h"
 #include "shell/ShellFixture.h"
+#include "tile/GameLevelManager.h"
 #include "tile/GamePlayManager.h"
 #include "tile/PlayWidgets.h"
 #include "tile/StarGroup.h"
@@ -105,6 +106,45 @@ TEST_F(PopupPlayTest, AWinCreditsItsCoinsOnceAndTheXRewardOnceMore) {
     tn::GameObject::Destroy(MobAdsNetwork::instance->gameObject());
     Frames(1);
   }
+}
+
+// When the last two triples land together the board reports the win twice; a network
+// may report a video both as watched and as failed. Each is credited once.
+TEST_F(PopupPlayTest, AWinReportedTwiceAndAVideoEndingTwiceCreditOnce) {
+  auto ads = MakeFakeAds(true);
+  Config::SetCoin(50);
+  Config::SetChestCountStar(2);
+  Play();
+  GameLevelManager* board = GameLevelManager::instance;
+  ASSERT_NE(board, nullptr);
+  Game()->starGroup->currStar = 3;
+  board->SetGameWin();
+  board->SetGameWin();
+  Seconds(0.6);
+  board->SetGameWin();  // and once more while the popup opens
+  Seconds(0.8);
+  WinPopup2* win = WinPopup2::instance;
+  EXPECT_EQ(Config::currCoin, 80);
+  EXPECT_EQ(StoredCoin(), 80);
+  EXPECT_EQ(Config::GetChestCountStar(), 5) << "the chest gains the win's stars once";
+  EXPECT_EQ(Config::currLevel, 10);
+  EXPECT_EQ(win->xReward, 30);
+  EXPECT_EQ(Complete_CoinGroup::instance->txtCoin->text, "30");
+  int starsShown = 0;
+  for (auto& star : win->listStars) starsShown += Shown(star);
+  EXPECT_EQ(starsShown, 3);
+
+  Press(win->btnClaimxReward);
+  ASSERT_TRUE(ads->video->shown);
+  ads->video->Earn();
+  ads->video->Close();
+  win->Fail();
+  win->Complete();
+  Frames(2);
+  EXPECT_EQ(Config::currCoin, 110) << "the x-reward is credited once";
+  EXPECT_EQ(StoredCoin(), 110);
+  Seconds(0.3);
+  EXPECT_FALSE(Shown(win->btnClaimxReward));
 }
 
 TEST_F(PopupPlayTest, WithoutAVideoTheXRewardToastsAndStaysOffered) {

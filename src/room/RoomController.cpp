@@ -17,8 +17,7 @@
 #include "room/RoomGrid.h"
 #include "room/UnlockController.h"
 #include "shell/GameManager1.h"
-#include "shell/LoadingScene.h"
-#include "shell/ScreenFader.h"
+#include "shell/SceneTransition.h"
 #include "shell/SoundManager.h"
 
 namespace {
@@ -254,27 +253,14 @@ void RoomController::MoveCamera(float y, float seconds, std::function<void()> do
 void RoomController::MiniGameButtonPressed() {
   if (leaving_) return;
   leaving_ = true;
-  StartRoutine(Leave(5, false));
+  StartRoutine(SceneTransition(5));
 }
 
 void RoomController::HomePressed() {
   if (leaving_) return;
   leaving_ = true;
   if (EnableDisableItems* items = EnableDisableItems::instance) items->DisableInteractiveItems();
-  StartRoutine(Leave(1, true));
-}
-
-tn::Routine RoomController::Leave(int sceneNumber, bool home) {
-  co_await tn::WaitSeconds(0.8f);
-  float cover = 0.8f;
-  if (ScreenFader* fader = ScreenFader::instance) {
-    fader->FadingDirection = 1;
-    cover = fader->FadingSpeed;
-  }
-  co_await tn::WaitRealtime(cover);
-  if (home) {
-    GameManager1::gamePaused = false;
-    if (tn::Engine::Get().scenes().active().name() == "2.Selection") sceneNumber = 0;
-  }
-  LoadingScene::LoadScene(sceneNumber);
+  // From a room this is always the selection (1); the tile game's menu from it.
+  const int next = tn::Engine::Get().scenes().active().name() == "2.Selection" ? 0 : 1;
+  StartRoutine(SceneTransition(next, [] { GameManager1::gamePaused = false; }));
 }

@@ -93,7 +93,6 @@ class RoomController : public tn::Component {
   UnlockController* unlock() const;
   void ApplyStoredLooks();
   void ShowPlaced(int taskCount, size_t lockCount);
-  tn::Routine Leave(int sceneNumber, bool home);
 
   int startT_ = 0;
   bool trimmed_ = false;

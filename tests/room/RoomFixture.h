@@ -55,7 +55,7 @@ class RoomFixture : public SceneFixture {
   // Presses at one object, moves a step a frame and lets go over another.
   void Drag(tn::GameObject* from, tn::Vec2 to, float seconds = 0.3f) {
     ASSERT_TRUE(from);
-    const tn::Vec2 a = PlayWidgets::ScreenPoint(from);
+    const tn::Vec2 a = Widget::ScreenPoint(from);
     backend.Move(a);
     backend.Press(a);
     Frames(1);
@@ -69,13 +69,13 @@ class RoomFixture : public SceneFixture {
     Frames(1);
   }
   void Drag(tn::GameObject* from, tn::GameObject* to, float seconds = 0.3f) {
-    Drag(from, PlayWidgets::ScreenPoint(to), seconds);
+    Drag(from, Widget::ScreenPoint(to), seconds);
   }
   // Taps a world button (a front button or an after-button).
   void TapObj(const std::string& path) {
     tn::GameObject* o = Obj(path);
     ASSERT_TRUE(o && o->activeInHierarchy()) << path << " is not on screen";
-    Tap(PlayWidgets::ScreenPoint(o));
+    Tap(Widget::ScreenPoint(o));
   }
   // Opens task c from its front button and drops its draggable on the target.
   void OpenAndDrop(int c) {

@@ -194,7 +194,7 @@ TEST_F(RoomFixture, DraggedPictureIsLiftedFiftyAndComesBack) {
   Seconds(0.5);
   tn::GameObject* broom = Draggable(0);
   const int rest = Order(broom);
-  const tn::Vec2 at = PlayWidgets::ScreenPoint(broom);
+  const tn::Vec2 at = Widget::ScreenPoint(broom);
   backend.Move(at);
   backend.Press(at);
   Frames(1);

@@ -27,7 +27,7 @@
 #include "scenes/room/RoomArt.h"
 #include "shell/GameManager1.h"
 #include "shell/ShellAudio.h"
-#include "tile/PlayWidgets.h"
+#include "shell/kit/Widget.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ tn::ParticleEmitter* Burst(GameObject* parent, const std::string& name, const st
 // A kit button that calls an operation of the room controller.
 GameObject* Calls(GameObject* button, RoomController& room, const std::string& operation, int arg = 0) {
   tn::Ref<RoomController> keep(&room);
-  PlayWidgets::OnClick(button, [keep, operation, arg] {
+  Widget::OnClick(button, [keep, operation, arg] {
     if (RoomController* r = keep.get()) r->Call(operation, arg);
   });
   return button;

@@ -73,6 +73,8 @@ const std::vector<OptionSpec>& CommandLineOptions() {
       {"--screenshot", "FILE", "at the end, write a PNG of the last frame", Text(&AppOptions::screenshot)},
       {"--autoplay", nullptr, "play the \"Play\" scene to its end and print its result as one JSON line",
        Flag(&AppOptions::autoplay)},
+      {"--frame-stats", nullptr, "at the end, print frame rate, slow frames, draw time, CPU and memory as JSON",
+       Flag(&AppOptions::frameStats)},
       {"--ads-fill", "F", "share of video requests the built-in ad network fills, 0 to 1", AdsOption("--ads-fill")},
       {"--ads-load-seconds", "S", "how long the built-in ad network takes to load a video",
        AdsOption("--ads-load-seconds")},

@@ -17,6 +17,7 @@ struct AppOptions {
   std::string dump;
   std::string screenshot;
   bool autoplay = false;
+  bool frameStats = false;
   bool help = false;
   bool version = false;
 };

@@ -7,7 +7,7 @@
 #include "GameBench.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "platform/Random.h"
-#include "scenes/Autoplay.h"
+#include "scenes/play/Autoplay.h"
 
 namespace {
 

@@ -37,20 +37,27 @@ double Round(float v) { return std::round(static_cast<double>(v) * 1000.0) / 100
 
 json Screen(tn::Vec2 p) { return json::array({std::lround(p.x), std::lround(p.y)}); }
 
+// The depth-first search of FindScreenPoint: `path` is o's path.
+std::optional<tn::Vec2> FindBelow(const tn::GameObject& o, const std::string& path, const std::string& wanted) {
+  if (o.destroyed() || !o.activeInHierarchy()) return std::nullopt;
+  if (path == wanted)
+    if (auto p = ScreenPoint(o)) return p;
+  // Only a path that starts the wanted one can lead to it.
+  if (wanted.size() <= path.size() || wanted.compare(0, path.size(), path) != 0 || wanted[path.size()] != '/')
+    return std::nullopt;
+  for (const tn::GameObject* child : o.children())
+    if (auto p = FindBelow(*child, path + "/" + child->name(), wanted)) return p;
+  return std::nullopt;
+}
+
 void AddObject(const tn::GameObject& o, json& objects) {
   json j;
   j["path"] = o.Path();
   j["active"] = o.activeInHierarchy();
   tn::Vec3 p = o.transform().position();
   j["pos"] = json::array({Round(p.x), Round(p.y), Round(p.z)});
-  if (auto* box = o.GetComponent<tn::BoxCollider2D>()) {
-    j["collider"] = box->isActiveAndEnabled();
-    tn::Vec2 c = box->bounds().Center();
-    j["screen"] = Screen(tn::UiWalker::WorldToScreen().Apply(c));
-  }
-  tn::UiNodeState ui;
-  if (o.transform().IsRect() && tn::UiWalker::StateOf(o, ui))
-    j["screen"] = Screen(tn::UiWalker::ScreenBounds(ui, ui.rect).Center());
+  if (auto* box = o.GetComponent<tn::BoxCollider2D>()) j["collider"] = box->isActiveAndEnabled();
+  if (auto screen = ScreenPoint(o)) j["screen"] = Screen(*screen);
   if (auto* sr = o.GetComponent<tn::SpriteRenderer>()) {
     j["layer"] = sr->sortingLayerName;
     j["order"] = sr->sortingOrder;
@@ -76,6 +83,21 @@ void AddObject(const tn::GameObject& o, json& objects) {
 }
 
 }  // namespace
+
+std::optional<tn::Vec2> ScreenPoint(const tn::GameObject& o) {
+  tn::UiNodeState ui;
+  if (o.transform().IsRect() && tn::UiWalker::StateOf(o, ui)) return tn::UiWalker::ScreenBounds(ui, ui.rect).Center();
+  if (auto* box = o.GetComponent<tn::BoxCollider2D>())
+    return tn::UiWalker::WorldToScreen().Apply(box->bounds().Center());
+  return std::nullopt;
+}
+
+std::optional<tn::Vec2> FindScreenPoint(tn::Engine& engine, const std::string& path) {
+  for (tn::Scene* s : {&engine.scenes().active(), &engine.scenes().persistent()})
+    for (const tn::GameObject* root : s->roots())
+      if (auto p = FindBelow(*root, root->name(), path)) return p;
+  return std::nullopt;
+}
 
 nlohmann::json MakeSnapshot(tn::Engine& engine) {
   json snap;

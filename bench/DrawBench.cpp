@@ -98,25 +98,30 @@ struct DrawnGame {
   void Draw() { backend.Present(engine.drawList()); }
 };
 
-// The "Play" screen of the largest level, the board at rest.
+// The "Play" screen of the largest level, the board at rest. /0 draws every item
+// each time (as a frame where everything moved), /1 as the game draws it (the
+// unchanged bottom kept as one layer).
 void BM_DrawPlayScene(benchmark::State& state) {
   DrawnGame g("Play");
+  g.backend.SetLayerCaching(state.range(0) == 1);
   for (int i = 0; i < 600 && Config::gameState != Config::GAME_STATE::PLAYING; ++i) g.engine.Frame();
   g.engine.RunFrames(60);
   for (auto _ : state) g.Draw();
   state.counters["items"] = static_cast<double>(g.engine.drawList().items.size());
   Config::ResetState();
 }
-BENCHMARK(BM_DrawPlayScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawPlayScene)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The "Menu" with its level list open: /0 drawn at rest, /1 whole frames (logic and
-// drawing) while a finger drags the list up and down.
+// The "Menu" with its level list open: /0 every item drawn each time, /1 drawn as
+// the game draws it at rest, /2 whole frames (logic and drawing, as the game draws)
+// while a finger drags the list up and down.
 void BM_DrawMenuLevelList(benchmark::State& state) {
   DrawnGame g("Menu");
+  g.backend.SetLayerCaching(state.range(0) != 0);
   g.engine.RunFrames(60);
   g.Tap({540, 1640});  // the "Levels" button
   g.engine.RunFrames(90);
-  bool scrolling = state.range(0) == 1;
+  bool scrolling = state.range(0) == 2;
   float y = 1400, dy = -25;
   if (scrolling) g.backend.Inject({tn::InputEvent::Type::PointerDown, {540, y}});
   for (auto _ : state) {
@@ -132,7 +137,7 @@ void BM_DrawMenuLevelList(benchmark::State& state) {
   state.counters["items"] = static_cast<double>(g.engine.drawList().items.size());
   Config::ResetState();
 }
-BENCHMARK(BM_DrawMenuLevelList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawMenuLevelList)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // From nothing to the first frame of the "Menu" drawn and presented: SDL and the
 // backend start, the engine and the store are made, the scenes registered, the Menu

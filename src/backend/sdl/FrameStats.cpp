@@ -40,7 +40,10 @@ void FrameStats::Presented(Clock::time_point drawStart, Clock::time_point end) {
   } else {
     double interval = Ms(end - last_);
     intervalWorst_ = std::max(intervalWorst_, interval);
-    if (interval > kSlowFrameMs) ++slow_;
+    if (interval > kSlowFrameMs) {
+      ++slow_;
+      if (slowest_.size() < 8) slowest_.push_back({frames_, interval, draw});
+    }
   }
   last_ = end;
   ++frames_;
@@ -57,7 +60,15 @@ std::string FrameStats::Json() const {
                 "\"peakMB\": %.1f}",
                 static_cast<long long>(frames_), fps, static_cast<long long>(slow_), intervalWorst_, meanDrawMs(),
                 drawWorst_, firstFrameMs_, cpu, PeakMb());
-  return buf;
+  std::string out = buf;
+  out.pop_back();
+  out += ", \"slowFrames\": [";
+  for (size_t i = 0; i < slowest_.size(); ++i) {
+    std::snprintf(buf, sizeof buf, "%s{\"frame\": %lld, \"ms\": %.1f, \"drawMs\": %.1f}", i ? ", " : "",
+                  static_cast<long long>(slowest_[i].frame), slowest_[i].intervalMs, slowest_[i].drawMs);
+    out += buf;
+  }
+  return out + "]}";
 }
 
 }  // namespace tn

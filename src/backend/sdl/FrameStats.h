@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tn {
 
@@ -32,6 +33,11 @@ class FrameStats {
   double intervalWorst_ = 0;  // ms, after the first frame
   double firstFrameMs_ = 0;  // from the start of the process
   double firstFrameCpu_ = 0;  // process CPU seconds at the first frame
+  struct Slow {
+    int64_t frame;
+    double intervalMs, drawMs;
+  };
+  std::vector<Slow> slowest_;  // the first few slow frames, to tell where they come from
   Clock::time_point first_{};
   Clock::time_point last_{};
 };

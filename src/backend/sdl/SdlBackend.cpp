@@ -66,6 +66,7 @@ bool SdlBackend::CreateTarget(int w, int h) {
   textures_ = std::make_unique<TextureCache>(renderer_, options_.assets);
   texts_ = std::make_unique<TextCache>(renderer_);
   drawer_ = std::make_unique<DrawListRenderer>(renderer_, *textures_, *texts_);
+  if (!layerCaching_) drawer_->SetLayerCaching(false);
   return true;
 }
 

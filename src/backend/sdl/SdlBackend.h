@@ -69,6 +69,12 @@ class SdlBackend : public Backend {
   bool headless() const { return options_.headless; }
   // Output size in pixels (the window's drawable size, or the off-screen picture's).
   SDL_Point outputSize() const;
+  // Whether the drawer keeps unchanged bottom items as one layer (software renderers
+  // do by default); benchmarks turn it off to time whole draws.
+  void SetLayerCaching(bool on) {
+    layerCaching_ = on;
+    if (drawer_) drawer_->SetLayerCaching(on);
+  }
   // Frame times of the frames presented in the window.
   const FrameStats& stats() const { return stats_; }
 
@@ -97,6 +103,7 @@ class SdlBackend : public Backend {
   int logicalW_ = 1080, logicalH_ = 1920;
   bool portrait_ = true;  // orientation of the last frame drawn
   bool sdlUp_ = false;
+  bool layerCaching_ = true;
 };
 
 }  // namespace tn

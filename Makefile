@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build play test test-tsan bench clean
+.PHONY: deps build play test test-tsan bench bench-window clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -30,6 +30,12 @@ test-tsan: deps
 
 bench: build
 	./build/tilenest_bench
+
+# The windowed game under Xvfb (no GPU) a few seconds a scene: frames per second,
+# frames over 25 ms, draw time, start to first frame, CPU and peak memory.
+bench-window: build
+	@bash tools/install-deps.sh --window
+	bash tools/bench-window.sh build
 
 clean:
 	rm -rf build build-asan build-tsan

@@ -54,8 +54,10 @@ void BM_DrawFrame(benchmark::State& state) {
     tn::TextureCache textures(renderer, tn::DefaultAssetLookup());
     tn::TextCache texts(renderer);
     tn::DrawListRenderer drawer(renderer, textures, texts);
+    drawer.SetLayerCaching(false);  // every item drawn each time
     tn::DrawList list = BusyFrame(static_cast<float>(state.range(0)) / 100.0f);
-    drawer.Draw(list, 540, 960);  // rasterise once, as the game's first frame does
+    // Rasterise and let sizes and tints settle, as the game's first frames do.
+    for (int i = 0; i <= tn::TextureCache::kSettleFrames; ++i) drawer.Draw(list, 540, 960);
     for (auto _ : state) {
       drawer.Draw(list, 540, 960);
       SDL_RenderFlush(renderer);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages tilenest needs to build, test and run.
+# Installs the Debian packages tilenest needs to build, test and run; with --window
+# also the virtual display `make bench-window` runs the game on.
 # Quiet when everything is already there.
 set -u
 pkgs=(build-essential cmake ninja-build pkg-config
@@ -7,6 +8,7 @@ pkgs=(build-essential cmake ninja-build pkg-config
       libsqlite3-dev nlohmann-json3-dev libpng-dev zlib1g-dev
       libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
       fonts-noto-color-emoji fonts-comfortaa libbox2d-dev)
+[ "${1:-}" = "--window" ] && pkgs+=(xvfb)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -61,7 +61,7 @@ Apply AdsOption(const char* option) {
 const std::vector<OptionSpec>& CommandLineOptions() {
   static const std::vector<OptionSpec> kOptions = {
       {"--data-dir", "DIR", "where the preference store lives", Text(&AppOptions::dataDir)},
-      {"--headless", nullptr, "no window and no sound (SDL dummy drivers), fixed 1/60 s step",
+      {"--headless", nullptr, "no window and no sound (SDL dummy video driver), fixed 1/60 s step",
        Flag(&AppOptions::headless)},
       {"--seed", "N", "seed the shared random generator", Whole<uint64_t>(&AppOptions::seed, 0)},
       {"--scene", "NAME", "start in that scene instead of the first one", Text(&AppOptions::scene)},

@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/SnapshotRegistry.h"
+#include "platform/anim/Animation.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -22,8 +23,9 @@ namespace {
 using nlohmann::json;
 
 // The keys of an object, in the order they are written.
-constexpr const char* kObjectKeys[] = {"path",   "active", "pos",  "screen",       "layer",
-                                       "order",  "sprite", "text", "interactable", "collider"};
+constexpr const char* kObjectKeys[] = {"path",  "active", "pos",          "screen",   "scale",   "layer",
+                                       "order", "sprite", "alpha",        "text",     "interactable",
+                                       "collider", "enabled", "playing",  "clip"};
 
 // Compact JSON; a label holding broken UTF-8 is written with replacement characters
 // rather than failing the whole snapshot.
@@ -50,6 +52,14 @@ std::optional<tn::Vec2> FindBelow(const tn::GameObject& o, const std::string& pa
   return std::nullopt;
 }
 
+// The colour alpha of the object's sprite renderer, else of its image, else of its text.
+std::optional<float> Alpha(const tn::GameObject& o) {
+  if (auto* sr = o.GetComponent<tn::SpriteRenderer>()) return sr->color.a;
+  if (auto* img = o.GetComponent<tn::Image>()) return img->color.a;
+  if (auto* txt = o.GetComponent<tn::Text>()) return txt->color.a;
+  return std::nullopt;
+}
+
 void AddObject(const tn::GameObject& o, json& objects) {
   json j;
   j["path"] = o.Path();
@@ -58,6 +68,8 @@ void AddObject(const tn::GameObject& o, json& objects) {
   j["pos"] = json::array({Round(p.x), Round(p.y), Round(p.z)});
   if (auto* box = o.GetComponent<tn::BoxCollider2D>()) j["collider"] = box->isActiveAndEnabled();
   if (auto screen = ScreenPoint(o)) j["screen"] = Screen(*screen);
+  tn::Vec3 sc = o.transform().localScale();
+  if (sc.x != 1 || sc.y != 1 || sc.z != 1) j["scale"] = json::array({Round(sc.x), Round(sc.y), Round(sc.z)});
   if (auto* sr = o.GetComponent<tn::SpriteRenderer>()) {
     j["layer"] = sr->sortingLayerName;
     j["order"] = sr->sortingOrder;
@@ -71,11 +83,22 @@ void AddObject(const tn::GameObject& o, json& objects) {
   }
   if (auto* img = o.GetComponent<tn::Image>(); img && !img->sprite.empty()) j["sprite"] = img->sprite;
   if (auto* txt = o.GetComponent<tn::Text>()) j["text"] = txt->text;
+  if (auto alpha = Alpha(o); alpha && *alpha != 1) j["alpha"] = Round(*alpha);
   if (auto* sel = o.GetComponent<tn::Selectable>()) {
     j["interactable"] = sel->interactable;
   } else if (auto* kit = o.GetComponent<KwUIButton>()) {
     // The game's kit buttons keep the flag themselves when they have no platform button.
     j["interactable"] = kit->Interactable();
+  }
+  for (const auto& c : o.components())
+    if (c->ReportsEnabled()) {
+      j["enabled"] = c->enabled();
+      break;
+    }
+  if (auto* fx = o.GetComponent<tn::ParticleEmitter>()) j["playing"] = fx->isPlaying();
+  if (auto* anim = o.GetComponent<tn::Animation>()) {
+    j["playing"] = anim->IsPlaying() || j.value("playing", false);
+    if (anim->IsPlaying()) j["clip"] = anim->playingClip();
   }
   objects.push_back(std::move(j));
   for (const tn::GameObject* child : o.children())
@@ -112,6 +135,10 @@ nlohmann::json MakeSnapshot(tn::Engine& engine) {
       if (!root->destroyed()) AddObject(*root, objects);
   snap["objects"] = std::move(objects);
   json game = json::object();
+  game["timeScale"] = Round(engine.time().timeScale());
+  game["cursorVisible"] = dev.cursorVisible();
+  game["vibrations"] = dev.vibrations();
+  game["quitRequested"] = dev.quitRequested();
   try {
     tn::SnapshotRegistry::Write(game);
   } catch (const std::exception& e) {

@@ -40,6 +40,8 @@ class Component {
   virtual void Update() {}
   virtual void LateUpdate() {}
   virtual void OnDestroy() {}
+  // The program lost the player (paused = true: minimised, out of focus) or has them back.
+  virtual void OnApplicationPause(bool paused) {}
   // Immediate-mode drawing pass of the frame (full-screen textures and the like).
   virtual void OnGUI() {}
 
@@ -55,6 +57,9 @@ class Component {
   virtual void OnPointerUp() {}
   virtual void OnPointerClick() {}
   virtual void OnPointerDrag() {}
+  // True for components a player can see switched off (collider buttons): the
+  // snapshot lists their enabled flag.
+  virtual bool ReportsEnabled() const { return false; }
   // True for components that take UI pointer events (buttons, sliders, scroll views);
   // a UI press goes to the nearest object upward that has one.
   virtual bool HandlesPointer() const { return false; }

@@ -62,6 +62,10 @@ class Engine {
   void RunSeconds(double seconds);
   // The draw list of the last frame.
   const DrawList& drawList() const { return drawList_; }
+  // Whether the program is away from the player (window minimised or out of focus).
+  bool applicationPaused() const { return applicationPaused_; }
+  // Records the change and tells every active component (OnApplicationPause) once.
+  void SetApplicationPaused(bool paused);
 
   // Component registry, used by GameObject.
   void Register(Component* c);
@@ -72,6 +76,10 @@ class Engine {
   GameObject* Find(const std::string& name) const;
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const;
+  // Every component of type T on the live objects, in creation order: only active and
+  // enabled ones unless includeInactive; none that is being destroyed.
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   uint64_t NextSerial() { return ++serial_; }
 
  private:
@@ -95,6 +103,7 @@ class Engine {
   DrawList drawList_;
   uint64_t serial_ = 0;
   bool inFrame_ = false;
+  bool applicationPaused_ = false;
 };
 
 template <class T>
@@ -105,6 +114,17 @@ T* Engine::FindObjectOfType(bool includeInactive) const {
       if (includeInactive || c->isActiveAndEnabled()) return t;
   }
   return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> out;
+  for (Component* c : components_) {
+    if (!c || c->destroyed_) continue;
+    if (auto* t = dynamic_cast<T*>(c))
+      if (includeInactive || c->isActiveAndEnabled()) out.push_back(t);
+  }
+  return out;
 }
 
 }  // namespace tn

@@ -75,6 +75,10 @@ const std::vector<OptionSpec>& CommandLineOptions() {
        Flag(&AppOptions::autoplay)},
       {"--frame-stats", nullptr, "at the end, print frame rate, slow frames, draw time, CPU and memory as JSON",
        Flag(&AppOptions::frameStats)},
+      {"--monkey", "N",
+       "send N seeded random pointer and key events, check the game's invariants after each and "
+       "print one JSON line (status 1 if one broke)",
+       Whole<int64_t>(&AppOptions::monkey, 0)},
       {"--ads-fill", "F", "share of video requests the built-in ad network fills, 0 to 1", AdsOption("--ads-fill")},
       {"--ads-load-seconds", "S", "how long the built-in ad network takes to load a video",
        AdsOption("--ads-load-seconds")},

@@ -18,6 +18,7 @@ struct AppOptions {
   std::string screenshot;
   bool autoplay = false;
   bool frameStats = false;
+  std::optional<int64_t> monkey;
   bool help = false;
   bool version = false;
 };

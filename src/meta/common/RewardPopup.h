@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,4 +52,6 @@ class RewardPopup : public tn::Component {
   tn::Tween lightTurn_;
   bool wired_ = false;
   bool collected_ = true;
+  void ShowCoinOnCollect();
+  std::optional<float> labelX_;
 };

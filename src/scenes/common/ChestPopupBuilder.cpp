@@ -102,19 +102,19 @@ GameObject* Fx(GameObject* parent, const std::string& name, Vec2 pos, const std:
 
 }  // namespace
 
-ChestPopup* BuildChestPopup(GameObject* canvas) {
+ChestPopup* BuildChestPopup(GameObject* canvas, float noThanksY) {
   GameObject* root = PopupRoot("ChestPopup", canvas);
   auto* chest = root->AddComponent<ChestPopup>();
   UseRewardItems(chest);
 
-  constexpr Vec2 kChestPos{0, 580};
+  constexpr Vec2 kChestPos{0, 660};
   chest->objLight = Picture(root, "objLight", "Sprite/ui/glow", kChestPos, {1100, 1100})->gameObject();
-  GameObject* panel = Panel("popup", root, {0, -60}, {860, 860}, "Star Chest!", true);
+  GameObject* panel = Panel("popup", root, {0, 90}, {860, 760}, "Star Chest!", true);
   chest->popup = panel;
-  Label(panel, "Message", "Watch a video to take them all!", {0, 250}, {740, 80}, 46);
-  chest->contentReward = Node("contentReward", panel, {0, 60}, {820, 260});
-  chest->btnWatchAds = PillButton("btnWatchAds", panel, {0, -230}, "btn_orange", "Sprite/ui/video", "Claim");
-  chest->btnClose = TextButton("btnClose", root, {0, -640}, {420, 90}, "No, thanks");
+  Label(panel, "Message", "Watch a video to take them all!", {0, 225}, {740, 80}, 46);
+  chest->contentReward = Node("contentReward", panel, {0, 45}, {820, 260});
+  chest->btnWatchAds = PillButton("btnWatchAds", panel, {0, -195}, "btn_orange", "Sprite/ui/video", "Claim");
+  chest->btnClose = PillButton("btnClose", root, {0, noThanksY}, "btn_blue", "", "No, thanks", kOutsideButton);
   chest->objChest = MakeChest(root, "objChest", kChestPos, true);
   // The closed chest flies in from the right and lands where the open one shows.
   GameObject* drop = Node("ChestDrop", root, {kChestPos.x, kChestPos.y + 338}, {10, 10});

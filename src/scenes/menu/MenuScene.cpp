@@ -201,7 +201,8 @@ void BuildMenu(tn::Scene& scene) {
     if (MenuManager::instance) MenuManager::instance->OpenShopCoin();
   };
   menu->spinPopup = wheel;
-  menu->chestPopup = BuildChestPopup(popups);
+  // Under the level select button, where the menu has no button of its own.
+  menu->chestPopup = BuildChestPopup(popups, -850);
   RewardPopup* reward = BuildRewardPopup(popups);
   reward->onFinished = [] {
     if (MenuManager::instance) MenuManager::instance->SetRewardPpopup_Finished();

@@ -4,7 +4,9 @@ CMAKE_FLAGS ?=
 # How long `make fuzz` runs each fuzz target, in seconds.
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build play test test-tsan test-fuzz fuzz bench clean
+PREFIX ?= /usr/local
+
+.PHONY: deps build play test test-tsan test-fuzz fuzz bench install package clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -31,6 +33,17 @@ test-tsan: deps
 	cmake --build build-tsan -j $(JOBS) --target tests_ads
 	cd build-tsan && ctest --output-on-failure -j $(JOBS) -R '^Ads'
 
+# Installs the game under PREFIX (DESTDIR is honoured, as for any install).
+install: build
+	cmake --install build --prefix $(PREFIX)
+
+# A Debian package (build-deb/tilenest_<version>_<arch>.deb): a release build whose
+# program goes to /usr/games, as Debian keeps games; it finds /usr/share/tilenest.
+package: deps
+	cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_BINDIR=games $(CMAKE_FLAGS)
+	cmake --build build-deb -j $(JOBS) --target tilenest tn_docs
+	cd build-deb && cpack -G DEB
+
 # Each fuzz target for a few seconds, when clang with libFuzzer is installed.
 test-fuzz:
 	@JOBS=$(JOBS) bash tools/fuzz.sh 5 --skip-without-clang
@@ -44,4 +57,4 @@ bench: build
 	./build/tilenest_bench
 
 clean:
-	rm -rf build build-asan build-tsan build-fuzz
+	rm -rf build build-asan build-tsan build-fuzz build-deb

@@ -10,11 +10,11 @@
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/SceneFixture.h"
 #include "scenes/common/CommonPopupsBuilder.h"
 #include "scenes/kit/KitCanvas.h"
-#include "scenes/SceneFixture.h"
 #include "shell/ShellFixture.h"
-#include "tile/PlayWidgets.h"
+#include "shell/kit/Widget.h"
 
 namespace {
 

@@ -3,17 +3,17 @@
 #include <cmath>
 #include <numeric>
 
-#include "scenes/common/SpinTestFixture.h"
-#include "meta/shop/CountDownTimeGroup.h"
 #include "meta/common/RewardPopup.h"
+#include "meta/shop/CountDownTimeGroup.h"
 #include "meta/spin/SpinButtonManager.h"
 #include "meta/spin/SpinItem.h"
 #include "meta/spin/SpinPopup.h"
 #include "platform/ui/Text.h"
 #include "scenes/common/ChestPopupBuilder.h"
 #include "scenes/common/CommonPopupsBuilder.h"
-#include "scenes/kit/KitCanvas.h"
 #include "scenes/common/SpinPopupBuilder.h"
+#include "scenes/common/SpinTestFixture.h"
+#include "scenes/kit/KitCanvas.h"
 #include "shell/ShellAudio.h"
 
 namespace {

@@ -5,14 +5,24 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 #include "shell/GameManager1.h"
 #include "shell/SceneTransition.h"
-#include "tile/PlayWidgets.h"
+#include "shell/kit/Widget.h"
 
 namespace {
 
-tn::Image* ImageOf(const tn::Ref<tn::GameObject>& o) { return o ? o->GetComponent<tn::Image>() : nullptr; }
+// Fades a button's image, and its icon with it; the tween of the image, or none.
+tn::Tween FadeButton(tn::GameObject* o, float alpha, float duration) {
+  auto* img = o ? o->GetComponent<tn::Image>() : nullptr;
+  if (!img) return {};
+  if (tn::GameObject* icon = o->Find("Icon"))
+    if (auto* i = icon->GetComponent<tn::Image>()) tn::DOFade(*i, alpha, duration);
+  if (tn::GameObject* label = o->Find("Label"))
+    if (auto* t = label->GetComponent<tn::Text>()) tn::DOFade(*t, alpha, duration);
+  return tn::DOFade(*img, alpha, duration);
+}
 
 }  // namespace
 
@@ -45,13 +55,12 @@ void MainMenuScript::Entrance() {
   tn::Vec3 home = t.localPosition();
   home.z = 0;
   tn::DOLocalMove(t, home, d + 0.5f).OnComplete([this, d] {
-    for (tn::GameObject* o : {rateUsButton.get(), ppButton.get()})
-      if (auto* img = o ? o->GetComponent<tn::Image>() : nullptr) tn::DOFade(*img, 1, d - 0.25f);
-    tn::Image* setting = ImageOf(settingButton);
-    if (!setting) return;
-    tn::DOFade(*setting, 1, d - 0.25f).OnComplete([this] {
+    for (tn::GameObject* o : {rateUsButton.get(), ppButton.get()}) FadeButton(o, 1, d - 0.25f);
+    tn::Tween setting = FadeButton(settingButton.get(), 1, d - 0.25f);
+    if (!setting.IsActive()) return;
+    setting.OnComplete([this] {
       for (tn::GameObject* o : {playButton.get(), rateUsButton.get(), ppButton.get(), settingButton.get()})
-        PlayWidgets::SetInteractable(o, true);
+        Widget::SetInteractable(o, true);
     });
   });
 }
@@ -61,22 +70,21 @@ void MainMenuScript::OnClickPlayButton() {
   leaving_ = true;
   const float d = GameManager1::gameSpeed;
   if (tn::GameObject* play = playButton.get()) {
-    PlayWidgets::SetInteractable(play, false);
+    Widget::SetInteractable(play, false);
     play->transform().SetLocalRotation(0);
   }
   for (tn::GameObject* o : {rateUsButton.get(), settingButton.get(), ppButton.get()})
-    PlayWidgets::SetInteractable(o, false);
-  PlayWidgets::SetShown(exit.get(), false);
-  for (tn::GameObject* o : {playButton.get(), settingButton.get(), ppButton.get()})
-    if (auto* img = o ? o->GetComponent<tn::Image>() : nullptr) tn::DOFade(*img, 0, d);
-  tn::Image* rate = ImageOf(rateUsButton);
-  if (!rate) {
+    Widget::SetInteractable(o, false);
+  Widget::SetShown(exit.get(), false);
+  for (tn::GameObject* o : {playButton.get(), settingButton.get(), ppButton.get()}) FadeButton(o, 0, d);
+  tn::Tween rate = FadeButton(rateUsButton.get(), 0, d);
+  if (!rate.IsActive()) {
     StartRoutine(SceneTransition(1));
     return;
   }
-  tn::DOFade(*rate, 0, d).OnComplete([this] { StartRoutine(SceneTransition(1)); });
+  rate.OnComplete([this] { StartRoutine(SceneTransition(1)); });
 }
 
 void MainMenuScript::OnClickRateUs() { MetaSettings::OpenPage(MetaSettings::StorePageUrl()); }
 
-void MainMenuScript::RewardButtonPressed() { PlayWidgets::SetShown(giftPop.get(), true); }
+void MainMenuScript::RewardButtonPressed() { Widget::SetShown(giftPop.get(), true); }

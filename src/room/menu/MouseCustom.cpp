@@ -5,7 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/SpriteRenderer.h"
-#include "tile/PlayWidgets.h"
+#include "shell/kit/Widget.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void MouseCustom::Update() {
   if (transform().IsRect()) {
     const float ppu = cam->PixelsPerUnit();
     // Screen y grows downward.
-    PlayWidgets::PlaceAt(gameObject(), {p.x + kOffset.x * ppu, p.y - kOffset.y * ppu});
+    Widget::PlaceAt(gameObject(), {p.x + kOffset.x * ppu, p.y - kOffset.y * ppu});
     return;
   }
   tn::Vec3 w = cam->ScreenToWorldPoint(p);

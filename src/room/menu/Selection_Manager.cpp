@@ -5,7 +5,7 @@
 #include "shell/GameManager1.h"
 #include "shell/SceneTransition.h"
 #include "shell/SoundManager.h"
-#include "tile/PlayWidgets.h"
+#include "shell/kit/Widget.h"
 
 void Selection_Manager::Awake() {
   Bind("ButtonPressed", [this](int n) { ButtonPressed(n); });
@@ -18,7 +18,7 @@ void Selection_Manager::ButtonPressed(int sceneNumber) {
   leaving_ = true;
   if (SoundManager::instance) SoundManager::instance->PlaySound_Voice();
   if (EnableDisableItems* items = EnableDisableItems::instance)
-    for (auto& b : items->buttons) PlayWidgets::SetInteractable(b.get(), false);
+    for (auto& b : items->buttons) Widget::SetInteractable(b.get(), false);
   StartRoutine(SceneTransition(sceneNumber));
 }
 

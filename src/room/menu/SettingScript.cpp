@@ -6,7 +6,7 @@
 #include "room/menu/RoomVolumes.h"
 #include "shell/GameManager1.h"
 #include "shell/SceneTransition.h"
-#include "tile/PlayWidgets.h"
+#include "shell/kit/Widget.h"
 
 namespace {
 
@@ -24,7 +24,11 @@ int StoredIndex(const char* key, int def, int other) {
   return v == 0 || v == 1 ? v : other;
 }
 
-void Store(const char* key, int v) { tn::Engine::Get().prefs().SetInt(key, v); }
+void Store(const char* key, int v) {
+  tn::PreferenceStore& prefs = tn::Engine::Get().prefs();
+  prefs.SetInt(key, v);
+  prefs.Save();
+}
 
 }  // namespace
 
@@ -37,7 +41,8 @@ void SettingScript::Awake() {
 }
 
 void SettingScript::Show(tn::Image* img, const std::string& sprite) {
-  if (img) img->SetSprite(sprite, true);
+  // The pair of a switch is drawn at one size, so the icon keeps its box.
+  if (img) img->SetSprite(sprite, false);
 }
 
 void SettingScript::Start() {
@@ -77,7 +82,7 @@ void SettingScript::SettingButtonPressed() {
   tn::Engine& engine = tn::Engine::Get();
   if (!settingPopUpEnabled) {
     settingPopUpEnabled = true;
-    PlayWidgets::SetShown(exitPopUp.get(), false);
+    Widget::SetShown(exitPopUp.get(), false);
     if (EnableDisableItems::instance) EnableDisableItems::instance->DisableInteractiveItems();
     RoomVolumes::SetSounds(0, false);
     gameObject()->SetActive(true);
@@ -88,10 +93,10 @@ void SettingScript::SettingButtonPressed() {
   engine.time().SetTimeScale(1);
   settingPopUpEnabled = false;
   GameManager1::gamePaused = false;
-  PlayWidgets::SetShown(exitPopUp.get(), true);
+  Widget::SetShown(exitPopUp.get(), true);
   if (EnableDisableItems::instance) EnableDisableItems::instance->EnableInteractiveItems();
   if (GameManager1::soundState) RoomVolumes::SetSounds(kSoundOnClose, false);
-  if (engine.scenes().activeName() == "MainMenu") PlayWidgets::SetShown(playButton.get(), true);
+  if (engine.scenes().activeName() == "MainMenu") Widget::SetShown(playButton.get(), true);
   gameObject()->SetActive(false);
 }
 
@@ -151,7 +156,7 @@ void SettingScript::HomeButtonPressed() {
   engine.time().SetTimeScale(1);
   for (tn::GameObject* b : {crossButton.get(), homeButton.get(), vibrateButton.get(), soundButton.get(),
                             musicButton.get()})
-    PlayWidgets::SetInteractable(b, false);
+    Widget::SetInteractable(b, false);
   if (EnableDisableItems::instance) EnableDisableItems::instance->DisableInteractiveItems();
   const int target = engine.scenes().activeName() == "2.Selection" ? 0 : 1;
   // The panel stays open (and its routine running) until the scene goes.

@@ -54,14 +54,30 @@ TEST(RoomMenusScenarioTest, SwitchesSurviveARestartAndYesOnTheQuitPopUpEndsThePr
 
   WriteFile(dir / "b.txt", "wait 1.5\ntap @HUD/btnSetting\nwait 0.4\ndump " + dir / "again.json" +
                                "\ntap " + panel + "Close\nwait 0.3\nkey escape\nkey escape\nwait 0.3\ntap "
-                               "@PopupCanvas/ExitPopUp/ExitPopBg/Yes\nwait 1\n");
+                               "@PopupCanvas/ExitPopUp/ExitPopBg/Yes\nwait 1\ndump " + dir / "after.json\n");
   ProgramRun b = RunTilenest({"--headless", "--data-dir", dir / "data", "--scene", "2.Selection", "--script", dir / "b.txt"});
   EXPECT_EQ(b.status, 0) << b.err;
   ExpectClean(b);
+  EXPECT_TRUE(Snapshot(dir / "after.json").is_null()) << "the program ended at Yes";
   json again = Snapshot(dir / "again.json");
   EXPECT_EQ(ObjectNamed(again, "SettingPopUp/Panel/Music/Icon")["sprite"], "Sprite/ui/music_off");
   EXPECT_EQ(ObjectNamed(again, "SettingPopUp/Panel/Vibration/Icon")["sprite"], "Sprite/room/ui/vibration_off");
   EXPECT_EQ(ObjectNamed(again, "SettingPopUp/Panel/Sound/Icon")["sprite"], "Sprite/ui/sound_on");
+}
+
+TEST(RoomMenusScenarioTest, ARoomCardOpensItsRoomThroughTheLoadingScreen) {
+  tn::test::TempDir dir;
+  WriteFile(dir / "s.txt", "wait 1.5\ntap @Rooms/Guest\nwait 6.5\ndump " + dir / "s.json\n");
+  ProgramRun r = RunTilenest({"--headless", "--data-dir", dir / "data", "--scene", "2.Selection", "--script", dir / "s.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  ExpectClean(r);
+  json s = Snapshot(dir / "s.json");
+  // A room that is not built into the program leaves the loading screen standing.
+  if (s["scene"] == "LoadingScene")
+    EXPECT_NE(r.err.find("3.Guest Room"), std::string::npos) << r.err;
+  else
+    EXPECT_EQ(s["scene"], "3.Guest Room");
+  EXPECT_EQ(s["screen"]["orientation"], "landscape");
 }
 
 TEST(RoomMenusScenarioTest, AHandEditedCameraSizeIsComputedAgain) {

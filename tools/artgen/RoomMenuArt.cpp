@@ -93,11 +93,6 @@ bool SelectionBackdrop(const std::string& dir) {
   for (int y = 970; y < kH; y += 45) s.Raw("<path d=\"M0 " + N(y) + " L1920 " + N(y) + "\" fill=\"none\"/>\n");
   s.End();
   s.Rect(0, 926, kW, 8, 0, "#7a3f1f", "opacity=\"0.6\"");
-  // Little frames on the wall, between the cards' places.
-  for (double x : {330.0, 1590.0}) {
-    s.Rect(x - 60, 90, 120, 90, 12, "#fff6e2", "stroke=\"#a8693a\" stroke-width=\"6\"");
-    s.Circle(x, 135, 20, "#ffb45e");
-  }
   return Save(s, dir, "selection_bg");
 }
 

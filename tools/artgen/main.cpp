@@ -12,6 +12,7 @@
 #include "HandArt.h"
 #include "IconArt.h"
 #include "RoomMenuArt.h"
+#include "RoomUiArt.h"
 #include "SpinArt.h"
 #include "TileArt.h"
 #include "UiArt.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   ok &= SpinArt::Write(dir);
   ok &= AppIconArt::Write(dir);
   ok &= GuestRoomArt::Write(dir);
+  ok &= RoomUiArt::Write(dir);
   ok &= RoomMenuArt::Write(dir);
   if (!ok) {
     std::fprintf(stderr, "artgen: could not write every picture under %s\n", dir.c_str());

@@ -20,7 +20,7 @@ SettingScript* BuildSettingPanel(GameObject* canvas, GameObject* settingButton, 
   // The dimmer swallows taps on the scene behind the panel.
   GameObject* root = PopupRoot("SettingPopUp", canvas);
   auto* s = root->AddComponent<SettingScript>();
-  GameObject* panel = Panel("Panel", root, {0, -20}, {980, 640}, "Settings", false);
+  GameObject* panel = Panel("Panel", root, {0, -70}, {980, 640}, "Settings", false);
 
   const Toggle sound = MakeToggle("Sound", panel, {-280, 60}, 190, kSoundOn);
   const Toggle music = MakeToggle("Music", panel, {0, 60}, 190, kMusicOn);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Glyph.h"
+#include "Scenery.h"
 #include "Shapes.h"
 #include "Svg.h"
 
@@ -15,41 +16,9 @@ bool Save(const Svg& s, const std::string& dir, const std::string& name) {
   return s.Save(dir + "/Sprite/room/menu/" + name + ".svg");
 }
 
-// Faint rows of little rounded tiles and dots, as on the portrait backdrops.
-void TilePattern(Svg& s, int w, int h, const std::string& colour, double opacity) {
-  s.Group("fill=\"" + colour + "\" opacity=\"" + N(opacity) + "\"");
-  const double step = 180;
-  for (int row = 0; row * step * 0.5 < h + step; ++row) {
-    double y = row * step * 0.5;
-    double shift = (row % 2) * step * 0.5;
-    for (double x = -step + shift; x < w + step; x += step) {
-      if ((row / 2) % 2 == 0)
-        s.Raw("<rect x=\"" + N(x - 30) + "\" y=\"" + N(y - 30) +
-              "\" width=\"60\" height=\"60\" rx=\"16\" ry=\"16\" transform=\"rotate(45 " + N(x) + " " + N(y) +
-              ")\"/>\n");
-      else
-        s.Raw("<circle cx=\"" + N(x) + "\" cy=\"" + N(y) + "\" r=\"14\"/>\n");
-    }
-  }
-  s.End();
-}
-
-void Cloud(Svg& s, double x, double y, double k, double opacity) {
-  s.Group("fill=\"#ffffff\" opacity=\"" + N(opacity) + "\"");
-  s.Ellipse(x, y, 110 * k, 40 * k, "#ffffff");
-  s.Circle(x - 40 * k, y - 25 * k, 45 * k, "#ffffff");
-  s.Circle(x + 30 * k, y - 40 * k, 58 * k, "#ffffff");
-  s.End();
-}
-
-void LooseTile(Svg& s, double x, double y, double size, double angle, const std::string& dot) {
-  s.Group("transform=\"translate(" + N(x) + " " + N(y) + ") rotate(" + N(angle) + ") scale(" + N(size / 100) + ")\"");
-  s.Rect(-48, -44, 96, 96, 18, "#c27e44", "stroke=\"#8e5227\" stroke-width=\"3\"");
-  s.Rect(-48, -48, 96, 88, 18, "#fff6e2", "stroke=\"#a8693a\" stroke-width=\"3\"");
-  s.Circle(0, -4, 22, dot);
-  s.Ellipse(-8, -14, 8, 5, "#ffffff", "opacity=\"0.6\"");
-  s.End();
-}
+using Scenery::Cloud;
+using Scenery::LooseTile;
+using Scenery::TilePattern;
 
 // The loading screen in landscape: the portrait one's sky, halo and tile pile, laid
 // out for 1920 x 1080 so nothing is squashed.

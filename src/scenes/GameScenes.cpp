@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/play/PlayScene.h"
+#include "scenes/room/GuestRoomScene.h"
 #include "scenes/room/MainMenuSceneBuilder.h"
 #include "scenes/room/SelectionSceneBuilder.h"
 #include "scenes/shell/ShellScenes.h"
@@ -13,4 +14,5 @@ void RegisterGameScenes(tn::Engine& engine) {
   RegisterMenuScene(engine);
   RegisterSelectionScene(engine);
   RegisterMainMenuScene(engine);
+  RegisterGuestRoomScene(engine);
 }

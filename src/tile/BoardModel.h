@@ -5,6 +5,7 @@
 
 #include "tile/BoardGeometry.h"
 #include "tile/LevelData.h"
+#include "tile/TripleDeal.h"
 
 // One tile of the rules model: where it is and which picture it shows.
 struct BoardTile {
@@ -28,6 +29,8 @@ class BoardModel {
 
   // Deals the level's types over the cells in triples and puts every tile back on the board.
   void Deal(std::mt19937_64& rng);
+  // The same deal with draws from another source (the engine's generator in tests).
+  void Deal(const TripleDeal::DrawBelow& draw);
 
   // Whether two tiles' checker boxes overlap.
   static bool Overlaps(const BoardTile& a, const BoardTile& b);
@@ -53,6 +56,9 @@ class BoardModel {
   void SetType(int i, int type) { tiles_[i].type = type; }
 
  private:
+  // Level 1 with its three tutorial cells appended.
+  bool HasTutorialCells() const;
+
   std::vector<BoardTile> tiles_;
   std::vector<int> items_;
   std::vector<int> shuffled_;

@@ -21,6 +21,7 @@
 #include "tile/StarGroup.h"
 #include "platform/tween/TransformTweens.h"
 #include "tile/TileSprites.h"
+#include "tile/TripleDeal.h"
 
 namespace {
 
@@ -180,24 +181,15 @@ void GameLevelManager::GenerateItemData() {
     return;
   }
   tn::Random& rng = tn::Engine::Get().random();
-  std::vector<const ItemData*> rest = listItemDataOnMaps, shuffled;
-  while (!rest.empty()) {
-    int r = rng.Range(0, static_cast<int>(rest.size()));
-    shuffled.push_back(rest[static_cast<size_t>(r)]);
-    rest.erase(rest.begin() + r);
-  }
-  std::vector<const ItemData*> bag;
-  for (int k = 0; k < n / 3; ++k)
-    for (int j = 0; j < 3; ++j) bag.push_back(shuffled[static_cast<size_t>(k) % shuffled.size()]);
-  for (ItemTileData& cell : listItemTileDatas) {
-    int r = rng.Range(0, static_cast<int>(bag.size()));
-    cell.itemData = bag[static_cast<size_t>(r)];
-    bag.erase(bag.begin() + r);
-  }
+  const TripleDeal deal = TripleDeal::Deal(static_cast<int>(listItemDataOnMaps.size()), n, level == 1,
+                                           [&rng](int below) { return rng.Range(0, below); });
+  for (size_t j = 0; j < listItemTileDatas.size(); ++j)
+    listItemTileDatas[j].itemData = listItemDataOnMaps[static_cast<size_t>(deal.cells[j])];
   if (level == 1) {
-    const ItemData* d = listItemDataOnMaps[static_cast<size_t>(rng.Range(0, static_cast<int>(listItemDataOnMaps.size())))];
-    for (auto [index, x] : {std::pair{100, 0}, std::pair{101, -1}, std::pair{102, -2}}) {
-      listItemTileDatas.emplace_back(1, index, std::pair{x, 0});
+    const ItemData* d = listItemDataOnMaps[static_cast<size_t>(deal.tutorial)];
+    int index = TUTORIAL_FIRST_INDEX;
+    for (const auto& cell : TUTORIAL_CELLS) {
+      listItemTileDatas.emplace_back(TUTORIAL_FLOOR, index++, cell);
       listItemTileDatas.back().itemData = d;
     }
     listItemTile_Tutorials.clear();

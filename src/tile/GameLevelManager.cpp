@@ -208,6 +208,9 @@ void GameLevelManager::FloorGenerateItemTileDatas() {
     const ItemTileData& cell = listItemTileDatas[static_cast<size_t>(i)];
     if (cell.floorIndex < 0 || cell.floorIndex >= static_cast<int>(listFloors.size())) continue;
     ItemTile* tile = itemTilePrefab(listFloors[static_cast<size_t>(cell.floorIndex)], std::to_string(i));
+    tile->pickHandler = [board = tn::Ref<GameLevelManager>(this)](ItemTile* t) {
+      if (board) board->PickTile(t);
+    };
     tile->InitTile(i, cell.indexOnMap, cell.floorIndex, cell.posTile, cell.itemData);
     if (tutorial && i >= n - 3) {
       listItemTile_Tutorials.push_back(tile);
@@ -251,7 +254,30 @@ std::vector<ItemTile*> GameLevelManager::TilesOnBoard() const {
   return out;
 }
 
-// ---- Slot bar ----
+// ---- Picking and the slot bar ----
+
+void GameLevelManager::PickTile(ItemTile* itemTile) {
+  if (!itemTile) return;
+  if (Config::gameState != Config::GAME_STATE::PLAYING) return;
+  if (itemTile->itemTileState != Config::ITEMTILE_STATE::FLOOR) return;
+  if (Config::CheckTutorial_1() && !itemTile->isTileTutorial) return;
+  if (itemTile->isTileTutorial) SetNextTut1(itemTile);
+  if (ItemTile::TutorialPointerShown()) return;
+  if (!IsItemTileMoveToSlot()) {
+    if (debugLog) std::fprintf(stderr, "Chua the chuyen xuong slot\n");
+    return;
+  }
+  if (controller) controller->HideTut_HandGuide();
+  if (SoundManager* s = Sound()) s->PlaySound_BlockClick();
+  itemTile->LeaveBoard();
+  AddItemSlot(itemTile);
+}
+
+void GameLevelManager::SetItemTileSuggest(ItemTile* itemTile) {
+  if (!itemTile) return;
+  itemTile->LeaveBoard();
+  AddItemSlot(itemTile);
+}
 
 bool GameLevelManager::IsItemTileMoveToSlot() const {
   return static_cast<int>(listItemSlots.size()) < BoardGeometry::SLOT_COUNT;
@@ -272,7 +298,9 @@ void GameLevelManager::AddItemSlot(ItemTile* itemTile) {
     slot->transform().SetLocalPosition({BoardGeometry::SlotX(i), 0, 0});
     itemTile->gameObject()->SetParent(slot->gameObject(), true);
     slot->SetItemTile(itemTile);
-    itemTile->SetMoveToSlot(i);
+    itemTile->SetMoveToSlot(i, [board = tn::Ref<GameLevelManager>(this), tile = tn::Ref<ItemTile>(itemTile)] {
+      if (board && tile) board->SetMoveItemSlot_Finished(tile.get());
+    });
     listCheckUndo_ItemTileSlots.push_back(slot);
     listItemSlots.insert(listItemSlots.begin() + i, slot);
     Invoke([this] { SetListItemSlot_ResetPosition_Now(); }, 0.01f);

@@ -55,10 +55,11 @@ void BoardModel::ResetBoard() {
 }
 
 void BoardModel::Remove(int i) {
-  if (!onBoard_[i]) return;
-  onBoard_[i] = 0;
+  const size_t k = At(i);
+  if (!onBoard_[k]) return;
+  onBoard_[k] = 0;
   --remaining_;
-  for (int b : covers_[i]) --coverCount_[b];
+  for (int b : covers_[k]) --coverCount_[static_cast<size_t>(b)];
 }
 
 void BoardModel::Deal(std::mt19937_64& rng) {

@@ -11,6 +11,7 @@
 #include "tile/ItemTileData.h"
 #include "tile/ItemTilesByType.h"
 #include "tile/LevelData.h"
+#include "platform/ResetRegistry.h"
 
 struct ItemData;
 class ItemTile;
@@ -157,3 +158,5 @@ class GameLevelManager : public tn::Component {
   void StartSlotBarEntrance();
   void PlayFloorSounds();
 };
+
+TN_RESET_INSTANCE(GameLevelManager);

@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/SnapshotRegistry.h"
+#include "platform/anim/Animation.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -24,7 +25,7 @@ using nlohmann::json;
 // The keys of an object, in the order they are written.
 constexpr const char* kObjectKeys[] = {"path",  "active", "pos",          "screen",   "scale",   "layer",
                                        "order", "sprite", "alpha",        "text",     "interactable",
-                                       "collider", "enabled", "playing"};
+                                       "collider", "enabled", "playing",  "clip"};
 
 // Compact JSON; a label holding broken UTF-8 is written with replacement characters
 // rather than failing the whole snapshot.
@@ -95,6 +96,10 @@ void AddObject(const tn::GameObject& o, json& objects) {
       break;
     }
   if (auto* fx = o.GetComponent<tn::ParticleEmitter>()) j["playing"] = fx->isPlaying();
+  if (auto* anim = o.GetComponent<tn::Animation>()) {
+    j["playing"] = anim->IsPlaying() || j.value("playing", false);
+    if (anim->IsPlaying()) j["clip"] = anim->playingClip();
+  }
   objects.push_back(std::move(j));
   for (const tn::GameObject* child : o.children())
     if (!child->destroyed()) AddObject(*child, objects);

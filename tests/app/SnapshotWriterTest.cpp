@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/EngineFixture.h"
+#include "platform/anim/Animation.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleEmitter.h"
 #include "platform/ui/SpriteRenderer.h"
@@ -41,6 +42,9 @@ TEST_F(SnapshotWriterTest, ObjectKeysShowScaleAlphaEnabledAndPlaying) {
   text->AddComponent<SwitchButton>()->SetEnabled(false);
   tn::GameObject* fx = Make("Fx");
   fx->AddComponent<tn::ParticleEmitter>()->Play();
+  auto* anim = Make("Anim")->AddComponent<tn::Animation>();
+  anim->AddClip(tn::AnimationClip::Punch("pop", 0.2f, 0.5f));
+  anim->Play();
   tn::GameObject* still = Make("Still");
   still->AddComponent<tn::ParticleEmitter>();
   still->AddComponent<SwitchButton>();
@@ -59,6 +63,11 @@ TEST_F(SnapshotWriterTest, ObjectKeysShowScaleAlphaEnabledAndPlaying) {
   EXPECT_EQ(Written("Fx")["playing"], true);
   EXPECT_EQ(Written("Still")["playing"], false);
   EXPECT_EQ(Written("Still")["enabled"], true);
+  EXPECT_EQ(Written("Anim")["playing"], true);
+  EXPECT_EQ(Written("Anim")["clip"], "pop");
+  Seconds(1);
+  EXPECT_EQ(Written("Anim")["playing"], false);
+  EXPECT_FALSE(Written("Anim").contains("clip"));
 }
 
 TEST_F(SnapshotWriterTest, GameHoldsTheEngineState) {

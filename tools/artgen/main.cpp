@@ -7,6 +7,7 @@
 
 #include "BackgroundArt.h"
 #include "DigitArt.h"
+#include "GuestRoomArt.h"
 #include "HandArt.h"
 #include "IconArt.h"
 #include "SpinArt.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
   ok &= HandArt::Write(dir);
   ok &= BackgroundArt::Write(dir);
   ok &= SpinArt::Write(dir);
+  ok &= GuestRoomArt::Write(dir);
   if (!ok) {
     std::fprintf(stderr, "artgen: could not write every picture under %s\n", dir.c_str());
     return 1;

@@ -1,6 +1,6 @@
 // Renders every sprite resource under the assets folder into one grid picture, plus two
 // screen mock-ups that show the pieces together, to judge the art as a player sees it.
-// Usage: contactsheet [ASSETS_DIR [SHEET_PNG [MOCKUP_PNG]]]
+// Usage: contactsheet [ASSETS_DIR [SHEET_PNG [MOCKUP_PNG [ROOM_PNG]]]]
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "RoomMock.h"
 #include "backend/sdl/SpriteLoader.h"
 
 #ifndef TN_SOURCE_ASSETS
@@ -189,8 +190,9 @@ int main(int argc, char** argv) {
   std::string assets = argc > 1 ? argv[1] : TN_SOURCE_ASSETS;
   std::string sheetPng = argc > 2 ? argv[2] : "docs/contact-sheet.png";
   std::string mockPng = argc > 3 ? argv[3] : "docs/mockup.png";
-  if (argc > 4 || !fs::is_directory(assets)) {
-    std::fprintf(stderr, "usage: contactsheet [ASSETS_DIR [SHEET_PNG [MOCKUP_PNG]]]\n");
+  std::string roomPng = argc > 4 ? argv[4] : "docs/room-guest.png";
+  if (argc > 5 || !fs::is_directory(assets)) {
+    std::fprintf(stderr, "usage: contactsheet [ASSETS_DIR [SHEET_PNG [MOCKUP_PNG [ROOM_PNG]]]]\n");
     return 2;
   }
   setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -219,6 +221,7 @@ int main(int argc, char** argv) {
     LoadingMock(sprites, mock, 1120);
     if (IMG_SavePNG(mock, mockPng.c_str()) != 0) ++failures;
     SDL_FreeSurface(mock);
+    failures += RoomMock::Write(sprites, roomPng);
     if (font) TTF_CloseFont(font);
     std::printf("contactsheet: %zu resources, %d failures\n", res.size(), failures);
   }

@@ -83,6 +83,7 @@ class SpinPopup : public tn::Component {
 
   tn::Tween turn_;
   bool wired_ = false;
+  int spinTimeToken_ = -1;
 };
 
 TN_RESET_INSTANCE(SpinPopup);

@@ -1,5 +1,5 @@
 # Checks that the include arrows of src/ and tools/ point down only. Run by ctest:
-#   cmake -DROOT=<source dir> -P CheckLayering.cmake
+#   cmake -DROOT=<source dir> [-DSDL_TOOLS=a,b] -P CheckLayering.cmake
 #
 # The layers, lowest first; a folder may include its own files and those it lists:
 #   platform/           the engine; includes no game code and no backend
@@ -12,8 +12,10 @@
 #   room/               platform, shell, ads, tile (beside meta/: neither includes the other)
 #   scenes/             every game folder: it builds the scenes of all of them
 #   app/                everything, the backends included: it picks the backend
-# In tools/ only contactsheet draws with SDL; the other tools include no backend and no SDL.
+# In tools/ only the tools that link tn_sdl (SDL_TOOLS, from CMakeLists.txt) may include SDL
+# or a backend; the others make data and include neither.
 # Every `static inline T* instance` handle in src/ is registered with TN_RESET_INSTANCE(T).
+cmake_minimum_required(VERSION 3.20)
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source dir> -P CheckLayering.cmake")
 endif()
@@ -80,16 +82,18 @@ foreach(rel ${src_files})
   endforeach()
 endforeach()
 
-# tools/: no backend and no SDL outside contactsheet.
+# tools/: no backend and no SDL outside the tools that link the SDL backend.
+string(REPLACE "," ";" sdl_tools "${SDL_TOOLS}")
 file(GLOB_RECURSE tool_files RELATIVE "${ROOT}/tools" "${ROOT}/tools/*.h" "${ROOT}/tools/*.cpp")
 foreach(rel ${tool_files})
-  if(rel MATCHES "^contactsheet/")
+  string(REGEX MATCH "^[^/]+" tool "${rel}")
+  if(tool IN_LIST sdl_tools)
     continue()
   endif()
   includes_of("${ROOT}/tools/${rel}" lines)
   foreach(line ${lines})
     if(line MATCHES "[<\"](SDL[^>\"]*|backend/[^>\"]*)[>\"]")
-      string(APPEND problems "tools/${rel}: includes ${CMAKE_MATCH_1}; only contactsheet needs a backend or SDL\n")
+      string(APPEND problems "tools/${rel}: includes ${CMAKE_MATCH_1}; only the tools that link tn_sdl may\n")
     endif()
   endforeach()
 endforeach()

@@ -33,7 +33,7 @@ std::string WallBase(const Style& s) {
   switch (s.index) {
     case 0: return room::Mix(s.primary, s.light, 0.62);
     case 1: return room::Mix(s.secondary, "#c9c4bd", 0.45);
-    default: return room::Mix(s.accent, s.light, 0.55);
+    default: return room::Mix(s.accent, s.light, 0.72);
   }
 }
 
@@ -118,8 +118,8 @@ void FloorPattern(RoomPainter& p, const Style& s, const FloorView& f, double k) 
   auto count = [k](int n) { return std::max(2, static_cast<int>(std::lround(n * k))); };
   if (s.index == 0) {
     // Walnut planks: narrow boards running away from the viewer, ends staggered.
-    const int cols = count(26), rows = count(30);
-    std::string tones[3] = {s.wood, room::Lighter(s.wood, 0.06), room::Darker(s.wood, 0.06)};
+    const int cols = count(34), rows = count(30);
+    std::string tones[3] = {s.wood, room::Lighter(s.wood, 0.05), room::Darker(s.wood, 0.05)};
     std::string paths[3], seams;
     auto offset = [](int i) { return ((i * 2) % 5 + 5) % 5; };
     p.FloorCells(f, cols, rows, [&](int i, int j, const std::string& quad) {
@@ -250,9 +250,6 @@ void Door(RoomPainter& p) {
   // Brass handle.
   p.Oval(kDoorR - 26, 520, 11, 11, "#d9a94a");
   p.Box(kDoorR - 34, 506, 16, 44, 8, "#d9a94a");
-  // Light switch beside the door.
-  p.Box(kDoorR + 50, 420, 44, 60, 8, "#f8f2e6");
-  p.Box(kDoorR + 64, 434, 16, 30, 4, "#e8dcc6");
 }
 
 void Window(RoomPainter& p) {
@@ -375,11 +372,12 @@ bool Dirty(const std::string& dir) {
   const double stains[][3] = {{520, 150, 1.2}, {980, 400, 0.9}, {1240, 110, 1.0}, {1820, 420, 1.1}, {420, 560, 0.8}};
   for (const auto& st : stains) {
     std::string blot;
-    for (int i = 0; i < 6; ++i)
-      blot += Shapes::CirclePath(st[0] + j.Range(-60, 60) * st[2], st[1] + j.Range(-40, 40) * st[2],
-                                 j.Range(24, 52) * st[2]);
-    svg.Path(blot, "#7a5a36", "opacity=\"0.2\"");
-    svg.Path(blot, "none", "stroke=\"#6a4a2a\" stroke-width=\"3\" opacity=\"0.2\"");
+    for (int i = 0; i < 5; ++i)
+      blot += room::EllipsePath(st[0] + j.Range(-40, 40) * st[2], st[1] + j.Range(-24, 24) * st[2],
+                                j.Range(40, 70) * st[2], j.Range(26, 46) * st[2]);
+    svg.Path(blot, "#7a5a36", "opacity=\"0.09\"");
+    svg.Path(room::EllipsePath(st[0], st[1] + 30 * st[2], 70 * st[2], 22 * st[2]), "none",
+             "stroke=\"#6a4a2a\" stroke-width=\"4\" opacity=\"0.16\"");
   }
   // Cracks.
   std::string cracks = "M720 60 L736 110 L722 150 L748 196 L740 240 M736 110 L770 130"

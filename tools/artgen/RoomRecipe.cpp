@@ -356,11 +356,12 @@ void RoomPainter::FloorCells(const FloorView& f, int cols, int rows,
                              const std::function<void(int, int, const std::string&)>& cell) {
   double cw = (f.right - f.left) / cols;
   double sBottom = (f.bottom - f.vy) / (f.top - f.vy);
-  // Back-edge positions whose depth lines reach the picture's corners at the front edge.
+  // Depth lines spread toward the front, so the back edge's columns cover the picture; when
+  // they narrow instead, add the columns whose lines reach the front corners.
   double xl = f.vx + (f.left - f.vx) / sBottom;
   double xr = f.vx + (f.right - f.vx) / sBottom;
-  int i0 = static_cast<int>(std::floor((xl - f.left) / cw)) - 1;
-  int i1 = static_cast<int>(std::ceil((xr - f.left) / cw)) + 1;
+  int i0 = std::min(0, static_cast<int>(std::floor((xl - f.left) / cw)) - 1);
+  int i1 = std::max(cols, static_cast<int>(std::ceil((xr - f.left) / cw)) + 1);
   for (int j = 0; j < rows; ++j) {
     double y0 = RowY(f, j, rows), y1 = RowY(f, j + 1, rows);
     for (int i = i0; i < i1; ++i) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "room/RoomLayoutGuest.h"
@@ -60,7 +61,21 @@ int UiRow(tn::SpriteLoader& sp, SDL_Surface* s, int y, int cell) {
 
 }  // namespace
 
+// TN_ROOM_ONLY=0|1|2|mix|dirty|clean draws that one room at full size instead.
+static int WriteOne(tn::SpriteLoader& sp, const std::string& png, const std::string& which) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1350, 32, SDL_PIXELFORMAT_ARGB8888);
+  int looks[11];
+  static const int mix[11] = {2, 0, 1, 1, 0, 2, 2, 0, 1, 0, 2};
+  for (int i = 0; i < 11; ++i) looks[i] = which == "mix" ? mix[i] : std::atoi(which.c_str()) % 3;
+  Stage stage = which == "dirty" ? Stage::Dirty : which == "clean" ? Stage::Clean : Stage::Furnished;
+  int failures = Compose(sp, s, SDL_Rect{0, 0, 1920, 1350}, stage, looks);
+  if (IMG_SavePNG(s, png.c_str()) != 0) ++failures;
+  SDL_FreeSurface(s);
+  return failures;
+}
+
 int RoomMock::Write(tn::SpriteLoader& sp, const std::string& png) {
+  if (const char* only = std::getenv("TN_ROOM_ONLY"); only && *only) return WriteOne(sp, png, only);
   const int mw = 960, mh = 675, gap = 10, cell = 80;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, mw * 2 + gap * 3, (mh + gap) * 3 + gap + cell + gap, 32,
                                                   SDL_PIXELFORMAT_ARGB8888);

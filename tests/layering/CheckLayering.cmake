@@ -9,7 +9,7 @@
 #   ads/                platform, shell
 #   tile/               platform, shell
 #   meta/               platform, shell, ads, tile
-#   room/               platform, shell, ads, tile (beside meta/: neither includes the other)
+#   room/               platform, shell, ads, tile, meta (the shared coin displays of meta/common)
 #   scenes/             every game folder: it builds the scenes of all of them
 #   app/                everything, the backends included: it picks the backend
 # In tools/ only the tools that link tn_sdl (SDL_TOOLS, from CMakeLists.txt) may include SDL
@@ -28,7 +28,7 @@ set(allow_shell platform shell)
 set(allow_ads platform shell ads)
 set(allow_tile platform shell tile)
 set(allow_meta platform shell ads tile meta)
-set(allow_room platform shell ads tile room)
+set(allow_room platform shell ads tile meta room)
 set(allow_scenes platform shell ads tile meta room scenes)
 set(allow_app ${game_folders})
 

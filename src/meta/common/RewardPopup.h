@@ -10,6 +10,7 @@
 #include "platform/Routine.h"
 #include "platform/tween/Tween.h"
 #include "shell/ConfigItemShopData.h"
+#include "platform/ResetRegistry.h"
 
 // Lists rewards won elsewhere (the spin wheel) and credits them on collect.
 class RewardPopup : public tn::Component {
@@ -55,3 +56,5 @@ class RewardPopup : public tn::Component {
   void ShowCoinOnCollect();
   std::optional<float> labelX_;
 };
+
+TN_RESET_INSTANCE(RewardPopup);

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/ResetRegistry.h"
 
 class ChestPopup;
 class LevelPopup;
@@ -31,6 +32,8 @@ class MenuManager : public tn::Component {
 
   // ---- Scene values (button objects carry a KwUIButton and a KwUIView) ----
   tn::Ref<tn::GameObject> btnSetting, btnShop, btnSpin, btnPlay, btnParty, btnLevel, btnChest;
+  // The way into the room makeover; its own component opens it.
+  tn::Ref<tn::GameObject> btnMiniGame;
   tn::Ref<tn::Text> txtLevel;
   tn::Ref<Menu_CoinGroup> coinGroup;
   tn::Ref<tn::Image> logo;
@@ -85,3 +88,5 @@ class MenuManager : public tn::Component {
   static void MissingPopup(const char* what);
   bool leaving_ = false;
 };
+
+TN_RESET_INSTANCE(MenuManager);

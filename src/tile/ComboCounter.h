@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/ResetRegistry.h"
 
 namespace tn {
 class GameObject;
@@ -34,3 +35,4 @@ class ComboCounter : public tn::Component {
   int count_ = 0;
   double last_ = -1;
 };
+TN_RESET_INSTANCE(ComboCounter);

@@ -258,6 +258,8 @@ void ItemTile::SetMoveToSlot(int indexSlot, std::function<void()> landed) {
                         if (SoundManager* s = Sound()) s->PlaySound_Wind();
                       })
       .Insert(0, tn::DOLocalMove(transform(), {0, 0, 0}, 0.3f).SetEase(Ease::OutQuad))
+      // The bar's places have one size: a tile of a board shown larger or smaller takes it.
+      .Insert(0, tn::DOScale(transform(), 1.0f, 0.3f).SetEase(Ease::OutQuad))
       .SetTarget(this)
       .OnComplete([self, landed = std::move(landed)] {
         if (!self) return;
@@ -292,6 +294,7 @@ void ItemTile::SetItemTile_Undo() {
       .Insert(0, tn::DOLocalRotate(g, RandomTilt(), 0.05f))
       .Insert(0.05f, tn::DOLocalRotate(g, 0, 0.1f).SetEase(Ease::InQuad))
       .Insert(0, tn::DOLocalMove(transform(), RestPosition(), 0.2f).SetEase(Ease::OutQuad))
+      .Insert(0, tn::DOScale(transform(), 1.0f, 0.2f).SetEase(Ease::OutQuad))
       .SetTarget(this)
       .OnComplete([self] {
         if (!self) return;
@@ -304,6 +307,7 @@ void ItemTile::SetItemTile_Undo_Now() {
   KillTweens();
   tn::DOKill(objGroup->transform());
   transform().SetLocalPosition(RestPosition());
+  transform().SetLocalScale(1.0f);
   objGroup->transform().SetLocalScale(1.0f);
   objGroup->transform().SetLocalRotation(0);
   itemTileState = Config::ITEMTILE_STATE::FLOOR;

@@ -5,10 +5,12 @@
 #include "scenes/play/PlayScene.h"
 #include "scenes/shell/ShellScenes.h"
 #include "scenes/room/GuestRoomScene.h"
+#include "scenes/room/TileToyScene.h"
 
 void RegisterGameScenes(tn::Engine& engine) {
   RegisterShellScenes(engine);
   RegisterPlayScene(engine);
   RegisterMenuScene(engine);
   RegisterGuestRoomScene(engine);
+  RegisterTileToyScene(engine);
 }

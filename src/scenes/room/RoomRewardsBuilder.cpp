@@ -129,7 +129,7 @@ void BuildRoomRewards(tn::Scene& scene, const RoomDef& def, CoinCollectionSystem
   GameObject* hud = bonus ? bonus->parent() : nullptr;
   if (!hud) return;
   // The rising "+ N" starts just under the bonus counter, invisible.
-  tn::Text* amount = Kit::Label(bonus, "AmountText", "", Vec2{15, -90}, {260, 70}, 56, Kit::kWhite);
+  tn::Text* amount = Kit::Label(bonus, "AmountText", "", Vec2{15, -140}, {260, 70}, 56, Kit::kWhite);
   amount->color.a = 0;
   coins.amountAddOrSubractText = amount->gameObject();
 

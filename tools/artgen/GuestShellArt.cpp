@@ -197,9 +197,9 @@ bool Swatch(const std::string& dir, const std::string& what, int k) {
   // The sample stays inside the frame's rounded outer edge; the frame hides its rim.
   if (what == "wall") {
     svg.Rect(8, 8, n - 16, n - 16, 26, p.Body(WallBase(s)));
-    WallPattern(p, s, Area{16, 16, n - 32, n - 32}, 0.7, false, -12);
+    WallPattern(p, s, Area{16, 16, n - 32, n - 32}, 0.5, false, -8);
   } else {
-    FloorPattern(p, s, FloorView{12, n - 12, 12, n - 12, n / 2, -2600}, 0.4);
+    FloorPattern(p, s, FloorView{12, n - 12, 12, n - 12, n / 2, -20000}, 0.4);
   }
   p.Frame(2, 2, n - 4, n - 4, 14, "#fff4e0", 30);
   return room::SavePicture(svg, dir + kDir + what + "/swatch" + std::to_string(k) + ".svg");
@@ -447,15 +447,15 @@ bool Clean(const std::string& dir) {
   auto glow = svg.Radial("glow", {{0, "#fffbe8@0.5"}, {1, "#fffbe8@0"}});
   svg.Ellipse((kWinL + kWinR) / 2, (kWinT + kWinB) / 2, 300, 240, glow);
   // Sparkles on the fresh wall and floor.
-  const double sparkles[][3] = {{420, 200, 26}, {900, 320, 18}, {1220, 180, 22}, {640, 520, 16},
-                                {1820, 300, 20}, {300, 900, 24}, {1600, 1080, 20}, {980, 1180, 16}};
+  const double sparkles[][3] = {{420, 200, 24}, {1220, 180, 20}, {1820, 300, 18}, {300, 900, 22},
+                                {1600, 1080, 18}};
   std::string d, halo;
   for (const auto& s : sparkles) {
     d += Sparkle(s[0], s[1], s[2]);
     halo += Shapes::CirclePath(s[0], s[1], s[2] * 0.55);
   }
   svg.Path(halo, "#fff8d0", "opacity=\"0.45\"");
-  svg.Path(d, "#ffffff", "opacity=\"0.95\"");
+  svg.Path(d, "#ffffff", "opacity=\"0.85\"");
   return room::SavePicture(svg, dir + kDir + "clean.svg");
 }
 

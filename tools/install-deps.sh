@@ -10,6 +10,8 @@ pkgs=(build-essential cmake ninja-build pkg-config
       desktop-file-utils appstream)
 # The fuzz build (make fuzz) also needs clang with libFuzzer.
 [ "${TN_WITH_CLANG:-}" = 1 ] && pkgs+=(clang)
+# The browser build (make web) needs Emscripten, its test Chromium and Tcl (SQLite's build).
+[ "${TN_WITH_WEB:-}" = 1 ] && pkgs+=(emscripten chromium tcl dpkg-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -30,6 +30,8 @@ class SdlBackend : public Backend {
     std::string title = "Tile Nest";
     // Where the window's size and fullscreen choice are kept between runs; none when empty.
     std::string windowStateFile;
+    // The host paces frames (a browser's animation frames): measure time, never sleep.
+    bool externalPacing = false;
     // Where resource paths are found; the default assets root when empty.
     FileLookup assets;
   };

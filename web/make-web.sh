@@ -3,6 +3,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
+# Emscripten's JavaScript tools use the parser Debian keeps for its own Node.js.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 TN_WITH_WEB=1 bash tools/install-deps.sh
 prefix=$(JOBS=$jobs bash web/build-libs.sh | tail -n 1)
 

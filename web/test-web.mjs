@@ -108,7 +108,6 @@ const tab = await openTab();
 await send('Page.navigate', { url }, tab.sessionId);
 const first = await waitFor(tab, (s) => s.scene === 'Play' || s.scene === 'Menu', 'a fresh player reaches the first level');
 check(first && first.scene === 'Play', `fresh start goes to "Play" (${first && first.scene}) after ${((Date.now() - started) / 1000).toFixed(1)} s`);
-const firstFrame = await evaluate(tab, 'performance.now()');
 await sleep(4000);
 await shot(tab, 'play-fresh.png');
 // Frames per second in Play, counted over two seconds.
@@ -118,7 +117,8 @@ const fps = ((await state(tab)).frame - f0) / 2;
 console.log(`frames per second in Play: ${fps.toFixed(1)}`);
 
 let snap = await snapshot(tab);
-const free = snap.objects.find((o) => o.path.startsWith('Board/') && o.collider && o.screen);
+// A free tile of the top floor (level 1's tutorial asks for those first).
+const free = (snap.game.tiles || []).filter((t) => t.free && t.state === 'FLOOR').sort((a, b) => b.floor - a.floor)[0];
 const slotsBefore = (snap.game.slots || []).length;
 if (free) await tap(tab, free.screen, snap.screen);
 await sleep(1500);
@@ -144,6 +144,13 @@ check(!!inPlay, 'a tap on Play reaches Play');
 await sleep(3000);
 await shot(tab, 'play-level5.png');
 
+// The page fits a landscape window too: the portrait game letterboxed in the middle.
+await send('Emulation.setDeviceMetricsOverride', { width: 960, height: 540, deviceScaleFactor: 1, mobile: false }, tab.sessionId);
+await sleep(800);
+const wide = await evaluate(tab, '(() => { const r = Module.canvas.getBoundingClientRect(); return [r.width, r.height]; })()');
+check(wide[0] === 960 && wide[1] === 540, `the canvas follows a landscape window (${wide})`);
+await shot(tab, 'play-landscape-window.png');
+
 // A second tab reads the same progress but never saves over it.
 const tab2 = await openTab();
 await send('Page.navigate', { url }, tab2.sessionId);
@@ -151,7 +158,8 @@ const other = await waitFor(tab2, (s) => !!s.scene, 'a second tab starts');
 check(other && (await evaluate(tab2, 'Module.tnOwner')) === false, 'a second tab says another owns the progress and only reads');
 await shot(tab2, 'second-tab.png');
 
-console.log(`first frame ${(firstFrame / 1000).toFixed(2)} s after navigation (page clock)`);
+const drawn = await evaluate(tab, 'Module.tnFirstFrame || 0');
+console.log(`first frame ${(drawn / 1000).toFixed(2)} s after the page started loading (page clock)`);
 console.log(`${passes} passed, ${failures} failed`);
 ws.close();
 chrome.kill();

@@ -24,6 +24,7 @@ EM_JS(int, PageOwnsStore, (), { return Module.tnOwner ? 1 : 0; });
 EM_JS(void, SyncStorage, (), { Module.tnSync(); });
 // Tells the page what is on screen (for its tests and its loading cover).
 EM_JS(void, PublishState, (const char* scene, int coin, int level, int frame), {
+  if (!Module.tnFirstFrame) Module.tnFirstFrame = performance.now();
   Module.tnState = {scene : UTF8ToString(scene), coin : coin, level : level, frame : frame};
 });
 

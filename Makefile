@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 60
 
 PREFIX ?= /usr/local
 
-.PHONY: deps build play test test-tsan test-fuzz fuzz bench install package web test-web serve-web clean
+.PHONY: deps build play test test-tsan test-fuzz fuzz bench bench-window install package web test-web serve-web clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -68,6 +68,12 @@ serve-web:
 
 bench: build
 	./build/tilenest_bench
+
+# The windowed game under Xvfb (no GPU) a few seconds a scene: frames per second,
+# frames over 25 ms, draw time, start to first frame, CPU and peak memory.
+bench-window: build
+	@bash tools/install-deps.sh --window
+	bash tools/bench-window.sh build
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz build-deb build-web

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages tilenest needs to build, test and run.
+# Installs the Debian packages tilenest needs to build, test and run; with --window
+# also the virtual display `make bench-window` runs the game on.
 # Quiet when everything is already there.
 set -u
 pkgs=(build-essential cmake ninja-build pkg-config
@@ -12,6 +13,7 @@ pkgs=(build-essential cmake ninja-build pkg-config
 [ "${TN_WITH_CLANG:-}" = 1 ] && pkgs+=(clang)
 # The browser build (make web) needs Emscripten, its test Chromium and Tcl (SQLite's build).
 [ "${TN_WITH_WEB:-}" = 1 ] && pkgs+=(emscripten chromium tcl dpkg-dev)
+[ "${1:-}" = "--window" ] && pkgs+=(xvfb)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -28,28 +28,10 @@ std::string Leaf(const Style& s) {
   return greens[s.index];
 }
 
-using Draw = std::function<void(RoomPainter&, const Style&, double w, double h)>;
-
-// Draws the three looks of an item. The templates draw in a design box of `dw` x `dh`
-// units; the picture's pixel size is the size the room layout gives the item, whose
-// aspect matches the design box.
-bool Looks(const std::string& dir, const char* item, double dw, double dh, const Draw& draw) {
+// Draws the three looks of a guest room item from its template.
+bool Looks(const std::string& dir, const char* item, double dw, double dh, const room::LookDraw& draw) {
   const tn::RoomPiece* piece = tn::FindRoomPiece(tn::kGuestRoomPieces, item);
-  if (!piece) return false;
-  if (std::fabs(piece->w / piece->h - dw / dh) > 0.01) {
-    std::fprintf(stderr, "artgen: %s is laid out at %gx%g, not the shape it is drawn in\n", item,
-                 piece->w, piece->h);
-    return false;
-  }
-  double w = dw, h = dh;
-  bool ok = true;
-  for (int k = 0; k < 3; ++k) {
-    Svg svg(static_cast<int>(std::lround(piece->w * 100)), static_cast<int>(std::lround(piece->h * 100)), w, h);
-    RoomPainter p(svg);
-    draw(p, room::MakeStyle(GuestRoomArt::Bands(), k), w, h);
-    ok &= room::SavePicture(svg, dir + "/Sprite/room/guest/" + item + "/" + std::to_string(k) + ".svg");
-  }
-  return ok;
+  return piece && room::WriteLooks(dir, *piece, GuestRoomArt::Bands(), dw, dh, draw);
 }
 
 // Dots over an ellipse, for bouclé and woven textures.
@@ -302,8 +284,10 @@ void SideLamp(RoomPainter& p, const Style& s, double w, double h) {
     std::string legs = "M100 170 L34 390 M100 170 L166 390 M100 170 L104 392";
     p.Line(legs, room::OutlineOf(s.wood), 13);
     p.Line(legs, s.wood, 8);
-    p.Solid("M58 60 L142 60 L168 176 L32 176 Z", s.accent);
-    p.Line("M50 100 H150 M44 130 H156", room::Lighter(s.accent, 0.3), 3, 0.6);
+    p.Solid("M58 60 L142 60 L168 176 L32 176 Z", s.light);
+    p.Line("M50 100 H150 M44 130 H156", room::Darker(s.light, 0.12), 3, 0.6);
+    p.Box(52, 54, 96, 10, 5, s.primary);
+    p.Box(28, 170, 144, 10, 5, s.primary);
     p.Highlight("M66 68 L84 68 L72 168 L52 168 Z", 0.35);
   }
 }
@@ -522,9 +506,9 @@ void Rug(RoomPainter& p, const Style& s, double w, double h) {
     }
     svg.Ellipse(cx, cy + 5, rx + 8, ry + 6, "#000000", "opacity=\"0.12\"");
     p.Line(fringe, s.light, 3);
-    p.Flat(Ell(cx, cy, rx, ry), s.accent, 3);
+    p.Flat(Ell(cx, cy, rx, ry), s.primary, 3);
     p.Flat(Ell(cx, cy, rx * 0.82, ry * 0.82), s.light, 0);
-    p.Flat(Ell(cx, cy, rx * 0.64, ry * 0.64), s.primary, 0);
+    p.Flat(Ell(cx, cy, rx * 0.64, ry * 0.64), s.accent, 0);
     p.Flat(Ell(cx, cy, rx * 0.44, ry * 0.44), s.light, 0);
     p.Flat(Ell(cx, cy, rx * 0.24, ry * 0.24), s.accent, 0);
     std::string dots;
@@ -543,7 +527,7 @@ const room::RoomBands& GuestRoomArt::Bands() {
   static const room::RoomBands bands{
       {178, 14, 0.38, 0.58, 0.32, 0.56},
       {38, 8, 0.40, 0.60, 0.72, 0.90},
-      {42, 8, 0.55, 0.75, 0.48, 0.62},
+      {40, -6, 0.55, 0.75, 0.48, 0.62},
       {26, 6, 0.38, 0.55, 0.28, 0.58},
       {40, 6, 0.15, 0.55, 0.35, 0.62},
   };

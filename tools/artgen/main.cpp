@@ -11,6 +11,7 @@
 #include "GuestRoomArt.h"
 #include "HandArt.h"
 #include "IconArt.h"
+#include "RoomUiArt.h"
 #include "SpinArt.h"
 #include "TileArt.h"
 #include "UiArt.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   ok &= SpinArt::Write(dir);
   ok &= AppIconArt::Write(dir);
   ok &= GuestRoomArt::Write(dir);
+  ok &= RoomUiArt::Write(dir);
   if (!ok) {
     std::fprintf(stderr, "artgen: could not write every picture under %s\n", dir.c_str());
     return 1;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "room/RoomLayoutGuest.h"
@@ -60,7 +61,55 @@ int UiRow(tn::SpriteLoader& sp, SDL_Surface* s, int y, int cell) {
 
 }  // namespace
 
+// TN_ROOM_ONLY=0|1|2|mix|dirty|clean draws that one room at full size instead ("looks":
+// every item's looks side by side).
+static int WriteOne(tn::SpriteLoader& sp, const std::string& png, const std::string& which) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1350, 32, SDL_PIXELFORMAT_ARGB8888);
+  int looks[11];
+  static const int mix[11] = {2, 0, 1, 1, 0, 2, 2, 0, 1, 0, 2};
+  for (int i = 0; i < 11; ++i) looks[i] = which == "mix" ? mix[i] : std::atoi(which.c_str()) % 3;
+  Stage stage = which == "dirty" ? Stage::Dirty : which == "clean" ? Stage::Clean : Stage::Furnished;
+  int failures = Compose(sp, s, SDL_Rect{0, 0, 1920, 1350}, stage, looks);
+  if (IMG_SavePNG(s, png.c_str()) != 0) ++failures;
+  SDL_FreeSurface(s);
+  return failures;
+}
+
+// The three looks of every item side by side at the size of a variant button (swatches
+// for the wall and floor), to check that they read as different purchases.
+static int WriteLooks(tn::SpriteLoader& sp, const std::string& png) {
+  const int cell = 120, gap = 8;
+  std::vector<const tn::RoomPiece*> items;
+  for (const tn::RoomPiece& p : tn::kGuestRoomPieces)
+    if (p.looks > 0) items.push_back(&p);
+  int cols = 6;
+  int rows = (static_cast<int>(items.size()) + 1) / 2;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, cols * (cell + gap) + gap * 3, rows * (cell + gap) + gap, 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0xf2, 0xeb, 0xe0));
+  int failures = 0;
+  for (size_t i = 0; i < items.size(); ++i) {
+    std::string name = items[i]->name;
+    bool swatch = name == "wall" || name == "floor";
+    for (int k = 0; k < 3; ++k) {
+      int x = gap + static_cast<int>(i % 2) * (3 * (cell + gap) + gap * 2) + k * (cell + gap);
+      int y = gap + static_cast<int>(i / 2) * (cell + gap);
+      SDL_Rect r{x, y, cell, cell};
+      SDL_FillRect(s, &r, SDL_MapRGB(s->format, 0xff, 0xf6, 0xe4));
+      std::string res = std::string(items[i]->folder) + "/" + (swatch ? "swatch" : "") + std::to_string(k);
+      if (!sp.DrawFit(s, res, SDL_Rect{x + 6, y + 6, cell - 12, cell - 12})) ++failures;
+    }
+  }
+  if (IMG_SavePNG(s, png.c_str()) != 0) ++failures;
+  SDL_FreeSurface(s);
+  return failures;
+}
+
 int RoomMock::Write(tn::SpriteLoader& sp, const std::string& png) {
+  if (const char* only = std::getenv("TN_ROOM_ONLY"); only && *only) {
+    if (std::string(only) == "looks") return WriteLooks(sp, png);
+    return WriteOne(sp, png, only);
+  }
   const int mw = 960, mh = 675, gap = 10, cell = 80;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, mw * 2 + gap * 3, (mh + gap) * 3 + gap + cell + gap, 32,
                                                   SDL_PIXELFORMAT_ARGB8888);

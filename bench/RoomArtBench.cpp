@@ -21,6 +21,8 @@ const Big kBig[] = {
     {"Sprite/room/guest/shell_back", 1920, 1350}, {"Sprite/room/guest/shell_front", 1920, 1350},
     {"Sprite/room/guest/dirty", 1920, 1350},      {"Sprite/room/guest/clean", 1920, 1350},
     {"Sprite/room/guest/wall/0", 1920, 660},      {"Sprite/room/guest/floor/0", 1920, 635},
+    // An empty picture at the room's size: what any picture that big costs before drawing.
+    {"Sprite/room/ui/none", 1920, 1350},
 };
 
 // Argument: index into kBig.
@@ -37,7 +39,7 @@ void BM_RasteriseRoomPicture(benchmark::State& state) {
     SDL_FreeSurface(s);
   }
 }
-BENCHMARK(BM_RasteriseRoomPicture)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RasteriseRoomPicture)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
 // Every picture a furnished guest room shows in one look, each at its native size: the
 // rasterising part of the room's first frame.

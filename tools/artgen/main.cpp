@@ -12,6 +12,7 @@
 #include "SpinArt.h"
 #include "TileArt.h"
 #include "UiArt.h"
+#include "WashroomArt.h"
 
 #ifndef TN_SOURCE_ASSETS
 #define TN_SOURCE_ASSETS "assets"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
   ok &= HandArt::Write(dir);
   ok &= BackgroundArt::Write(dir);
   ok &= SpinArt::Write(dir);
+  ok &= WashroomArt::Write(dir);
   if (!ok) {
     std::fprintf(stderr, "artgen: could not write every picture under %s\n", dir.c_str());
     return 1;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "RoomMock.h"
 #include "backend/sdl/SpriteLoader.h"
 
 #ifndef TN_SOURCE_ASSETS
@@ -203,6 +204,15 @@ int main(int argc, char** argv) {
   {
     tn::SpriteLoader sprites(tn::FolderAssetLookup(assets));
     TTF_Font* font = TTF_OpenFont(kLabelFont, 13);
+    // TN_ROOM_MOCKS=DIR writes the room mock-ups there and nothing else.
+    if (const char* rooms = std::getenv("TN_ROOM_MOCKS"); rooms && *rooms) {
+      failures = RoomMocks(sprites, rooms);
+      std::printf("contactsheet: room mock-ups in %s, %d failures\n", rooms, failures);
+      IMG_Quit();
+      TTF_Quit();
+      SDL_Quit();
+      return failures == 0 ? 0 : 1;
+    }
     std::vector<std::string> res = Resources(assets);
     // TN_SHEET_ONLY=word keeps the resources whose path holds the word, drawn large.
     const char* only = std::getenv("TN_SHEET_ONLY");

@@ -1,0 +1,193 @@
+#include "RoomShellKit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Shapes.h"
+
+namespace roomshell {
+
+static std::string P(double x, double y) { return N(x) + " " + N(y); }
+
+Pt2 FloorView::Map(double X, double Z) const {
+  // Z runs towards the viewer, so the distance shrinks as Z grows.
+  double s = 1.0 / std::max(0.05, 1.0 - Z / focal);
+  return {centreX + (X - centreX) * s, horizonY + (backY - horizonY) * s};
+}
+
+double FloorView::DepthAt(double y) const {
+  double s = (y - horizonY) / (backY - horizonY);
+  return focal * (1.0 - 1.0 / s);
+}
+
+std::string FloorView::Poly(const std::vector<Pt2>& floorPts, double w, double h) const {
+  double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+  std::string d;
+  for (size_t i = 0; i < floorPts.size(); ++i) {
+    Pt2 p = Map(floorPts[i].x, floorPts[i].y);
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    d += (i == 0 ? "M" : "L") + P(p.x, p.y);
+  }
+  if (maxX < 0 || minX > w || maxY < 0 || minY > h) return "";
+  return d + "Z";
+}
+
+void Window(Svg& s, const std::string& id, double x, double y, double w, double h,
+            const WindowLook& look) {
+  const double f = std::max(14.0, w * 0.07);  // frame width
+  const double gx = x + f, gy = y + f, gw = w - 2 * f, gh = h - 2 * f;
+  // Recess shadow around the frame.
+  s.Rect(x - 6, y - 2, w + 12, h + 14, 10, "#000000", "opacity=\"0.12\"");
+  auto sky = s.Linear(id + "sky", {{0, look.skyTop}, {1, look.skyBottom}});
+  s.Rect(gx, gy, gw, gh, 0, sky);
+  // A sun glow in the upper left of the view.
+  auto sun = s.Radial(id + "sun", {{0, "#fffbe6@0.95"}, {0.4, "#fff4c8@0.5"}, {1, "#fff4c8@0"}});
+  s.Circle(gx + gw * 0.28, gy + gh * 0.26, std::min(gw, gh) * 0.3, sun);
+  // Clouds kept inside the glass.
+  auto cloud = [&](double cx, double cy, double k) {
+    s.Ellipse(cx, cy, gw * 0.13 * k, gh * 0.035 * k, "#ffffff", "opacity=\"0.9\"");
+    s.Circle(cx - gw * 0.04 * k, cy - gh * 0.025 * k, gh * 0.045 * k, "#ffffff", "opacity=\"0.9\"");
+    s.Circle(cx + gw * 0.04 * k, cy - gh * 0.035 * k, gh * 0.055 * k, "#ffffff", "opacity=\"0.9\"");
+  };
+  cloud(gx + gw * 0.7, gy + gh * 0.22, 1.0);
+  cloud(gx + gw * 0.3, gy + gh * 0.42, 0.7);
+  // Far hills and round trees on the lower part of the view.
+  double hy = gy + gh * 0.66;
+  s.Path("M" + P(gx, hy) + "C" + P(gx + gw * 0.3, hy - gh * 0.14) + " " + P(gx + gw * 0.55, hy - gh * 0.02) +
+             " " + P(gx + gw * 0.75, hy - gh * 0.1) + "C" + P(gx + gw * 0.88, hy - gh * 0.15) + " " +
+             P(gx + gw, hy - gh * 0.08) + " " + P(gx + gw, hy - gh * 0.08) + "L" + P(gx + gw, gy + gh) +
+             "L" + P(gx, gy + gh) + "Z",
+         look.hills);
+  for (int i = 0; i < 4; ++i) {
+    double tx = gx + gw * (0.14 + i * 0.24), r = gw * (0.08 + 0.025 * (i % 2));
+    double ty = gy + gh - r * 0.9;
+    s.Rect(tx - r * 0.12, ty, r * 0.24, gy + gh - ty, 0, "#8a6a4a");
+    s.Circle(tx, ty - r * 0.2, r, look.trees);
+    s.Circle(tx - r * 0.3, ty - r * 0.5, r * 0.45, "#ffffff", "opacity=\"0.16\"");
+  }
+  if (look.frosted) {
+    s.Rect(gx, gy + gh * 0.5, gw, gh * 0.5, 0, "#f4fbfc", "opacity=\"0.82\"");
+    for (int i = 0; i < 6; ++i)
+      s.Rect(gx + gw * (0.08 + i * 0.15), gy + gh * 0.56, gw * 0.07, gh * 0.38, gw * 0.035, "#ffffff",
+             "opacity=\"0.45\"");
+  }
+  // Glass sheen.
+  s.Path("M" + P(gx + gw * 0.08, gy + gh) + "L" + P(gx + gw * 0.38, gy) + "L" + P(gx + gw * 0.5, gy) + "L" +
+             P(gx + gw * 0.2, gy + gh) + "Z",
+         "#ffffff", "opacity=\"0.14\"");
+  // Frame with glazing bars.
+  std::string frameD = Shapes::RoundRect(x, y, w, h, 6) + Shapes::RoundRect(gx, gy, gw, gh, 2);
+  s.Path(frameD, look.frame, "fill-rule=\"evenodd\" stroke=\"" + look.frameDark + "\" stroke-width=\"4\"");
+  double bar = f * 0.5;
+  s.Rect(gx + gw / 2 - bar / 2, gy, bar, gh, 0, look.frame, "stroke=\"" + look.frameDark + "\" stroke-width=\"2.5\"");
+  s.Rect(gx, gy + gh * 0.42 - bar / 2, gw, bar, 0, look.frame, "stroke=\"" + look.frameDark + "\" stroke-width=\"2.5\"");
+  s.Rect(x + 5, y + 4, w - 10, 5, 2.5, "#ffffff", "opacity=\"0.45\"");
+  // Sill.
+  s.Rect(x - f * 0.9, y + h - 4, w + f * 1.8, f * 0.9, 5, look.sill, "stroke=\"" + look.frameDark + "\" stroke-width=\"3.5\"");
+  s.Rect(x - f * 0.9 + 6, y + h - 1, w + f * 1.8 - 12, 4, 2, "#ffffff", "opacity=\"0.5\"");
+  s.Rect(x - f * 0.6, y + h - 4 + f * 0.9, w + f * 1.2, 8, 0, "#000000", "opacity=\"0.1\"");
+  if (look.curtain.empty()) return;
+  const std::string line = "stroke=\"#000000\" stroke-opacity=\"0.19\" stroke-width=\"3\"";
+  if (look.cafeCurtain) {
+    double ry = gy + gh * 0.5, ch = gy + gh - ry + f * 0.3;
+    s.Rect(x - 10, ry - 8, w + 20, 8, 4, "#c9a24a", "stroke=\"#8e6c24\" stroke-width=\"2\"");
+    const int waves = 8;
+    std::string d = "M" + P(x + 4, ry) + "L" + P(x + w - 4, ry) + "L" + P(x + w - 4, ry + ch);
+    for (int i = waves; i > 0; --i) {
+      double xm = x + 4 + (w - 8) * (i - 0.5) / waves, xl = x + 4 + (w - 8) * (i - 1) / waves;
+      d += "Q" + P(xm, ry + ch + 10) + " " + P(xl, ry + ch);
+    }
+    s.Path(d + "Z", look.curtain, line);
+    for (int i = 1; i < waves; ++i) {
+      double fx = x + 4 + (w - 8) * i / waves;
+      s.Stroke("M" + P(fx, ry + 6) + "L" + P(fx, ry + ch - 4), "#000000", 3, "opacity=\"0.1\"");
+    }
+    s.Rect(x + 4, ry + 2, w - 8, 10, 0, "#ffffff", "opacity=\"0.2\"");
+    return;
+  }
+  // Side drapes tied back, with a rod.
+  double top = y - f * 1.2;
+  s.Rect(x - f * 2.2, top - 8, w + f * 4.4, 9, 4.5, "#c9a24a", "stroke=\"#8e6c24\" stroke-width=\"2\"");
+  s.Circle(x - f * 2.2, top - 3.5, 8, "#d8b45a", "stroke=\"#8e6c24\" stroke-width=\"2\"");
+  s.Circle(x + w + f * 2.2, top - 3.5, 8, "#d8b45a", "stroke=\"#8e6c24\" stroke-width=\"2\"");
+  for (int side = 0; side < 2; ++side) {
+    double sx = side == 0 ? 1 : -1, ox = side == 0 ? x - f * 1.8 : x + w + f * 1.8;
+    double inner = ox + sx * w * 0.26, tieY = y + h * 0.62, bottom = y + h + f * 1.3;
+    std::string d = "M" + P(ox, top) + "L" + P(inner, top) + "Q" + P(inner - sx * w * 0.02, tieY - h * 0.25) +
+                    " " + P(ox + sx * w * 0.09, tieY) + "Q" + P(ox + sx * w * 0.14, tieY + h * 0.2) + " " +
+                    P(ox + sx * w * 0.15, bottom) + "L" + P(ox, bottom) + "Z";
+    s.Path(d, look.curtain, line);
+    for (int i = 1; i <= 2; ++i) {
+      double fx = ox + sx * w * 0.07 * i;
+      s.Stroke("M" + P(fx, top + 10) + "Q" + P(fx + sx * 6, tieY - 20) + " " + P(ox + sx * w * 0.05 * i, tieY),
+               "#000000", 3, "opacity=\"0.12\"");
+    }
+    s.Rect(std::min(ox, ox + sx * w * 0.12) - 2, tieY - 6, w * 0.12 + 4, 12, 6, "#c9a24a",
+           "stroke=\"#8e6c24\" stroke-width=\"2\"");
+  }
+}
+
+void Door(Svg& s, const std::string& id, double x, double y, double w, double h, const std::string& paint,
+          const std::string& outline, const std::string& knob, bool glassTop) {
+  const double f = w * 0.09;
+  s.Rect(x - 6, y - 2, w + 12, h + 4, 6, "#000000", "opacity=\"0.12\"");
+  std::string st = "stroke=\"" + outline + "\" stroke-width=\"4\"";
+  s.Rect(x, y, w, h, 6, paint, st);
+  auto leaf = s.Linear(id + "leaf", {{0, "#ffffff@0.18"}, {1, "#000000@0.08"}});
+  double lx = x + f, ly = y + f, lw = w - 2 * f, lh = h - f;
+  s.Rect(lx, ly, lw, lh, 3, paint, st);
+  s.Rect(lx, ly, lw, lh, 3, leaf);
+  double px = lx + lw * 0.14, pw = lw * 0.72;
+  if (glassTop) {
+    auto glass = s.Linear(id + "glass", {{0, "#e8f6fa"}, {1, "#b8dce6"}});
+    s.Rect(px, ly + lh * 0.07, pw, lh * 0.36, 4, glass, "stroke=\"" + outline + "\" stroke-width=\"3\"");
+    s.Path("M" + P(px + pw * 0.15, ly + lh * 0.43) + "L" + P(px + pw * 0.55, ly + lh * 0.07) + "L" +
+               P(px + pw * 0.72, ly + lh * 0.07) + "L" + P(px + pw * 0.32, ly + lh * 0.43) + "Z",
+           "#ffffff", "opacity=\"0.35\"");
+  } else {
+    s.Rect(px, ly + lh * 0.07, pw, lh * 0.36, 4, "#000000", "opacity=\"0.07\" stroke=\"" + outline + "\" stroke-width=\"2.5\" stroke-opacity=\"0.5\"");
+  }
+  s.Rect(px, ly + lh * 0.52, pw, lh * 0.4, 4, "#000000", "opacity=\"0.07\" stroke=\"" + outline + "\" stroke-width=\"2.5\" stroke-opacity=\"0.5\"");
+  double kx = lx + lw * 0.84, ky = ly + lh * 0.49;
+  s.Rect(kx - 7, ky - 22, 14, 44, 7, knob, "stroke=\"#000000\" stroke-opacity=\"0.33\" stroke-width=\"2\"");
+  s.Circle(kx, ky, 10, knob, "stroke=\"#000000\" stroke-opacity=\"0.4\" stroke-width=\"2.5\"");
+  s.Circle(kx - 3, ky - 3, 3.5, "#ffffff", "opacity=\"0.7\"");
+  s.Rect(x + 4, y + 4, w - 8, 5, 2.5, "#ffffff", "opacity=\"0.4\"");
+}
+
+void Skirting(Svg& s, double y, double w, const std::string& paint, const std::string& outline) {
+  s.Rect(0, y + 2, w, 10, 0, "#000000", "opacity=\"0.12\"");
+  s.Rect(-4, y - 26, w + 8, 28, 0, paint, "stroke=\"" + outline + "\" stroke-width=\"3\"");
+  s.Rect(0, y - 22, w, 5, 0, "#ffffff", "opacity=\"0.45\"");
+  s.Rect(0, y - 12, w, 3, 0, outline, "opacity=\"0.25\"");
+}
+
+void Cornice(Svg& s, double y, double w, const std::string& paint, const std::string& outline) {
+  s.Rect(0, y + 24, w, 14, 0, "#000000", "opacity=\"0.1\"");
+  s.Rect(-4, y, w + 8, 26, 0, paint, "stroke=\"" + outline + "\" stroke-width=\"3\"");
+  s.Rect(0, y + 14, w, 4, 0, outline, "opacity=\"0.22\"");
+  s.Rect(0, y + 4, w, 5, 0, "#ffffff", "opacity=\"0.4\"");
+}
+
+void Ambient(Svg& s, double w, double h, double floorY, double lightX, double lightY) {
+  auto top = s.Linear("ambTop", {{0, "#1a1020@0.22"}, {1, "#1a1020@0"}});
+  s.Rect(0, 0, w, 220, 0, top);
+  auto side = s.Linear("ambSide", {{0, "#1a1020@0.16"}, {0.18, "#1a1020@0"}, {0.82, "#1a1020@0"},
+                                   {1, "#1a1020@0.16"}},
+                       0, 0, 100, 0);
+  s.Rect(0, 0, w, h, 0, side);
+  auto floorShade = s.Linear("ambFloor", {{0, "#1a1020@0.16"}, {0.3, "#1a1020@0"}, {1, "#1a1020@0.12"}});
+  s.Rect(0, floorY, w, h - floorY, 0, floorShade);
+  auto pool = s.Radial("ambLight", {{0, "#fff8e8@0.28"}, {1, "#fff8e8@0"}});
+  s.Ellipse(lightX, lightY, 760, 520, pool);
+}
+
+std::string Sparkle(double cx, double cy, double r) {
+  double k = r * 0.22;
+  return "M" + P(cx, cy - r) + "Q" + P(cx + k * 0.4, cy - k * 0.4) + " " + P(cx + r, cy) + "Q" +
+         P(cx + k * 0.4, cy + k * 0.4) + " " + P(cx, cy + r) + "Q" + P(cx - k * 0.4, cy + k * 0.4) + " " +
+         P(cx - r, cy) + "Q" + P(cx - k * 0.4, cy - k * 0.4) + " " + P(cx, cy - r) + "Z";
+}
+
+}  // namespace roomshell

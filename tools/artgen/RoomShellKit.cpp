@@ -190,4 +190,120 @@ std::string Sparkle(double cx, double cy, double r) {
          P(cx - r, cy) + "Q" + P(cx - k * 0.4, cy - k * 0.4) + " " + P(cx, cy - r) + "Z";
 }
 
+FloorView RoomFloor() { return FloorView{960, Row(1.0) - Row(kFloorY), 0, 1660}; }
+
+bool WriteSurfaces(const std::string& root, const WallFn (&walls)[3], const FloorFn (&floors)[3]) {
+  const double wallH = Row(kWallBottomY) - Row(kCeilY), floorH = kH - Row(kFloorY);
+  bool ok = true;
+  for (int k = 0; k < 3; ++k) {
+    std::string n = std::to_string(k);
+    Svg wall(static_cast<int>(kW), static_cast<int>(wallH), kW, wallH);
+    walls[k](wall, kW, wallH, 1.0);
+    ok &= wall.Save(root + "wall/" + n + ".svg");
+    Svg ws(200, 200, 200, 200);
+    walls[k](ws, 200, 200, 0.9);
+    ws.Rect(2, 2, 196, 196, 18, "none", "stroke=\"#ffffff\" stroke-width=\"4\" opacity=\"0.6\"");
+    ok &= ws.Save(root + "wall/swatch" + n + ".svg");
+    Svg floor(static_cast<int>(kW), static_cast<int>(floorH), kW, floorH);
+    floors[k](floor, RoomFloor(), kW, floorH);
+    ok &= floor.Save(root + "floor/" + n + ".svg");
+    // The swatch sees the floor from higher up, so that its pattern reads.
+    Svg fs(200, 200, 200, 200);
+    floors[k](fs, FloorView{100, -420, 0, 900}, 200, 200);
+    fs.Rect(2, 2, 196, 196, 18, "none", "stroke=\"#ffffff\" stroke-width=\"4\" opacity=\"0.6\"");
+    ok &= fs.Save(root + "floor/swatch" + n + ".svg");
+  }
+  return ok;
+}
+
+bool WriteBack(const std::string& file, const std::string& ceiling, const std::string& wallTop,
+               const std::string& wallBottom, const std::string& floorBack, const std::string& floorFront) {
+  Svg s(static_cast<int>(kW), static_cast<int>(kH), kW, kH);
+  auto ceil = s.Linear("ceil", {{0, ceiling}, {1, "#ffffff"}});
+  s.Rect(0, 0, kW, Row(kCeilY) + 10, 0, ceil);
+  auto wall = s.Linear("wall", {{0, wallTop}, {1, wallBottom}});
+  s.Rect(0, Row(kCeilY), kW, Row(kFloorY) - Row(kCeilY), 0, wall);
+  auto floor = s.Linear("floor", {{0, floorBack}, {1, floorFront}});
+  s.Rect(0, Row(kFloorY), kW, kH - Row(kFloorY), 0, floor);
+  return s.Save(file);
+}
+
+void Dirt(Svg& s) {
+  s.Rect(0, 0, kW, kH, 0, "#6b5a3a", "opacity=\"0.16\"");
+  // Water stains with runs, and mould spots.
+  const double stains[][4] = {{260, 420, 150, 90}, {1180, 300, 120, 70}, {1560, 520, 170, 110},
+                              {700, 640, 110, 60}, {1020, 760, 90, 50}};
+  for (const auto& st : stains) {
+    s.Ellipse(st[0], st[1], st[2], st[3], "#7a6236", "opacity=\"0.2\"");
+    s.Ellipse(st[0] + 8, st[1] + 6, st[2] * 0.65, st[3] * 0.6, "#5e4a26", "opacity=\"0.16\"");
+    for (int r = 0; r < 3; ++r) {
+      double x = st[0] - st[2] * 0.4 + r * st[2] * 0.35, len = st[3] * (1.2 + 0.5 * r);
+      s.Path("M" + P(x - 5, st[1] + st[3] * 0.5) + "L" + P(x - 2, st[1] + st[3] * 0.5 + len) + "Q" + P(x, st[1] + st[3] * 0.5 + len + 8) +
+                 " " + P(x + 2, st[1] + st[3] * 0.5 + len) + "L" + P(x + 5, st[1] + st[3] * 0.5) + "Z",
+             "#6b5530", "opacity=\"0.2\"");
+    }
+  }
+  for (int i = 0; i < 40; ++i) {
+    double x = std::fmod(i * 379.0 + 90, kW), y = 90 + std::fmod(i * 211.0, 640);
+    s.Circle(x, y, 4 + (i % 5) * 2, "#3f5a32", "opacity=\"0.2\"");
+  }
+  // Torn, curling patches.
+  const double peels[][2] = {{480, 230}, {1400, 180}, {1720, 640}};
+  for (const auto& p : peels) {
+    s.Path("M" + P(p[0], p[1]) + "l60 -6 l14 40 l-8 36 l-34 14 l-30 -20 Z", "#9d8c6a", "opacity=\"0.55\"");
+    s.Path("M" + P(p[0] + 60, p[1] - 6) + "q44 14 30 60 q-14 -4 -16 -20 Z", "#f2ead6",
+           "stroke=\"#8a7a5a\" stroke-width=\"2.5\" stroke-linejoin=\"round\"");
+  }
+  // Cobwebs in the upper corners.
+  auto web = [&](double cx, double cy, double sx) {
+    std::string d;
+    const double kPi = 3.14159265358979;
+    for (int i = 0; i <= 5; ++i) {
+      double a = i * kPi / 10;
+      d += "M" + P(cx, cy) + "L" + P(cx + sx * 190 * std::cos(a), cy + 190 * std::sin(a));
+    }
+    for (int ring = 1; ring <= 4; ++ring) {
+      double r = ring * 44;
+      d += "M" + P(cx + sx * r, cy);
+      for (int i = 1; i <= 5; ++i) {
+        double a = i * kPi / 10, am = (i - 0.5) * kPi / 10;
+        d += "Q" + P(cx + sx * r * 0.8 * std::cos(am), cy + r * 0.8 * std::sin(am)) + " " +
+             P(cx + sx * r * std::cos(a), cy + r * std::sin(a));
+      }
+    }
+    s.Stroke(d, "#f8f8f8", 2.2, "opacity=\"0.75\"");
+  };
+  web(0, Row(kCeilY) + 12, 1);
+  web(kW, Row(kCeilY) + 12, -1);
+  // Dust over the floor and crumpled paper.
+  double fy = Row(kFloorY);
+  s.Ellipse(960, fy + 260, 900, 210, "#7a6a48", "opacity=\"0.18\"");
+  auto paper = [&](double x, double y, double r) {
+    s.Path(Shapes::Polygon(x, y, r, 7, 10), "#f1ece0", "stroke=\"#9d927a\" stroke-width=\"3\"");
+    s.Stroke("M" + P(x - r * 0.5, y - r * 0.2) + "L" + P(x + r * 0.3, y + r * 0.3) + "M" + P(x, y - r * 0.6) + "L" +
+                 P(x - r * 0.2, y + r * 0.4),
+             "#9d927a", 2.5);
+  };
+  paper(1320, fy + 120, 26);
+  paper(1420, fy + 210, 20);
+  paper(300, fy + 300, 30);
+  for (int i = 0; i < 5; ++i) s.Ellipse(700 + i * 120, fy + 360 + (i % 2) * 40, 22, 12, "#6b5530", "opacity=\"0.35\"");
+}
+
+void Shine(Svg& s, const std::vector<Pt2>& windows) {
+  auto beam = s.Linear("beam", {{0, "#fffbe6@0.42"}, {1, "#fffbe6@0"}}, 0, 0, 60, 100);
+  for (const auto& w : windows) {
+    s.Path("M" + P(w.x - 150, w.y) + "L" + P(w.x + 150, w.y) + "L" + P(w.x + 950, kH) + "L" + P(w.x + 200, kH) + "Z", beam);
+    s.Path("M" + P(w.x + 30, w.y + 40) + "L" + P(w.x + 110, w.y + 40) + "L" + P(w.x + 640, kH) + "L" + P(w.x + 420, kH) + "Z", beam,
+           "opacity=\"0.7\"");
+  }
+  const double sp[][3] = {{420, 300, 26}, {1260, 220, 20}, {1600, 560, 30}, {820, 700, 18},
+                          {1120, 1000, 24}, {300, 980, 20}, {1500, 1120, 18}, {640, 480, 14}};
+  for (const auto& p : sp) {
+    s.Circle(p[0], p[1], p[2] * 1.4, "#ffffff", "opacity=\"0.25\"");
+    s.Path(Sparkle(p[0], p[1], p[2]), "#ffffff", "opacity=\"0.95\"");
+  }
+  s.Ellipse(960, Row(kFloorY) + 200, 700, 70, "#ffffff", "opacity=\"0.12\"");
+}
+
 }  // namespace roomshell

@@ -64,4 +64,33 @@ void Ambient(Svg& s, double w, double h, double floorY, double lightX, double li
 // A four-point sparkle.
 std::string Sparkle(double cx, double cy, double r);
 
+// The frame every room picture shares: 100 px a world unit over y 5.4 … −8.1 (1920 × 1350),
+// ceiling line at 4.9, floor line at −2.2; a wall picture reaches down to −2.3 under the
+// skirting.
+constexpr double kW = 1920, kH = 1350;
+constexpr double kTopY = 5.4, kCeilY = 4.9, kFloorY = -2.2, kWallBottomY = -2.3;
+// Picture row of a world height.
+constexpr double Row(double worldY) { return (kTopY - worldY) * 100; }
+// Picture column of a world x.
+constexpr double Col(double worldX) { return (worldX + 9.6) * 100; }
+// The floor as the room camera sees it, in a floor picture whose top is the floor line.
+FloorView RoomFloor();
+
+// Draws a wall look into a w × h box (`scale` sizes its pattern) or a floor look.
+using WallFn = void (*)(Svg&, double w, double h, double scale);
+using FloorFn = void (*)(Svg&, const FloorView&, double w, double h);
+// Writes wall/<k>, floor/<k> and their swatches under `root` (".../Sprite/room/<room>/").
+bool WriteSurfaces(const std::string& root, const WallFn (&walls)[3], const FloorFn (&floors)[3]);
+
+// The opaque back of the shell: ceiling, bare wall and floor base.
+bool WriteBack(const std::string& file, const std::string& ceiling, const std::string& wallTop,
+               const std::string& wallBottom, const std::string& floorBack, const std::string& floorFront);
+
+// Dirt any room shows before cleaning: grime, stains, mould spots, peeling patches,
+// cobwebs, dust and crumpled paper. The room adds its own litter.
+void Dirt(Svg& s);
+
+// After cleaning: sunbeams from each window (centre x, top row) and sparkles.
+void Shine(Svg& s, const std::vector<Pt2>& windows);
+
 }  // namespace roomshell

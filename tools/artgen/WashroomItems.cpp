@@ -4,49 +4,14 @@
 #include <functional>
 #include <string>
 
-#include "Shapes.h"
-#include "Svg.h"
+#include "RoomItemKit.h"
 #include "WashroomArt.h"
 #include "room/RoomLayoutWash.h"
+#include <iterator>
 
 namespace {
 
-// ---- temporary pen (to be replaced by the shared room recipe) ----
-std::string Shade(const std::string& hex, double amount) {
-  unsigned r = 0, g = 0, b = 0;
-  std::sscanf(hex.c_str() + 1, "%02x%02x%02x", &r, &g, &b);
-  auto f = [&](unsigned c) {
-    double v = amount >= 0 ? c + (255 - c) * amount : c * (1 + amount);
-    return static_cast<unsigned>(std::lround(std::fmin(255, std::fmax(0, v))));
-  };
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "#%02x%02x%02x", f(r), f(g), f(b));
-  return buf;
-}
-
-struct Pen {
-  Svg& s;
-  int n = 0;
-  void Part(const std::string& d, const std::string& base, double line = 4) {
-    auto fill = s.Linear("p" + std::to_string(n++), {{0, Shade(base, 0.12)}, {1, Shade(base, -0.1)}});
-    s.Path(d, fill, "stroke=\"" + Shade(base, -0.45) + "\" stroke-width=\"" + N(line) + "\" stroke-linejoin=\"round\"");
-  }
-  void Flat(const std::string& d, const std::string& colour, double opacity = 1) {
-    s.Path(d, colour, opacity < 1 ? "opacity=\"" + N(opacity) + "\"" : "");
-  }
-  void Line(const std::string& d, const std::string& colour, double w) { s.Stroke(d, colour, w); }
-  void Gloss(const std::string& d, double opacity = 0.3) { Flat(d, "#ffffff", opacity); }
-  void Shadow(double cx, double cy, double rx, double ry) { s.Ellipse(cx, cy, rx, ry, "#000000", "opacity=\"0.18\""); }
-};
-// ---- end of temporary pen ----
-
-std::string P(double x, double y) { return N(x) + " " + N(y); }
-std::string RR(double x, double y, double w, double h, double r) { return Shapes::RoundRect(x, y, w, h, r); }
-std::string Circ(double cx, double cy, double r) { return Shapes::CirclePath(cx, cy, r); }
-std::string Ell(double cx, double cy, double rx, double ry) {
-  return "M" + P(cx - rx, cy) + "A" + N(rx) + " " + N(ry) + " 0 1 0 " + P(cx + rx, cy) + "A" + N(rx) + " " + N(ry) +
-         " 0 1 0 " + P(cx - rx, cy) + "Z";
-}
+using namespace roomitem;
 
 // The washroom's palette: aqua, white, navy, brass.
 struct Look {
@@ -302,26 +267,6 @@ void WallItem1(Pen& p, int k, double W, double H) {
 }
 
 // ---- shelf ---------------------------------------------------------------------------------------
-
-void Bottle(Pen& p, double x, double bottom, double w, double h, const std::string& c, const std::string& cap) {
-  p.Part(RR(x - w / 2, bottom - h, w, h, w * 0.3), c, 3);
-  p.Part(RR(x - w * 0.22, bottom - h - 14, w * 0.44, 16, 3), cap, 2.5);
-  p.Flat(RR(x - w / 2 + 3, bottom - h * 0.6, w - 6, h * 0.3, 2), "#ffffff", 0.6);
-  p.Gloss(RR(x - w / 2 + 4, bottom - h + 6, 4, h * 0.5, 2), 0.6);
-}
-
-void Plant(Pen& p, double x, double bottom, double r, const std::string& pot) {
-  for (int i = 0; i < 5; ++i) {
-    double a = (-150 + i * 30) * 3.14159 / 180;
-    double tx = x + std::cos(a) * r * 1.3, ty = bottom - r * 0.6 + std::sin(a) * r * 1.3;
-    p.Part("M" + P(x, bottom - r * 0.5) + "Q" + P((x + tx) / 2 - 8, (bottom + ty) / 2 - 10) + " " + P(tx, ty) + "Q" +
-               P((x + tx) / 2 + 8, (bottom + ty) / 2 + 6) + " " + P(x, bottom - r * 0.5) + "Z",
-           "#6dbb73", 2.5);
-  }
-  p.Part("M" + P(x - r * 0.6, bottom - r * 0.7) + "L" + P(x + r * 0.6, bottom - r * 0.7) + "L" + P(x + r * 0.45, bottom) + "L" +
-             P(x - r * 0.45, bottom) + "Z",
-         pot, 3);
-}
 
 void WallItem2(Pen& p, int k, double W, double H) {
   const Look& l = kLooks[k];
@@ -629,45 +574,15 @@ void SideTable(Pen& p, int k, double W, double H) {
   p.Part(RR(30, H - 70, W - 60, 10, 5), l.main, 2.5);
 }
 
-using Template = void (*)(Pen&, int, double, double);
-// Each template draws in its own design box; the picture is that box scaled to the size
-// the room layout gives the item, so the layout holds the one true on-screen size.
-struct ItemArt {
-  const char* name;
-  Template draw;
-  double designW, designH;
-};
 const ItemArt kItems[] = {{"basin", Basin, 260, 300},         {"mirror", Mirror, 200, 260},
                           {"commode", Commode, 200, 440},     {"wallItem1", WallItem1, 160, 400},
                           {"wallItem2", WallItem2, 180, 140}, {"wallItem3", WallItem3, 160, 180},
                           {"wallItem4", WallItem4, 160, 220}, {"tub", Tub, 520, 240},
                           {"roofLamp", RoofLamp, 220, 160},   {"sideTable", SideTable, 160, 200}};
 
-const tn::roomlayout::Piece* Find(const std::string& name) {
-  for (const auto& p : tn::roomlayout::kWash)
-    if (name == p.name) return &p;
-  return nullptr;
-}
-
 }  // namespace
 
 bool WashroomArt::Write(const std::string& dir) {
-  bool ok = WriteShell(dir);
-  for (const auto& item : kItems) {
-    const auto* spot = Find(item.name);
-    int w = spot ? static_cast<int>(std::lround(spot->w * 100)) : 0;
-    int h = spot ? static_cast<int>(std::lround(spot->h * 100)) : 0;
-    if (!spot || std::fabs(w * item.designH - h * item.designW) > item.designW * 2) {
-      std::fprintf(stderr, "artgen: washroom layout of '%s' does not fit its %gx%g design\n", item.name,
-                   item.designW, item.designH);
-      return false;
-    }
-    for (int k = 0; k < 3; ++k) {
-      Svg s(w, h, item.designW, item.designH);
-      Pen pen{s};
-      item.draw(pen, k, item.designW, item.designH);
-      ok &= s.Save(dir + "/Sprite/room/wash/" + item.name + "/" + std::to_string(k) + ".svg");
-    }
-  }
-  return ok;
+  return WriteShell(dir) & WriteItems(dir + "/Sprite/room/wash/", kItems, std::size(kItems), tn::roomlayout::kWash,
+                                      std::size(tn::roomlayout::kWash));
 }

@@ -8,6 +8,7 @@
 #include "BackgroundArt.h"
 #include "DigitArt.h"
 #include "HandArt.h"
+#include "KitchenArt.h"
 #include "IconArt.h"
 #include "SpinArt.h"
 #include "TileArt.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
   ok &= BackgroundArt::Write(dir);
   ok &= SpinArt::Write(dir);
   ok &= WashroomArt::Write(dir);
+  ok &= KitchenArt::Write(dir);
   if (!ok) {
     std::fprintf(stderr, "artgen: could not write every picture under %s\n", dir.c_str());
     return 1;

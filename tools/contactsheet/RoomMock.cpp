@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "room/RoomLayoutKitchen.h"
 #include "room/RoomLayoutWash.h"
 
 namespace {
@@ -50,7 +51,8 @@ int Compose(tn::SpriteLoader& sp, const Room& room, const std::vector<int>& styl
 }  // namespace
 
 int RoomMocks(tn::SpriteLoader& sprites, const std::string& outDir) {
-  const Room rooms[] = {{"wash", tn::roomlayout::kWash, std::size(tn::roomlayout::kWash)}};
+  const Room rooms[] = {{"wash", tn::roomlayout::kWash, std::size(tn::roomlayout::kWash)},
+                        {"kitchen", tn::roomlayout::kKitchen, std::size(tn::roomlayout::kKitchen)}};
   int failures = 0;
   for (const auto& room : rooms) {
     std::string base = outDir + "/room-" + room.folder;

@@ -15,14 +15,14 @@ inline constexpr Piece kKitchen[] = {
     {"clean", 0.0f, -1.35f, 19.2f, 13.5f, 40},
     {"wallCabin1", -1.74f, 3.1f, 3.12f, 1.8f, 50},
     {"wallCabin2", -8.0f, 3.75f, 2.4f, 1.8f, 51},
-    {"wallCabin3", 3.95f, 3.1f, 1.8f, 1.8f, 52},
+    {"wallCabin3", 3.75f, 3.1f, 1.8f, 1.8f, 52},
     {"chimney", 1.44f, 3.22f, 2.76f, 3.36f, 53},
     {"utensils", -1.74f, 1.0f, 2.88f, 1.32f, 54},
     {"fridge", -8.0f, 0.04f, 2.4f, 5.28f, 60},
     {"basin", -5.1f, -1.04f, 3.36f, 3.12f, 61},
     {"drawer", -1.74f, -1.04f, 3.36f, 3.12f, 62},
     {"stove", 1.44f, -1.04f, 3.0f, 3.12f, 63},
-    {"diningTable", 6.2f, -2.92f, 4.56f, 2.76f, 66},
+    {"diningTable", 6.6f, -2.92f, 4.56f, 2.76f, 66},
 };
 
 }  // namespace tn::roomlayout

@@ -440,8 +440,9 @@ void WallCabin(Pen& p, int k, double W, double H) {
     for (int d = 0; d < doors; ++d) {
       double x = 12 + d * (dw + 6);
       Flat(p, x, 16, dw, H - 34, l.main);
-      p.Part(RR(x + 8, H - 26, dw - 16, 5, 2.5), l.metal, 2);
+      p.Part(RR(x + 8, H - 30, dw - 16, 6, 3), l.second, 2);
     }
+    p.Part(RR(4, 8, W - 8, 10, 3), l.second, 2.5);
     p.Part(RR(6, H - 20, W - 12, 6, 3), l.metal, 2);
     return;
   }
@@ -541,17 +542,22 @@ void DiningTable(Pen& p, int k, double W, double H) {
     p.Gloss(Ell(W / 2 - 40, 96, 30, 4), 0.5);
     return;
   }
-  if (k == 1) {  // a long table with a bench in front and slim legs
+  if (k == 1) {  // a long table with two chairs behind and a bench in front
     p.Shadow(W / 2, H - 8, W / 2 - 6, 14);
+    for (double cx : {W / 2 - 80, W / 2 + 80}) {
+      p.Part(RR(cx - 40, 22, 80, 30, 12), l.accent, 3);
+      p.Part(RR(cx - 36, 46, 8, 40, 3), l.second, 2.5);
+      p.Part(RR(cx + 28, 46, 8, 40, 3), l.second, 2.5);
+    }
     p.Part(RR(30, 96, 12, 124, 4), l.second, 3);
     p.Part(RR(W - 42, 96, 12, 124, 4), l.second, 3);
     p.Part(RR(10, 84, W - 20, 18, 5), l.wood, 4);
     p.Gloss(RR(16, 86, W - 32, 4, 2), 0.5);
-    p.Part(RR(60, 150, 8, H - 158, 3), l.second, 2.5);
-    p.Part(RR(W - 68, 150, 8, H - 158, 3), l.second, 2.5);
-    p.Part(RR(44, 140, W - 88, 16, 5), l.wood, 3.5);
-    p.Part(RR(90, 124, 70, 16, 7), l.accent, 3);
-    p.Part(RR(W - 160, 124, 70, 16, 7), "#f2cf6b", 3);
+    p.Part(RR(96, 150, 8, H - 158, 3), l.second, 2.5);
+    p.Part(RR(W - 104, 150, 8, H - 158, 3), l.second, 2.5);
+    p.Part(RR(80, 140, W - 160, 16, 5), l.wood, 3.5);
+    p.Part(RR(110, 124, 70, 16, 7), l.accent, 3);
+    p.Part(RR(W - 180, 124, 70, 16, 7), "#f2cf6b", 3);
     // A bowl of lemons and a glass carafe.
     p.Part("M" + P(W / 2 - 50, 66) + "L" + P(W / 2 + 10, 66) + "Q" + P(W / 2 + 4, 84) + " " + P(W / 2 - 20, 84) + "Q" + P(W / 2 - 44, 84) + " " + P(W / 2 - 50, 66) + "Z",
            l.white, 3);

@@ -48,9 +48,9 @@ void SageWall(Svg& s, double w, double h, double scale) {
 }
 
 void WhiteWall(Svg& s, double w, double h, double scale) {
-  // Warm white paint, long gloss tiles across the backsplash and a butter stripe.
-  s.Rect(0, 0, w, h, 0, "#f5f1e8");
-  for (double x = 0; x < w; x += 240 * scale) s.Rect(x, 0, 120 * scale, h, 0, "#efe9dc");
+  // Greige panels, long white gloss tiles across the backsplash and a butter stripe.
+  s.Rect(0, 0, w, h, 0, "#ddd6c6");
+  for (double x = 0; x < w; x += 160 * scale) s.Rect(x, 0, 3 * scale, h, 0, "#c9c0ad");
   double top = scale < 1 ? h * 0.25 : Band(h, 2.0), bottom = scale < 1 ? h : Band(h, -0.7);
   s.Rect(0, top, w, bottom - top, 0, "#cfd6d6");
   double tw = 200 * scale, th = 48 * scale, g = 4 * scale;
@@ -89,25 +89,20 @@ const WallFn kWalls[3] = {SageWall, WhiteWall, BrickWall};
 // ---- floors (y −2.2 … −8.1) ------------------------------------------------------------------
 
 void Diamonds(Svg& s, const FloorView& v, double w, double h) {
-  // Cream and terracotta squares laid on the diagonal.
-  s.Rect(0, 0, w, h, 0, "#f3ead8");
-  double t = 100, zMax = v.DepthAt(h) + 2 * t;
-  std::string dark;
-  for (int zi = 0; zi * t * 0.5 < zMax; ++zi)
-    for (int xi = -20; xi <= 40; ++xi) {
-      double cx = xi * t + (zi % 2) * t / 2, cz = zi * t / 2;
-      if (xi % 2 != 0) continue;
-      dark += v.Poly({{cx, cz - t / 2}, {cx + t / 2, cz}, {cx, cz + t / 2}, {cx - t / 2, cz}}, w, h);
+  // Cream and terracotta squares laid on the diagonal: cells of a grid turned by 45 degrees.
+  s.Rect(0, 0, w, h, 0, "#f3e9d6");
+  const double t = 72, zMax = v.DepthAt(h) + 2 * t;
+  auto at = [&](double u, double q) { return Pt2{960 + (u - q) * t, (u + q) * t}; };
+  std::string dark, light;
+  for (int u = -40; u <= 60; ++u)
+    for (int q = -60; q <= 40; ++q) {
+      Pt2 c = at(u + 0.5, q + 0.5);
+      if (c.y < -t || c.y > zMax || c.x < -2400 || c.x > 4400) continue;
+      std::string d = v.Poly({at(u, q), at(u + 1, q), at(u + 1, q + 1), at(u, q + 1)}, w, h);
+      ((u + q) % 2 == 0 ? dark : light) += d;
     }
-  s.Path(dark, "#c8664a");
-  std::string light;
-  for (int zi = 0; zi * t * 0.5 < zMax; ++zi)
-    for (int xi = -20; xi <= 40; ++xi) {
-      double cx = xi * t + (zi % 2) * t / 2, cz = zi * t / 2;
-      if (xi % 2 == 0) continue;
-      light += v.Poly({{cx, cz - t / 2 + 4}, {cx + t / 2 - 4, cz}, {cx, cz + t / 2 - 4}, {cx - t / 2 + 4, cz}}, w, h);
-    }
-  s.Path(light, "#b9cfae", "opacity=\"0.6\"");
+  s.Path(dark, "#d47a5c", "stroke=\"#f3e9d6\" stroke-width=\"2\"");
+  s.Path(light, "#f6eddc", "stroke=\"#e2d2b8\" stroke-width=\"2\"");
 }
 
 void Planks(Svg& s, const FloorView& v, double w, double h) {
@@ -168,7 +163,7 @@ bool ShellFront(const std::string& dir) {
   const double h = Row(kFloorY) + 20;
   Svg s(static_cast<int>(kW), static_cast<int>(h), kW, h);
   Window(s, "sink", Col(-5.1) - 140, Row(3.75), 280, 260, Dress(false));
-  Window(s, "nook", Col(6.2) - 160, Row(3.7), 320, 300, Dress(true));
+  Window(s, "nook", Col(6.8) - 140, Row(3.7), 280, 300, Dress(true));
   Skirting(s, Row(kFloorY), kW, "#fbf8f0", "#b5ab93");
   Cornice(s, Row(kCeilY) - 14, kW, "#fbf8f0", "#b5ab93");
   Ambient(s, kW, h, Row(kFloorY), Col(-5.1), Row(2.0));
@@ -197,7 +192,7 @@ bool Dirty(const std::string& dir) {
 
 bool Clean(const std::string& dir) {
   Svg s(static_cast<int>(kW), static_cast<int>(kH), kW, kH);
-  Shine(s, {{Col(-5.1), Row(3.75)}, {Col(6.2), Row(3.7)}});
+  Shine(s, {{Col(-5.1), Row(3.75)}, {Col(6.8), Row(3.7)}});
   return s.Save(dir + kRoot + "clean.svg");
 }
 

@@ -10,12 +10,14 @@ namespace roomshell {
 static std::string P(double x, double y) { return N(x) + " " + N(y); }
 
 Pt2 FloorView::Map(double X, double Z) const {
+  if (plan > 0) return {(X - centreX) * plan, Z * plan};
   // Z runs towards the viewer, so the distance shrinks as Z grows.
   double s = 1.0 / std::max(0.05, 1.0 - Z / focal);
   return {centreX + (X - centreX) * s, horizonY + (backY - horizonY) * s};
 }
 
 double FloorView::DepthAt(double y) const {
+  if (plan > 0) return y / plan;
   double s = (y - horizonY) / (backY - horizonY);
   return focal * (1.0 - 1.0 / s);
 }
@@ -201,15 +203,18 @@ bool WriteSurfaces(const std::string& root, const WallFn (&walls)[3], const Floo
     walls[k](wall, kW, wallH, 1.0);
     ok &= wall.Save(root + "wall/" + n + ".svg");
     Svg ws(200, 200, 200, 200);
-    walls[k](ws, 200, 200, 0.9);
+    walls[k](ws, 200, 200, 0.55);
     ws.Rect(2, 2, 196, 196, 18, "none", "stroke=\"#ffffff\" stroke-width=\"4\" opacity=\"0.6\"");
     ok &= ws.Save(root + "wall/swatch" + n + ".svg");
     Svg floor(static_cast<int>(kW), static_cast<int>(floorH), kW, floorH);
     floors[k](floor, RoomFloor(), kW, floorH);
     ok &= floor.Save(root + "floor/" + n + ".svg");
-    // The swatch sees the floor from higher up, so that its pattern reads.
+    // The swatch sees the floor from straight above, so that its pattern reads.
     Svg fs(200, 200, 200, 200);
-    floors[k](fs, FloorView{100, -420, 0, 900}, 200, 200);
+    FloorView above;
+    above.centreX = 900;
+    above.plan = 0.45;
+    floors[k](fs, above, 200, 200);
     fs.Rect(2, 2, 196, 196, 18, "none", "stroke=\"#ffffff\" stroke-width=\"4\" opacity=\"0.6\"");
     ok &= fs.Save(root + "floor/swatch" + n + ".svg");
   }

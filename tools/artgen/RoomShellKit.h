@@ -21,6 +21,9 @@ struct FloorView {
   double horizonY = -320;
   double backY = 0;
   double focal = 1660;
+  // Above zero: a plan view from straight above at this scale instead, the floor point
+  // (centreX, 0) at the picture's top left (for swatches).
+  double plan = 0;
   // Picture point of a floor point.
   Pt2 Map(double X, double Z) const;
   // Path data of a floor-space polygon mapped to the picture; empty when it lies wholly

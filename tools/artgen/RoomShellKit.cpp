@@ -182,7 +182,13 @@ void Ambient(Svg& s, double w, double h, double floorY, double lightX, double li
   auto floorShade = s.Linear("ambFloor", {{0, "#1a1020@0.16"}, {0.3, "#1a1020@0"}, {1, "#1a1020@0.12"}});
   s.Rect(0, floorY, w, h - floorY, 0, floorShade);
   auto pool = s.Radial("ambLight", {{0, "#fff8e8@0.28"}, {1, "#fff8e8@0"}});
-  s.Ellipse(lightX, lightY, 760, 520, pool);
+  Blob(s, pool, lightX, lightY, 760, 520);
+}
+
+void Blob(Svg& s, const std::string& fill, double cx, double cy, double rx, double ry) {
+  s.Group("transform=\"translate(" + P(cx, cy) + ") scale(" + N(rx / 100) + " " + N(ry / 100) + ")\"");
+  s.Circle(0, 0, 100, fill);
+  s.End();
 }
 
 std::string Sparkle(double cx, double cy, double r) {
@@ -234,23 +240,25 @@ bool WriteBack(const std::string& file, const std::string& ceiling, const std::s
 }
 
 void Dirt(Svg& s) {
-  s.Rect(0, 0, kW, kH, 0, "#6b5a3a", "opacity=\"0.16\"");
-  // Water stains with runs, and mould spots.
+  s.Rect(0, 0, kW, kH, 0, "#6b5a3a", "opacity=\"0.14\"");
+  // Soft water stains, some with a short run below.
+  auto stain = s.Radial("stain", {{0, "#5e4a26@0.34"}, {0.6, "#6b5530@0.2"}, {1, "#6b5530@0"}});
   const double stains[][4] = {{260, 420, 150, 90}, {1180, 300, 120, 70}, {1560, 520, 170, 110},
-                              {700, 640, 110, 60}, {1020, 760, 90, 50}};
+                              {700, 640, 110, 60}, {1020, 760, 90, 50}, {90, 700, 80, 60}};
+  int i = 0;
   for (const auto& st : stains) {
-    s.Ellipse(st[0], st[1], st[2], st[3], "#7a6236", "opacity=\"0.2\"");
-    s.Ellipse(st[0] + 8, st[1] + 6, st[2] * 0.65, st[3] * 0.6, "#5e4a26", "opacity=\"0.16\"");
-    for (int r = 0; r < 3; ++r) {
-      double x = st[0] - st[2] * 0.4 + r * st[2] * 0.35, len = st[3] * (1.2 + 0.5 * r);
-      s.Path("M" + P(x - 5, st[1] + st[3] * 0.5) + "L" + P(x - 2, st[1] + st[3] * 0.5 + len) + "Q" + P(x, st[1] + st[3] * 0.5 + len + 8) +
-                 " " + P(x + 2, st[1] + st[3] * 0.5 + len) + "L" + P(x + 5, st[1] + st[3] * 0.5) + "Z",
-             "#6b5530", "opacity=\"0.2\"");
+    Blob(s, stain, st[0], st[1], st[2], st[3]);
+    if (i++ % 2) continue;
+    for (int r = 0; r < 2; ++r) {
+      double x = st[0] - st[2] * 0.25 + r * st[2] * 0.4, top = st[1] + st[3] * 0.3, len = st[3] * (0.6 + 0.4 * r);
+      s.Path("M" + P(x - 6, top) + "Q" + P(x - 3, top + len * 0.7) + " " + P(x, top + len) + "Q" + P(x + 3, top + len * 0.7) + " " +
+                 P(x + 6, top) + "Z",
+             "#6b5530", "opacity=\"0.22\"");
     }
   }
-  for (int i = 0; i < 40; ++i) {
-    double x = std::fmod(i * 379.0 + 90, kW), y = 90 + std::fmod(i * 211.0, 640);
-    s.Circle(x, y, 4 + (i % 5) * 2, "#3f5a32", "opacity=\"0.2\"");
+  for (int k = 0; k < 40; ++k) {
+    double x = std::fmod(k * 379.0 + 90, kW), y = 90 + std::fmod(k * 211.0, 640);
+    s.Circle(x, y, 3 + (k % 5) * 2, "#3f5a32", "opacity=\"0.2\"");
   }
   // Torn, curling patches.
   const double peels[][2] = {{480, 230}, {1400, 180}, {1720, 640}};
@@ -280,9 +288,22 @@ void Dirt(Svg& s) {
   };
   web(0, Row(kCeilY) + 12, 1);
   web(kW, Row(kCeilY) + 12, -1);
-  // Dust over the floor and crumpled paper.
+  // Dust in soft drifts, fluff balls and scuffs over the floor.
   double fy = Row(kFloorY);
-  s.Ellipse(960, fy + 260, 900, 210, "#7a6a48", "opacity=\"0.18\"");
+  auto dust = s.Radial("dust", {{0, "#6b5a3a@0.32"}, {1, "#6b5a3a@0"}});
+  const double drifts[][4] = {{300, 120, 340, 90}, {980, 90, 420, 80}, {1600, 140, 360, 100},
+                              {640, 330, 420, 130}, {1320, 360, 460, 140}};
+  for (const auto& d : drifts) Blob(s, dust, d[0], fy + d[1], d[2], d[3]);
+  const double fluff[][3] = {{180, 60, 16}, {860, 40, 12}, {1760, 70, 18}, {1500, 240, 14}, {420, 210, 13}};
+  for (const auto& f : fluff) {
+    for (int k = 0; k < 5; ++k)
+      s.Circle(f[0] + std::cos(k * 1.3) * f[2] * 0.6, fy + f[1] + std::sin(k * 1.3) * f[2] * 0.35, f[2] * 0.6, "#9c9488", "opacity=\"0.7\"");
+    s.Circle(f[0] - f[2] * 0.3, fy + f[1] - f[2] * 0.3, f[2] * 0.25, "#c8c0b4", "opacity=\"0.7\"");
+  }
+  for (int k = 0; k < 6; ++k) {
+    double x = 500 + k * 170, y = fy + 420 + (k % 3) * 50;
+    s.Stroke("M" + P(x, y) + "q40 -14 80 -4", "#4a3a22", 5, "opacity=\"0.22\"");
+  }
   auto paper = [&](double x, double y, double r) {
     s.Path(Shapes::Polygon(x, y, r, 7, 10), "#f1ece0", "stroke=\"#9d927a\" stroke-width=\"3\"");
     s.Stroke("M" + P(x - r * 0.5, y - r * 0.2) + "L" + P(x + r * 0.3, y + r * 0.3) + "M" + P(x, y - r * 0.6) + "L" +
@@ -292,7 +313,6 @@ void Dirt(Svg& s) {
   paper(1320, fy + 120, 26);
   paper(1420, fy + 210, 20);
   paper(300, fy + 300, 30);
-  for (int i = 0; i < 5; ++i) s.Ellipse(700 + i * 120, fy + 360 + (i % 2) * 40, 22, 12, "#6b5530", "opacity=\"0.35\"");
 }
 
 void Shine(Svg& s, const std::vector<Pt2>& windows) {

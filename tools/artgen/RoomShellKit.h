@@ -64,6 +64,10 @@ void Cornice(Svg& s, double y, double w, const std::string& paint, const std::st
 // from the window at (lightX, lightY). Drawn over wallpaper and floor.
 void Ambient(Svg& s, double w, double h, double floorY, double lightX, double lightY);
 
+// An ellipse filled with a radial gradient that fades to its rim. The rasteriser sizes a
+// radial gradient by the box's diagonal, so the ellipse is drawn as a scaled unit circle.
+void Blob(Svg& s, const std::string& fill, double cx, double cy, double rx, double ry);
+
 // A four-point sparkle.
 std::string Sparkle(double cx, double cy, double r);
 

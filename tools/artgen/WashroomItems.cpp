@@ -5,6 +5,7 @@
 #include <string>
 
 #include "RoomItemKit.h"
+#include "RoomShellKit.h"
 #include "WashroomArt.h"
 #include "room/RoomLayoutWash.h"
 #include <iterator>
@@ -133,8 +134,8 @@ void Mirror(Pen& p, int k, double W, double H) {
     return;
   }
   if (k == 1) {  // rounded rectangle with a glowing rim
-    auto halo = p.s.Radial("halo", {{0.7, "#dffcff@0.9"}, {1, "#dffcff@0"}});
-    p.s.Rect(4, 4, W - 8, H - 8, 90, halo);
+    auto halo = p.s.Radial("halo", {{0.8, "#dffcff@0.9"}, {1, "#dffcff@0"}});
+    roomshell::Blob(p.s, halo, W / 2, H / 2, W / 2 - 4, H / 2 - 4);
     p.Part(RR(22, 18, W - 44, H - 36, 78), l.main, 4);
     p.s.Rect(30, 26, W - 60, H - 52, 70, "none", "stroke=\"#f4ffff\" stroke-width=\"7\"");
     p.s.Rect(30, 26, W - 60, H - 52, 70, "none", "stroke=\"#9ff1f0\" stroke-width=\"3\" opacity=\"0.9\"");
@@ -485,7 +486,7 @@ void RoofLamp(Pen& p, int k, double W, double H) {
   if (k == 0) {  // enamel dome on a cord
     p.Part(RR(W / 2 - 22, 30, 44, 10, 5), l.metal, 3);
     p.Line("M" + P(W / 2, 40) + "L" + P(W / 2, 84), "#3a3a3a", 3);
-    p.s.Ellipse(W / 2, 130, 80, 30, glow);
+    roomshell::Blob(p.s, glow, W / 2, 134, 80, 34);
     p.Part(RR(W / 2 - 10, 78, 20, 14, 4), l.metal, 3);
     p.Part("M" + P(W / 2 - 74, 134) + "Q" + P(W / 2 - 70, 86) + " " + P(W / 2, 86) + "Q" + P(W / 2 + 70, 86) + " " + P(W / 2 + 74, 134) + "Z",
            l.second, 4);

@@ -65,7 +65,7 @@ void SlabWall(Svg& s, double w, double h, double scale) {
 void ScaleWall(Svg& s, double w, double h, double scale) {
   // Fish-scale tiles in aqua shades, white grout; a white beadboard wainscot below.
   s.Rect(0, 0, w, h, 0, "#ffffff");
-  const char* shades[4] = {"#7fd0cb", "#9adcd6", "#6cc4c0", "#b3e6e0"};
+  const char* shades[4] = {"#95d8d2", "#abe2dc", "#86cfca", "#c0ebe5"};
   double r = 36 * scale, step = r * 2 + 3 * scale;
   double wain = h * 0.62;
   // Bottom rows first: each row up covers the tops of the row below.

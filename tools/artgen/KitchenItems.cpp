@@ -123,8 +123,8 @@ void Basin(Pen& p, int k, double W, double H) {
     Flat(p, W / 2 + 4, 106, (W - 36) / 2, 134, l.main);
     BarPull(p, W / 2 - 20, 114, 60, true, l.metal);
     BarPull(p, W / 2 + 20, 114, 60, true, l.metal);
-    Worktop(p, W, l.metal);
-    p.Part(RR(60, 100, W - 120, 10, 3), Shade(l.metal, -0.2), 2.5);
+    Worktop(p, W, l.second);
+    p.Part(RR(60, 100, W - 120, 10, 3), l.metal, 2.5);
     std::string neck = "M" + P(W / 2 + 40, 86) + "L" + P(W / 2 + 40, 10) + "Q" + P(W / 2 + 40, 4) + " " + P(W / 2 + 32, 4) + "L" + P(W / 2 + 2, 6) +
                        "L" + P(W / 2 + 2, 30);
     p.Line(neck, Shade(l.metal, -0.45), 12);
@@ -183,7 +183,7 @@ void Drawer(Pen& p, int k, double W, double H) {
       Flat(p, 14, ys[r], W - 28, hs[r], l.main);
       BarPull(p, W / 2 - 50, ys[r] + 10, 100, false, l.metal);
     }
-    Worktop(p, W, l.white);
+    Worktop(p, W, l.second);
     // A steel kettle.
     p.Part("M" + P(70, 84) + "L" + P(74, 46) + "Q" + P(96, 34) + " " + P(118, 46) + "L" + P(122, 84) + "Z", l.metal, 3);
     p.Part("M" + P(74, 48) + "Q" + P(64, 54) + " " + P(56, 40), Shade(l.metal, -0.4), 2);
@@ -244,8 +244,8 @@ void Stove(Pen& p, int k, double W, double H) {
     p.s.Rect(W / 2 - 24, 120, 48, 10, 3, "#7fe0d0", "opacity=\"0.85\"");
     OvenWindow(p, 30, 146, W - 60, 78, l.metal);
     p.Part(RR(40, 140, W - 80, 8, 4), l.metal, 2.5);
-    Worktop(p, W, l.white);
-    p.Part(RR(16, 78, W - 32, 10, 3), l.second, 2.5);
+    Worktop(p, W, l.second);
+    p.Part(RR(16, 78, W - 32, 10, 3), Shade(l.second, -0.3), 2.5);
     p.s.Ellipse(70, 82, 30, 3, "#ff8a5a", "opacity=\"0.7\"");
     p.s.Ellipse(W - 70, 82, 30, 3, "#ff8a5a", "opacity=\"0.4\"");
     // A pan on the hob.

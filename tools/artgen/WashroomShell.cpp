@@ -127,13 +127,16 @@ void Concrete(Svg& s, const FloorView& v, double w, double h) {
 }
 
 void Hexes(Svg& s, const FloorView& v, double w, double h) {
+  // White hexagons with scattered aqua rosettes: the grid splits into seven-hexagon
+  // flowers, and some flowers are coloured.
   s.Rect(0, 0, w, h, 0, "#cfe3e2");
-  double r = 44, zMax = v.DepthAt(h) + r * 2;
-  double dx = r * std::sqrt(3.0), dz = r * 1.5;
-  std::string white, aqua;
-  for (int zi = 0; zi * dz < zMax; ++zi)
-    for (int xi = -22; xi <= 46; ++xi) {
-      double cx = xi * dx + (zi % 2) * dx / 2, cz = zi * dz;
+  const double r = 44, dx = r * std::sqrt(3.0), dz = r * 1.5, zMax = v.DepthAt(h) + r * 2;
+  // Offsets from a flower's centre, indexed by (q + 3 r) mod 7 of the hexagon.
+  const int off[7][2] = {{0, 0}, {1, 0}, {-1, 1}, {0, 1}, {0, -1}, {1, -1}, {-1, 0}};
+  std::string white, petal, heart;
+  for (int row = 0; row * dz < zMax; ++row)
+    for (int col = -22; col <= 46; ++col) {
+      double cx = col * dx + (row % 2) * dx / 2, cz = row * dz;
       std::vector<Pt2> pts;
       for (int k = 0; k < 6; ++k) {
         double a = (30 + 60 * k) * 3.14159265358979 / 180;
@@ -141,16 +144,22 @@ void Hexes(Svg& s, const FloorView& v, double w, double h) {
       }
       std::string d = v.Poly(pts, w, h);
       if (d.empty()) continue;
-      // Rosettes: a hexagon and its six neighbours in aqua on a sparse lattice.
-      int u = ((xi % 5) + 5) % 5, q = zi % 4;
-      bool rose = (u == 2 && q == 1);
-      ((rose ? aqua : white)) += d;
+      int q = col - (row - (row & 1)) / 2, rr = row;
+      int m = ((q + 3 * rr) % 7 + 7) % 7;
+      int fq = q - off[m][0], fr = rr - off[m][1];
+      // Flower centres lie on the lattice a (1, 2) + b (3, -1); colour one in four, never two
+      // side by side.
+      int a = (fq + 3 * fr) / 7, b = (2 * fq - fr) / 7;
+      bool coloured = a % 2 == 0 && b % 2 == 0;
+      if (!coloured) white += d;
+      else if (m == 0) heart += d;
+      else petal += d;
     }
   s.Path(white, "#fbfdfd");
-  s.Path(aqua, "#6cc4c0");
+  s.Path(petal, "#a9e0dc");
+  s.Path(heart, "#4fb3ad");
 }
 
-using FloorFn = void (*)(Svg&, const FloorView&, double, double);
 const FloorFn kFloors[3] = {Checker, Concrete, Hexes};
 
 // ---- shell ---------------------------------------------------------------------------------

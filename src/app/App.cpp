@@ -15,7 +15,7 @@
 #include "platform/Random.h"
 #include "platform/prefs/DataDir.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
-#include "scenes/Autoplay.h"
+#include "scenes/play/Autoplay.h"
 #include "scenes/GameScenes.h"
 #include "shell/Config.h"
 
@@ -64,14 +64,18 @@ int Play(const AppOptions& o) {
   if (o.headless && !o.frames && !o.seconds && o.script.empty() && !o.autoplay) frames = 1;
   FrameRunner runner(engine, backend, frames, o.seconds);
   bool ok = true;
-  if (!script.commands.empty()) ok = ScriptRunner(runner, engine, backend).Run(script.commands);
-  if (!o.headless || frames || o.seconds || o.autoplay) {
+  ScriptRunner::Status status = ScriptRunner::kOk;
+  if (!script.commands.empty()) status = ScriptRunner(runner, engine, backend).Run(script);
+  ok = status == ScriptRunner::kOk;
+  // A script that named a missing object stops the run where it is.
+  if (status != ScriptRunner::kNoObject && (!o.headless || frames || o.seconds || o.autoplay)) {
     while (runner.Step()) {
     }
   }
   if (autoplay && autoplay->failed()) ok = false;
   if (!o.dump.empty()) ok = WriteSnapshot(engine, o.dump) && ok;
   if (!o.screenshot.empty()) ok = backend.SaveScreenshot(engine.drawList(), o.screenshot) && ok;
+  if (status == ScriptRunner::kNoObject) return 2;
   return ok ? 0 : 1;
 }
 

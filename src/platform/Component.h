@@ -54,6 +54,9 @@ class Component {
   virtual void OnPointerUp() {}
   virtual void OnPointerClick() {}
   virtual void OnPointerDrag() {}
+  // True for components a player can see switched off (collider buttons): the
+  // snapshot lists their enabled flag.
+  virtual bool ReportsEnabled() const { return false; }
   // True for components that take UI pointer events (buttons, sliders, scroll views);
   // a UI press goes to the nearest object upward that has one.
   virtual bool HandlesPointer() const { return false; }

@@ -38,6 +38,9 @@ class Device {
   }
   const std::string& lastOpenedUrl() const { return lastUrl_; }
   void SetOpenUrlWorks(bool on) { openUrlWorks_ = on; }
+  // Shows or hides the system pointer over the game (a game may draw its own).
+  virtual void SetCursorVisible(bool on) { cursorVisible_ = on; }
+  bool cursorVisible() const { return cursorVisible_; }
   // Asks the program to end after this frame.
   virtual void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -50,6 +53,7 @@ class Device {
   bool networkReachable_ = true;
   bool openUrlWorks_ = true;
   bool quitRequested_ = false;
+  bool cursorVisible_ = true;
   std::string appId_ = "com.tilenest.game";
   std::string lastUrl_;
 };

@@ -72,6 +72,10 @@ class Engine {
   GameObject* Find(const std::string& name) const;
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const;
+  // Every component of type T on the live objects, in creation order: only active and
+  // enabled ones unless includeInactive; none that is being destroyed.
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   uint64_t NextSerial() { return ++serial_; }
 
  private:
@@ -105,6 +109,17 @@ T* Engine::FindObjectOfType(bool includeInactive) const {
       if (includeInactive || c->isActiveAndEnabled()) return t;
   }
   return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> out;
+  for (Component* c : components_) {
+    if (!c || c->destroyed_) continue;
+    if (auto* t = dynamic_cast<T*>(c))
+      if (includeInactive || c->isActiveAndEnabled()) out.push_back(t);
+  }
+  return out;
 }
 
 }  // namespace tn

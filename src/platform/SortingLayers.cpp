@@ -16,6 +16,19 @@ void SortingLayers::Set(std::vector<std::string> backToFront) {
   version_ = NewVersion();
 }
 
+void SortingLayers::Ensure(const std::vector<std::string>& backToFront) {
+  bool changed = false;
+  auto held = [&](const std::string& n) { return std::find(names_.begin(), names_.end(), n); };
+  for (size_t i = 0; i < backToFront.size(); ++i) {
+    if (held(backToFront[i]) != names_.end()) continue;
+    auto at = names_.end();
+    for (size_t j = i + 1; j < backToFront.size() && at == names_.end(); ++j) at = held(backToFront[j]);
+    names_.insert(at, backToFront[i]);
+    changed = true;
+  }
+  if (changed) version_ = NewVersion();
+}
+
 int SortingLayers::IndexOf(const std::string& name) const {
   auto it = std::find(names_.begin(), names_.end(), name);
   if (it != names_.end()) return static_cast<int>(it - names_.begin());

@@ -11,6 +11,11 @@ class SortingLayers {
   SortingLayers() : names_{"Default"}, version_(NewVersion()) {}
   // Replaces the list; "Default" is added at the front when missing.
   void Set(std::vector<std::string> backToFront);
+  // Adds the layers of a scene that the list lacks, never removing or reordering any:
+  // each missing name goes right behind the next of the given names the list holds,
+  // or in front of everything when it holds none of the later ones. Given back to
+  // front, like Set.
+  void Ensure(const std::vector<std::string>& backToFront);
   const std::vector<std::string>& names() const { return names_; }
   // Index of a layer; an unknown name maps to "Default" and is reported once.
   int IndexOf(const std::string& name) const;

@@ -1,9 +1,9 @@
 #include "scenes/GameScenes.h"
 
 #include "platform/Engine.h"
-#include "scenes/MenuScene.h"
-#include "scenes/PlayScene.h"
-#include "scenes/ShellScenes.h"
+#include "scenes/menu/MenuScene.h"
+#include "scenes/play/PlayScene.h"
+#include "scenes/shell/ShellScenes.h"
 
 void RegisterGameScenes(tn::Engine& engine) {
   RegisterShellScenes(engine);

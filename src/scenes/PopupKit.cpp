@@ -5,7 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/ShellWidgets.h"
+#include "scenes/shell/ShellWidgets.h"
 #include "shell/KwCanvasScaler.h"
 #include "shell/KwUIButton.h"
 #include "shell/KwUIView.h"

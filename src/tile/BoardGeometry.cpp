@@ -41,26 +41,9 @@ std::vector<std::string> SortingLayerNames(int floorLayers) {
 }
 
 void EnsureSortingLayers(tn::SortingLayers& layers, int floors) {
-  std::vector<std::string> names = layers.names();
-  auto has = [&](const std::string& n) { return std::find(names.begin(), names.end(), n) != names.end(); };
-  if (!has("Hover")) {
-    // Not configured yet: the board's list, with whatever was there kept in front.
-    std::vector<std::string> board = SortingLayerNames(std::max(floors, MAX_FLOOR_LAYERS));
-    for (const std::string& n : board)
-      if (!has(n)) names.push_back(n);
-    layers.Set(names);
-    return;
-  }
-  bool changed = false;
-  for (int f = 0; f < floors; ++f) {
-    if (has(FloorLayer(f))) continue;
-    // Right above the floor below, or right below "Hover" for floor 0.
-    auto at = f > 0 ? std::find(names.begin(), names.end(), FloorLayer(f - 1)) + 1
-                    : std::find(names.begin(), names.end(), "Hover");
-    names.insert(at, FloorLayer(f));
-    changed = true;
-  }
-  if (changed) layers.Set(names);
+  // A level with more floors than configured gets its extra floor layers right above
+  // the others, below "Hover".
+  layers.Ensure(SortingLayerNames(std::max(floors, MAX_FLOOR_LAYERS)));
 }
 
 }  // namespace BoardGeometry

@@ -4,8 +4,8 @@
 
 #include "platform/Random.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "scenes/Autoplay.h"
-#include "scenes/PlayScene.h"
+#include "scenes/play/Autoplay.h"
+#include "scenes/play/PlayScene.h"
 #include "shell/Config.h"
 #include "shell/SettingKwUIButton.h"
 #include "support/EngineFixture.h"

@@ -259,3 +259,20 @@ TEST_F(EngineTest, WaitsStartedInAFrameCountFromTheNextFrame) {
   EXPECT_EQ(s->resumed - s->started, 60);
   EXPECT_EQ(s->nextFrame - s->started, 1);
 }
+
+TEST_F(EngineTest, FindObjectsOfTypeListsActiveOnesInCreationOrder) {
+  auto* a = Make("a")->AddComponent<Counter>();
+  Make("plain")->AddComponent<Probe>(&g_log, "p");
+  auto* off = Make("off")->AddComponent<Counter>();
+  auto* hidden = Make("hidden");
+  auto* inHidden = Make("child", hidden)->AddComponent<Counter>();
+  auto* b = Make("b")->AddComponent<Counter>();
+  auto* gone = Make("gone")->AddComponent<Counter>();
+  off->SetEnabled(false);
+  hidden->SetActive(false);
+  GameObject::Destroy(gone->gameObject());
+  EXPECT_EQ(engine.FindObjectsOfType<Counter>(), (std::vector<Counter*>{a, b}));
+  EXPECT_EQ(engine.FindObjectsOfType<Counter>(true), (std::vector<Counter*>{a, off, inHidden, b}));
+  Frames(1);
+  EXPECT_EQ(engine.FindObjectsOfType<Counter>(true).size(), 4u);
+}

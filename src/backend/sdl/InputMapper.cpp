@@ -1,6 +1,7 @@
 #include "backend/sdl/InputMapper.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tn {
 
@@ -13,6 +14,42 @@ void InputMapper::SetGeometry(const Viewport& viewport, float outputPerWindow, i
 
 Vec2 InputMapper::FromWindow(float x, float y) const {
   return viewport_.ToLogical({x * outputPerWindow_, y * outputPerWindow_});
+}
+
+SDL_Event InputMapper::ToWindowEvent(const InputEvent& e) const {
+  using T = InputEvent::Type;
+  SDL_Event ev{};
+  Vec2 out = viewport_.ToOutput(e.pos);
+  int x = static_cast<int>(std::lround(out.x / outputPerWindow_));
+  int y = static_cast<int>(std::lround(out.y / outputPerWindow_));
+  switch (e.type) {
+    case T::PointerDown:
+    case T::PointerUp:
+      ev.type = e.type == T::PointerDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+      ev.button.button = SDL_BUTTON_LEFT;
+      ev.button.state = e.type == T::PointerDown ? SDL_PRESSED : SDL_RELEASED;
+      ev.button.clicks = 1;
+      ev.button.x = x;
+      ev.button.y = y;
+      return ev;
+    case T::PointerMove:
+      ev.type = SDL_MOUSEMOTION;
+      ev.motion.x = x;
+      ev.motion.y = y;
+      return ev;
+    case T::KeyDown:
+    case T::KeyUp:
+      ev.type = e.type == T::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
+      ev.key.state = e.type == T::KeyDown ? SDL_PRESSED : SDL_RELEASED;
+      ev.key.keysym.sym = e.key == Key::Escape ? SDLK_ESCAPE
+                          : e.key == Key::F11  ? SDLK_F11
+                          : e.key == Key::Enter ? SDLK_RETURN
+                                                : SDLK_UNKNOWN;
+      return ev;
+    default:
+      ev.type = SDL_QUIT;
+      return ev;
+  }
 }
 
 int InputMapper::FingerSlot(SDL_FingerID id, bool add) {

@@ -25,6 +25,10 @@ class InputMapper {
   void SetGeometry(const Viewport& viewport, float outputPerWindow, int windowW, int windowH);
   // Maps one SDL event, appending the engine events it gives to out.
   void Map(const SDL_Event& e, std::vector<InputEvent>& out, Actions& actions);
+  // The SDL event a window would deliver for an engine pointer or key event: the left
+  // mouse button or mouse motion at the window point (rounded to whole window units)
+  // that maps back to e's logical point, or the key. Quit for anything else.
+  SDL_Event ToWindowEvent(const InputEvent& e) const;
 
  private:
   Vec2 FromWindow(float x, float y) const;

@@ -94,13 +94,17 @@ double SdlBackend::NextFrameDelta() { return options_.headless ? 1.0 / 60.0 : li
 
 void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
   UpdateGeometry();
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
+  auto map = [&](const SDL_Event& e) {
     InputMapper::Actions actions;
     input_.Map(e, out, actions);
     if (actions.toggleFullscreen) ToggleFullscreen();
     if (actions.resized) UpdateGeometry();
-  }
+  };
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) map(e);
+  // Mapped with this frame's geometry, as the window's own events are.
+  for (const InputEvent& w : fromWindow_) map(input_.ToWindowEvent(w));
+  fromWindow_.clear();
   out.insert(out.end(), injected_.begin(), injected_.end());
   injected_.clear();
 }

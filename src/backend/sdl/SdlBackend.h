@@ -52,6 +52,11 @@ class SdlBackend : public Backend {
   // Queues an input event (in logical pixels) for the next frame, behind the ones
   // SDL delivers: scripts drive the game through this.
   void Inject(const InputEvent& e) { injected_.push_back(e); }
+  // Queues a pointer or key event (in logical pixels) as the window would deliver it:
+  // on the next frame it becomes a mouse or key event in window units and goes through
+  // the input mapping, after SDL's own events and before the injected ones. Scripts
+  // drive the game through this.
+  void InjectFromWindow(const InputEvent& e) { fromWindow_.push_back(e); }
   // Writes the frame of list as a PNG at output resolution; false (with a message on
   // stderr) when it cannot.
   bool SaveScreenshot(const DrawList& list, const std::string& file);
@@ -81,6 +86,7 @@ class SdlBackend : public Backend {
   InputMapper input_;
   FrameLimiter limiter_;
   std::vector<InputEvent> injected_;
+  std::vector<InputEvent> fromWindow_;
   int logicalW_ = 1080, logicalH_ = 1920;
   bool portrait_ = true;  // orientation of the last frame drawn
   bool sdlUp_ = false;

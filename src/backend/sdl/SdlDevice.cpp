@@ -24,6 +24,12 @@ void SdlDevice::Vibrate() {
   std::fprintf(stderr, "tilenest: vibrate (no vibration on the desktop; further ones are not shown)\n");
 }
 
+void SdlDevice::SetCursorVisible(bool on) {
+  Device::SetCursorVisible(on);
+  // Headless there is no pointer to hide; the flag is all there is.
+  if (!headless_) SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE);
+}
+
 bool SdlDevice::NetworkReachable() const {
   if (headless_) return Device::NetworkReachable();
   ifaddrs* list = nullptr;

@@ -1,0 +1,15 @@
+#pragma once
+#include "meta/common/CoinDisplay.h"
+
+// A plain coin balance label.
+class CoinGroup : public CoinDisplay {
+ public:
+  // The display of the running scene; set on its first frame.
+  static inline CoinGroup* instance = nullptr;
+
+ protected:
+  void SetInstance(bool on) override {
+    if (on) instance = this;
+    else if (instance == this) instance = nullptr;
+  }
+};

@@ -1,0 +1,99 @@
+#include "meta/common/RewardPopup.h"
+
+#include "meta/common/PopupWidgets.h"
+#include "meta/common/RewardItem.h"
+#include "meta/common/RewardLabels.h"
+#include "platform/tween/TransformTweens.h"
+#include "shell/Config.h"
+#include "shell/KwUIView.h"
+#include "shell/SoundManager.h"
+#include "tile/GamePlayManager.h"
+#include "tile/PlayWidgets.h"
+
+namespace {
+
+SoundManager* Sound() { return SoundManager::instance; }
+
+}  // namespace
+
+RewardPopup::RewardPopup() { Bind("TouchClose", [this] { TouchClose(); }); }
+
+void RewardPopup::Awake() { instance = this; }
+
+void RewardPopup::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void RewardPopup::Start() { Wire(); }
+
+void RewardPopup::Wire() {
+  if (wired_) return;
+  wired_ = true;
+  PlayWidgets::OnClick(btnClose.get(), [this] { TouchClose(); });
+  if (KwUIView* v = popup ? popup->GetComponent<KwUIView>() : nullptr)
+    v->HideBehavior.onCallback_Completed.Subscribe([this] { HidePopup_Finished(); });
+}
+
+void RewardPopup::OpenRewardPopup(const std::vector<ConfigItemShopData>& _listDatas, bool _isShowCollectx2) {
+  listDatas = _listDatas;
+  isShowCollectx2 = _isShowCollectx2;
+  collected_ = false;
+  gameObject()->SetActive(true);
+  Wire();
+  if (Sound()) Sound()->PlaySound_Reward();
+  for (tn::GameObject* o : {lockGroup.get(), popup.get(), btnClose.get()}) PlayWidgets::SetShown(o, false);
+  RewardLabels::Rebuild(contentReward.get(), listDatas, itemCoin, itemUndo, itemSuggest, itemShuffle);
+  if (objLight) {
+    tn::DOKill(objLight->transform());
+    objLight->transform().SetLocalScale(0.0f);
+  }
+  StopAllRoutines();
+  StartRoutine(ShowSequence());
+}
+
+tn::Routine RewardPopup::ShowSequence() {
+  co_await tn::WaitRealtime(0.1f);
+  PlayWidgets::ShowView(popup.get());
+  co_await tn::WaitRealtime(0.1f);
+  if (objLight) tn::DOScale(objLight->transform(), 1.0f, 0.3f).SetEase(tn::Ease::OutBack);
+  co_await tn::WaitRealtime(0.4f);
+  RewardLabels::TurnLight(objLight.get());
+  if (contentReward) {
+    for (tn::GameObject* label : contentReward->children()) {
+      auto* item = label->destroyed() ? nullptr : label->GetComponent<RewardItem>();
+      if (!item) continue;
+      if (Sound()) Sound()->PlaySound_WinStarPop();
+      item->ShowView();
+    }
+  }
+  co_await tn::WaitRealtime(0.4f);
+  PlayWidgets::ShowView(btnClose.get());
+}
+
+void RewardPopup::TouchClose() {
+  // One collect per opening, however often the button is tapped while the panel leaves.
+  if (collected_) return;
+  collected_ = true;
+  if (Sound()) Sound()->PlaySound_Cash();
+  RewardLabels::Credit(listDatas);
+  PlayWidgets::SetShown(lockGroup.get(), true);
+  if (GamePlayManager::instance) GamePlayManager::instance->SetUpdate_CountItem();
+  StopAllRoutines();
+  StartRoutine(HideSoon());
+}
+
+tn::Routine RewardPopup::HideSoon() {
+  co_await tn::WaitRealtime(0.1f);
+  PopupWidgets::HideView(popup.get());
+}
+
+void RewardPopup::HidePopup_Finished() {
+  if (objLight) tn::DOKill(objLight->transform());
+  if (onFinished)
+    onFinished();
+  else if (GamePlayManager::instance)
+    GamePlayManager::instance->SetRewardPpopup_Finished();
+  else
+    Config::gameState = Config::GAME_STATE::PLAYING;
+  gameObject()->SetActive(false);
+}

@@ -1,0 +1,44 @@
+#include "meta/menu/ItemLevel.h"
+
+#include <algorithm>
+
+#include "meta/menu/LevelPopup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "shell/Config.h"
+#include "tile/PlayWidgets.h"
+
+ItemLevel::ItemLevel() { Bind("TouchLevel", [this] { TouchLevel(); }); }
+
+void ItemLevel::Start() { PlayWidgets::OnClick(btnLevel.get(), [this] { TouchLevel(); }); }
+
+void ItemLevel::SetInitItemLevel(InfoLevel _infoLevel) {
+  infoLevel = _infoLevel;
+  ShowInfoLevel();
+}
+
+void ItemLevel::ShowInfoLevel() {
+  const int level = infoLevel.level;
+  const int current = Config::currLevel;
+  const bool open = level <= current || Config::isHackMode;
+  PlayWidgets::SetInteractable(btnLevel.get(), open);
+  if (iconLock) iconLock->gameObject()->SetActive(!open);
+  if (tn::Text* t = txtLevel.get()) {
+    t->text = std::to_string(level);
+    t->gameObject()->SetActive(open);
+  }
+  for (auto& star : listStars) {
+    if (!star) continue;
+    star->sprite = spriteStar_Off;
+    star->gameObject()->SetActive(open);
+  }
+  // The level being played shows no stars yet, whatever is recorded.
+  if (!open || level == current) return;
+  infoLevel.star = std::min(infoLevel.star, 3);
+  for (int i = 0; i < infoLevel.star && i < static_cast<int>(listStars.size()); ++i)
+    if (listStars[static_cast<size_t>(i)]) listStars[static_cast<size_t>(i)]->sprite = spriteStar_On;
+}
+
+void ItemLevel::TouchLevel() {
+  if (LevelPopup::instance) LevelPopup::instance->SelectLevel(infoLevel);
+}

@@ -1,0 +1,182 @@
+#include "meta/menu/MenuManager.h"
+
+#include <cstdio>
+#include <string>
+
+#include "meta/chest/ChestPopup.h"
+#include "meta/menu/LevelPopup.h"
+#include "meta/common/Menu_CoinGroup.h"
+#include "meta/menu/RatePopup.h"
+#include "meta/common/RewardPopup.h"
+#include "meta/menu/SettingPopup.h"
+#include "meta/shop/ShopPopup2.h"
+#include "meta/spin/SpinPopup.h"
+#include "meta/chest/StarChestButton.h"
+#include "platform/Engine.h"
+#include "platform/SceneManager.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "shell/Config.h"
+#include "shell/ConfigItemShopData.h"
+#include "shell/SoundManager.h"
+#include "tile/PlayWidgets.h"
+
+namespace {
+
+void PlaySound(void (SoundManager::*effect)()) {
+  if (SoundManager::instance) (SoundManager::instance->*effect)();
+}
+
+}  // namespace
+
+MenuManager::MenuManager() {
+  Bind("TouchPlay", [this] { TouchPlay(); });
+  Bind("TouchLevel", [this] { TouchLevel(); });
+  Bind("TouchSetting", [this] { TouchSetting(); });
+  Bind("TouchShop", [this] { TouchShop(); });
+  Bind("TouchSpin", [this] { TouchSpin(); });
+  Bind("TouchParty", [this] { TouchParty(); });
+  Bind("TouchResetScene", [this] { TouchResetScene(); });
+  Bind("HideView", [this] { HideView(); });
+  Bind("SelectLevel", [this](int level) { SelectLevel(level); });
+  Bind("OpenPopupLevel", [this] { OpenPopupLevel(); });
+  Bind("OpenSettingPopup", [this] { OpenSettingPopup(); });
+  Bind("OpenShopCoin", [this] { OpenShopCoin(); });
+  Bind("OpenRatePopup", [this] { OpenRatePopup(); });
+  Bind("OpenChestPopup", [this](int full) { OpenChestPopup(full != 0); });
+  Bind("CloseChestPopup", [this] { CloseChestPopup(); });
+  Bind("SetRewardPpopup_Finished", [this] { SetRewardPpopup_Finished(); });
+  Bind("CloseShopSucces", [this] { CloseShopSucces(); });
+}
+
+void MenuManager::Awake() { instance = this; }
+
+void MenuManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void MenuManager::Start() {
+  PlayWidgets::OnClick(btnSetting.get(), [this] { TouchSetting(); });
+  PlayWidgets::OnClick(btnShop.get(), [this] { TouchShop(); });
+  PlayWidgets::OnClick(btnPlay.get(), [this] { TouchPlay(); });
+  PlayWidgets::OnClick(btnParty.get(), [this] { TouchParty(); });
+  PlayWidgets::OnClick(btnLevel.get(), [this] { TouchLevel(); });
+  PlayWidgets::OnClick(btnSpin.get(), [this] { TouchSpin(); });
+  // The chest button's own component opens the chest.
+  if (tn::Text* t = txtLevel.get()) t->text = "Level: " + std::to_string(Config::currLevel);
+  BuildViews();
+}
+
+void MenuManager::BuildViews() {
+  PlayWidgets::SetShown(lockGroup.get(), false);
+  for (tn::GameObject* o : {btnSetting.get(), btnShop.get(), btnPlay.get(), btnParty.get(), btnLevel.get(),
+                            btnChest.get(), btnSpin.get()})
+    PlayWidgets::SetShown(o, false);
+  if (coinGroup) PlayWidgets::SetShown(coinGroup->gameObject(), false);
+  if (logo) PlayWidgets::SetShown(logo->gameObject(), false);
+  StartRoutine(ShowSequence());
+}
+
+tn::Routine MenuManager::ShowSequence() {
+  // Each wait is the gap to the next step of the timeline.
+  co_await tn::WaitSeconds(0.1f);
+  PlaySound(&SoundManager::PlaySound_ShowView);
+  PlayWidgets::ShowView(btnSetting.get());
+  if (coinGroup) PlayWidgets::ShowView(coinGroup->gameObject());
+  co_await tn::WaitSeconds(0.2f);
+  PlayWidgets::ShowView(btnShop.get());
+  PlayWidgets::ShowView(btnChest.get());
+  PlayWidgets::ShowView(btnSpin.get());
+  co_await tn::WaitSeconds(0.15f);
+  if (logo) PlayWidgets::ShowView(logo->gameObject());
+  co_await tn::WaitSeconds(0.05f);
+  PlayWidgets::ShowView(btnLevel.get());
+  co_await tn::WaitSeconds(0.25f);
+  PlayWidgets::ShowView(btnPlay.get());
+  co_await tn::WaitSeconds(0.25f);
+  if (StarChestButton* chest = btnChest ? btnChest->GetComponent<StarChestButton>() : nullptr) chest->SetAnimation();
+  if (logo) {
+    tn::Transform& t = logo->transform();
+    tn::DOAnchorPosY(t, -30, 1).SetRelative().SetEase(tn::Ease::Linear).SetLoops(-1, tn::LoopType::Yoyo);
+  }
+}
+
+void MenuManager::TouchPlay() { HideView(); }
+
+void MenuManager::HideView() {
+  // One way out: a second request would start a second load.
+  if (leaving_) return;
+  leaving_ = true;
+  PlaySound(&SoundManager::PlaySound_HideView);
+  PlayWidgets::SetShown(lockGroup.get(), true);
+  tn::Engine::Get().scenes().LoadSceneAsync("Play");
+}
+
+void MenuManager::SelectLevel(int _levelSelect) {
+  Config::isSelectLevel = true;
+  Config::currSelectLevel = _levelSelect;
+  HideView();
+}
+
+void MenuManager::TouchLevel() { OpenPopupLevel(); }
+
+void MenuManager::OpenPopupLevel() {
+  if (!levelPopup) return MissingPopup("level select");
+  levelPopup->ShowLevelPopup();
+}
+
+void MenuManager::TouchSetting() { OpenSettingPopup(); }
+
+void MenuManager::OpenSettingPopup() {
+  if (!settingPopup) return MissingPopup("settings");
+  settingPopup->OpenSettingPopup();
+}
+
+void MenuManager::TouchShop() { OpenShopCoin(); }
+
+void MenuManager::OpenShopCoin() {
+  if (!shopPopup) return MissingPopup("booster shop");
+  shopPopup->OpenPopup();
+}
+
+void MenuManager::TouchSpin() {
+  if (!spinPopup) return MissingPopup("spin wheel");
+  spinPopup->OpenSpinPopup();
+}
+
+void MenuManager::OpenRatePopup() {
+  if (!ratePopup) return MissingPopup("rating prompt");
+  ratePopup->OpenRatePopup();
+}
+
+void MenuManager::OpenChestPopup(bool isFullStar) {
+  if (!chestPopup) return MissingPopup("star chest");
+  chestPopup->OpenChestPopup(isFullStar);
+}
+
+void MenuManager::CloseChestPopup() {}
+
+void MenuManager::OpenRewardPopup(const std::vector<ConfigItemShopData>& _listDatas, bool _isShowCollectx2) {
+  Config::gameState = Config::GAME_STATE::WIN;
+  if (!rewardPopup) return MissingPopup("reward list");
+  rewardPopup->OpenRewardPopup(_listDatas, _isShowCollectx2);
+}
+
+void MenuManager::SetRewardPpopup_Finished() {}
+
+void MenuManager::CloseShopSucces() { Config::gameState = Config::GAME_STATE::PLAYING; }
+
+void MenuManager::TouchParty() {
+  ++countHack;
+  if (countHack == HACK_TAP_COUNT) Config::isHackMode = true;
+}
+
+void MenuManager::TouchResetScene() {
+  tn::SceneManager& scenes = tn::Engine::Get().scenes();
+  scenes.LoadScene(scenes.activeName());
+}
+
+void MenuManager::MissingPopup(const char* what) {
+  std::fprintf(stderr, "Menu: the %s is not in this build yet\n", what);
+}

@@ -1,0 +1,120 @@
+#include "meta/result/PausePopup2.h"
+
+#include "meta/common/PopupWidgets.h"
+#include "platform/Engine.h"
+#include "platform/ui/Image.h"
+#include "shell/AudioToggles.h"
+#include "shell/Config.h"
+#include "shell/KwUIView.h"
+#include "shell/SoundManager.h"
+#include "tile/GamePlayManager.h"
+#include "tile/PlayWidgets.h"
+
+PausePopup2::PausePopup2() {
+  Bind("TouchContinue", [this] { TouchContinue(); });
+  Bind("TouchClose", [this] { TouchClose(); });
+  Bind("TouchHome", [this] { TouchHome(); });
+  Bind("TouchRestart", [this] { TouchRestart(); });
+  Bind("TouchSound", [this] { TouchSound(); });
+  Bind("TouchMusic", [this] { TouchMusic(); });
+  Bind("TouchRate", [this] { TouchRate(); });
+}
+
+void PausePopup2::Start() {
+  if (wired_) return;
+  wired_ = true;
+  if (popup) {
+    popup->ShowBehavior.onCallback_Completed.Subscribe([this] { ShowView_Finished(); });
+    popup->HideBehavior.onCallback_Completed.Subscribe([this] { HideView_Finished(); });
+  }
+  PlayWidgets::OnClick(btnHome.get(), [this] { TouchHome(); });
+  PlayWidgets::OnClick(btnRestart.get(), [this] { TouchRestart(); });
+  PlayWidgets::OnClick(btnClose.get(), [this] { TouchClose(); });
+  PlayWidgets::OnClick(btnContinue.get(), [this] { TouchContinue(); });
+  PlayWidgets::OnClick(btnSound.get(), [this] { TouchSound(); });
+  PlayWidgets::OnClick(btnMusic.get(), [this] { TouchMusic(); });
+  PlayWidgets::OnClick(btnRate.get(), [this] { TouchRate(); });
+  DrawIcons();
+}
+
+void PausePopup2::Block(bool on) { PlayWidgets::SetShown(lockGroup.get(), on); }
+
+void PausePopup2::DrawIcons() {
+  if (iconSound) iconSound->sprite = Config::isSound ? soundOn : soundOff;
+  if (iconMusic) iconMusic->sprite = Config::isMusic ? musicOn : musicOff;
+}
+
+void PausePopup2::OpenPausePopup(int _level) {
+  gameObject()->SetActive(true);
+  if (SoundManager::instance) SoundManager::instance->PlaySound_Popup();
+  Block(true);
+  PlayWidgets::SetShown(popup ? popup->gameObject() : nullptr, false);
+  PlayWidgets::SetShown(btnClose.get(), false);
+  // The switches may have changed elsewhere since the last opening.
+  DrawIcons();
+  StartRoutine(OpenSequence());
+}
+
+tn::Routine PausePopup2::OpenSequence() {
+  co_await tn::WaitRealtime(0.1f);
+  PlayWidgets::ShowView(popup ? popup->gameObject() : nullptr);
+  co_await tn::WaitRealtime(0.2f);
+  PlayWidgets::ShowView(btnClose.get());
+}
+
+void PausePopup2::ShowView_Finished() { Block(false); }
+
+void PausePopup2::TouchContinue() {
+  stateClosePopup = STATE_CLOSEPOPUP::CONTINNUE;
+  Block(true);
+  PopupWidgets::HideView(popup ? popup->gameObject() : nullptr);
+}
+
+void PausePopup2::TouchClose() { TouchContinue(); }
+
+void PausePopup2::TouchHome() {
+  stateClosePopup = STATE_CLOSEPOPUP::HOME;
+  LeaveFor("Menu");
+}
+
+void PausePopup2::TouchRestart() {
+  stateClosePopup = STATE_CLOSEPOPUP::RESTART;
+  LeaveFor("Play");
+}
+
+void PausePopup2::LeaveFor(const char* scene) {
+  Block(true);
+  tn::Engine& engine = tn::Engine::Get();
+  engine.time().SetTimeScale(1);
+  // Until the scene exists, the popup stays usable.
+  if (!engine.scenes().LoadScene(scene)) Block(false);
+}
+
+void PausePopup2::HideView_Finished() {
+  tn::Engine& engine = tn::Engine::Get();
+  switch (stateClosePopup) {
+    case STATE_CLOSEPOPUP::CONTINNUE:
+      engine.time().SetTimeScale(1);
+      if (GamePlayManager::instance) GamePlayManager::instance->SetUnPause();
+      break;
+    case STATE_CLOSEPOPUP::RESTART: engine.scenes().LoadScene("Play"); break;
+    case STATE_CLOSEPOPUP::HOME: engine.scenes().LoadScene("Menu"); break;
+    case STATE_CLOSEPOPUP::LEVELSELECT: break;
+  }
+  gameObject()->SetActive(false);
+  engine.time().SetTimeScale(1);
+}
+
+void PausePopup2::TouchSound() {
+  AudioToggles::ToggleSound();
+  DrawIcons();
+}
+
+void PausePopup2::TouchMusic() {
+  AudioToggles::ToggleMusic();
+  DrawIcons();
+}
+
+void PausePopup2::TouchRate() {
+  if (GamePlayManager::instance) GamePlayManager::instance->OpenRatePopup();
+}

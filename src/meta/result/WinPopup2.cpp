@@ -1,0 +1,165 @@
+#include "meta/result/WinPopup2.h"
+
+#include <cstdio>
+#include <string>
+
+#include "ads/MobAdsNetwork.h"
+#include "meta/common/NotificationPopup.h"
+#include "meta/common/PopupWidgets.h"
+#include "platform/Engine.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "shell/Config.h"
+#include "shell/KwUIButton.h"
+#include "shell/KwUIView.h"
+#include "shell/SoundManager.h"
+#include "tile/GamePlayManager.h"
+#include "tile/PlayWidgets.h"
+
+namespace {
+
+KwUIButton* KitButton(const tn::Ref<tn::GameObject>& o) { return o ? o->GetComponent<KwUIButton>() : nullptr; }
+tn::GameObject* ObjectOf(const tn::Ref<KwUIView>& v) { return v ? v->gameObject() : nullptr; }
+
+}  // namespace
+
+WinPopup2::WinPopup2() {
+  Bind("TouchClaimxReward", [this] { TouchClaimxReward(); });
+  Bind("TouchNextLevel", [this] { TouchNextLevel(); });
+  Bind("TouchHome", [this] { TouchHome(); });
+}
+
+void WinPopup2::Awake() { instance = this; }
+
+void WinPopup2::Start() {
+  if (wired_) return;
+  wired_ = true;
+  if (KwUIButton* b = KitButton(btnClaimxReward)) {
+    b->OnPointerClickCallBack_Completed.Subscribe([this] { TouchClaimxReward(); });
+    b->OnPointerClickCallBack_Start.Subscribe([this] { TouchClaimxReward_Start(); });
+  }
+  PlayWidgets::OnClick(btnNextLevel.get(), [this] { TouchNextLevel(); });
+  PlayWidgets::OnClick(btnHome.get(), [this] { TouchHome(); });
+  if (popupReward) popupReward->ShowBehavior.onCallback_Completed.Subscribe([this] { PopupReward_ShowView_Finished(); });
+}
+
+void WinPopup2::OnDestroy() {
+  if (instance == this) instance = nullptr;
+  StopSlider();
+  for (const tn::Ref<KwUIView>& v : {popupReward, popupAction}) {
+    if (!v) continue;
+    v->ShowBehavior.onCallback_Start.Clear();
+    v->ShowBehavior.onCallback_Completed.Clear();
+    v->HideBehavior.onCallback_Start.Clear();
+    v->HideBehavior.onCallback_Completed.Clear();
+  }
+  for (const tn::Ref<tn::GameObject>& o : {btnClaim, btnClaimxReward, btnNextLevel, btnHome}) {
+    KwUIButton* b = KitButton(o);
+    if (!b) continue;
+    b->OnPointerClickCallBack_Start.Clear();
+    b->OnPointerClickCallBack_Completed.Clear();
+    b->OnPointerDownCallBack.Clear();
+    b->OnPointerUpCallBack.Clear();
+  }
+}
+
+void WinPopup2::ShowWinPopup(int _level, int _countStar, int _coinValue) {
+  countStar = _countStar;
+  if (countStar >= 1 && countStar <= 3) coinValue = 10 * countStar;
+
+  // The chest gains what this win adds to the record of the picked level.
+  addStar = countStar - Config::LevelStar(Config::currSelectLevel);
+  Config::SetLevelStar(_level, countStar);
+  Config::SetChestCountStar(Config::CoinSum(Config::GetChestCountStar(), addStar));
+
+  // Credited in memory only: the controller stores the balance right after.
+  if (txtClaimCoin) txtClaimCoin->text = "+" + std::to_string(coinValue);
+  Config::currCoin = Config::CoinSum(Config::currCoin, coinValue);
+
+  gameObject()->SetActive(true);
+  Block(true);
+  for (tn::GameObject* o : {ObjectOf(popupReward), btnClaim.get(), btnClaimxReward.get(), ObjectOf(popupAction),
+                            btnNextLevel.get(), btnHome.get()})
+    PlayWidgets::SetShown(o, false);
+  for (const tn::Ref<tn::GameObject>& star : listStars) PlayWidgets::SetShown(star.get(), false);
+  if (sliderReward) sliderReward->SetValue(0);
+  StartRoutine(ShowSequence());
+}
+
+tn::Routine WinPopup2::ShowSequence() {
+  co_await tn::WaitRealtime(0.1f);
+  PlayWidgets::ShowView(ObjectOf(popupReward));
+  co_await tn::WaitRealtime(0.4f);
+  for (int i = 0; i < countStar && i < 3; ++i) {
+    if (i > 0) co_await tn::WaitRealtime(0.1f);
+    if (SoundManager::instance) SoundManager::instance->PlaySound_Win();
+    if (i < static_cast<int>(listStars.size())) PlayWidgets::ShowView(listStars[static_cast<size_t>(i)].get());
+    xReward = 10 * (i + 1);
+  }
+  co_await tn::WaitRealtime(0.1f);
+  PlayWidgets::ShowView(btnClaimxReward.get());
+  if (sliderReward)
+    PopupWidgets::SliderValue(*sliderReward, 1, 1).SetEase(tn::Ease::Linear).SetLoops(-1, tn::LoopType::Yoyo);
+  Block(false);
+  co_await tn::WaitRealtime(0.1f);
+  PlayWidgets::ShowView(btnNextLevel.get());
+  Block(false);
+  co_await tn::WaitRealtime(0.1f);
+  PlayWidgets::ShowView(btnHome.get());
+}
+
+void WinPopup2::StopSlider() {
+  if (sliderReward) PopupWidgets::Kill(*sliderReward);
+}
+
+void WinPopup2::Block(bool on) { PlayWidgets::SetShown(lockGroup.get(), on); }
+
+void WinPopup2::TouchClaimxReward_Start() {
+  Block(true);
+  StopSlider();
+}
+
+void WinPopup2::TouchClaimxReward() {
+  Block(true);
+  StopSlider();
+  MobAdsNetwork* ads = MobAdsNetwork::instance;
+  if (ads && ads->IsRewardedAdReady()) {
+    ads->ShowRewardedAd([this, self = tn::Ref<WinPopup2>(this)] { if (self) Complete(); },
+                        [this, self = tn::Ref<WinPopup2>(this)] { if (self) Fail(); });
+    return;
+  }
+  Block(false);
+  NotificationPopup::Notify("No Video Available!");
+}
+
+void WinPopup2::Complete() {
+  isDouble = true;
+  ClaimxReward();
+}
+
+void WinPopup2::Fail() { ClaimxReward(); }
+
+void WinPopup2::ClaimxReward() {
+  // One credit per popup, however the video ends.
+  if (claimed_) return;
+  claimed_ = true;
+  Config::SetCoin(Config::CoinSum(Config::currCoin, xReward));
+  StartRoutine(AfterClaim());
+}
+
+tn::Routine WinPopup2::AfterClaim() {
+  co_await tn::WaitRealtime(0.2f);
+  Block(false);
+  PlayWidgets::SetShown(btnClaimxReward.get(), false);
+}
+
+void WinPopup2::TouchNextLevel() {
+  Block(true);
+  if (GamePlayManager::instance) GamePlayManager::instance->SetNextGame();
+}
+
+void WinPopup2::TouchHome() {
+  Block(true);
+  // Until the scene exists, the popup stays usable.
+  if (!tn::Engine::Get().scenes().LoadScene("Menu")) Block(false);
+}

@@ -1,0 +1,40 @@
+#include "meta/shop/BoosterPopup.h"
+
+#include "meta/common/PopupWidgets.h"
+#include "platform/ui/Image.h"
+#include "shell/SoundManager.h"
+#include "tile/PlayWidgets.h"
+
+bool BoosterPopup::IsShown() const { return gameObject()->activeInHierarchy(); }
+
+void BoosterPopup::ShowIcon(Config::SHOPITEM type) {
+  if (!icon) return;
+  switch (type) {
+    case Config::SHOPITEM::UNDO: icon->sprite = sprite_Undo; break;
+    case Config::SHOPITEM::SUGGEST: icon->sprite = sprite_Suggest; break;
+    default: icon->sprite = sprite_Shuffle; break;
+  }
+}
+
+void BoosterPopup::Block(bool on) { PlayWidgets::SetShown(lockGroup.get(), on); }
+
+void BoosterPopup::HidePanel() { PopupWidgets::HideView(popup.get()); }
+
+void BoosterPopup::OpenStaged() {
+  gameObject()->SetActive(true);
+  if (SoundManager::instance) SoundManager::instance->PlaySound_Popup();
+  for (tn::GameObject* o : {lockGroup.get(), popup.get(), btnWatchAds.get(), btnClose.get()})
+    PlayWidgets::SetShown(o, false);
+  // An opening during the entrance of the previous one starts it over.
+  StopAllRoutines();
+  StartRoutine(ShowSequence());
+}
+
+tn::Routine BoosterPopup::ShowSequence() {
+  co_await tn::WaitRealtime(0.01f);
+  PlayWidgets::ShowView(popup.get());
+  co_await tn::WaitRealtime(0.39f);
+  PlayWidgets::ShowView(btnWatchAds.get());
+  co_await tn::WaitRealtime(0.8f);
+  PlayWidgets::ShowView(btnClose.get());
+}

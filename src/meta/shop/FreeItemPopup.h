@@ -1,0 +1,41 @@
+#pragma once
+#include "meta/shop/BoosterPopup.h"
+
+// The "Play" scene's offer of one booster for watching a rewarded video. The reward
+// is credited once per opening; closing resumes play.
+class FreeItemPopup : public BoosterPopup {
+ public:
+  // The popup of the running scene; set when its object is created.
+  static inline FreeItemPopup* instance = nullptr;
+
+  // The watch button also asks for the video (WatchVideo); a scene that opens the
+  // popup sets it, or the button only blocks input.
+  bool watchVideoOnTap = false;
+
+  // ---- Run time ----
+  // The reward has been credited in this opening.
+  bool isSuccess = false;
+
+  FreeItemPopup();
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  // Opens the offer of one booster of that type; the watch button works only while a
+  // video is ready.
+  void OpenFreeItemPopup(Config::ITEMHELP_TYPE itemType);
+
+  // ---- Buttons ----
+  void TouchWatchAds();
+  void TouchClose();
+  // Asks the ads facade for the video: its success credits the reward, its failure
+  // gives the buttons back.
+  void WatchVideo();
+  // The video was watched: credits the reward and closes.
+  void WatchAds_Finished();
+  // The panel has hidden: the counts redraw after a reward and play goes on.
+  void HidePopup_Finished();
+
+ private:
+  bool wired_ = false;
+};

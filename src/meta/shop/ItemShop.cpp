@@ -1,0 +1,28 @@
+#include "meta/shop/ItemShop.h"
+
+#include <string>
+
+#include "meta/common/NotificationPopup.h"
+#include "platform/ui/Text.h"
+#include "shell/Config.h"
+#include "shell/SoundManager.h"
+#include "tile/PlayWidgets.h"
+
+ItemShop::ItemShop() { Bind("TouchBuy", [this] { TouchBuy(); }); }
+
+void ItemShop::Start() {
+  PlayWidgets::OnClick(btnBuy.get(), [this] { TouchBuy(); });
+  if (txtCounItem) txtCounItem->text = "x" + std::to_string(itemShopData.countItem);
+  if (txtPrice) txtPrice->text = std::to_string(itemShopData.price);
+}
+
+void ItemShop::TouchBuy() {
+  if (Config::currCoin < itemShopData.price) {
+    NotificationPopup::Notify("Not enough Coin!");
+    return;
+  }
+  if (SoundManager::instance) SoundManager::instance->PlaySound_Cash();
+  Config::SetCoin(Config::currCoin - itemShopData.price);
+  Config::BuySucces_ItemShop(itemShopData);
+  NotificationPopup::Notify("Buy Success!");
+}

@@ -1,0 +1,84 @@
+#include "meta/shop/ShopPopup2.h"
+
+#include "meta/common/PopupWidgets.h"
+#include "meta/shop/ShopListLayout.h"
+#include "platform/ui/ScrollRect.h"
+#include "shell/KwUIButton.h"
+#include "shell/KwUIView.h"
+#include "shell/SoundManager.h"
+#include "tile/PlayWidgets.h"
+
+ShopPopup2::ShopPopup2() {
+  Bind("OpenPopup", [this] { OpenPopup(); });
+  Bind("TouchLoadMore", [this] { TouchLoadMore(); });
+  Bind("TouchClose", [this] { TouchClose(); });
+}
+
+void ShopPopup2::Awake() { instance = this; }
+
+void ShopPopup2::Start() {
+  if (wired_) return;
+  wired_ = true;
+  if (popup) {
+    showToken_ = popup->ShowBehavior.onCallback_Completed.Subscribe([this] { Block(false); });
+    hideToken_ = popup->HideBehavior.onCallback_Completed.Subscribe([this] { gameObject()->SetActive(false); });
+  }
+  closeToken_ = PlayWidgets::OnClick(btnClose.get(), [this] { TouchClose(); });
+  loadMoreToken_ = PlayWidgets::OnClick(btnLoadMores.get(), [this] { TouchLoadMore(); });
+}
+
+void ShopPopup2::OnDestroy() {
+  if (instance == this) instance = nullptr;
+  if (!wired_) return;
+  if (popup) {
+    popup->ShowBehavior.onCallback_Completed.Unsubscribe(showToken_);
+    popup->HideBehavior.onCallback_Completed.Unsubscribe(hideToken_);
+  }
+  for (auto [button, token] : {std::pair{btnClose.get(), closeToken_}, std::pair{btnLoadMores.get(), loadMoreToken_}})
+    if (auto* kit = button ? button->GetComponent<KwUIButton>() : nullptr)
+      kit->OnPointerClickCallBack_Completed.Unsubscribe(token);
+}
+
+void ShopPopup2::Block(bool on) { PlayWidgets::SetShown(lockGroup.get(), on); }
+
+bool ShopPopup2::IsShown() const { return gameObject()->activeInHierarchy(); }
+
+void ShopPopup2::OpenPopup() {
+  Block(true);
+  gameObject()->SetActive(true);
+  PlayWidgets::SetShown(loadMoreObj.get(), true);
+  for (auto& entry : listLoadMore_ItemShops) PlayWidgets::SetShown(entry.get(), false);
+  ScrollToTop();
+  if (SoundManager::instance) SoundManager::instance->PlaySound_Popup();
+  PlayWidgets::SetShown(popup ? popup->gameObject() : nullptr, false);
+  PlayWidgets::SetShown(btnClose.get(), false);
+  // A second opening while the first still animates starts the sequence over.
+  StopAllRoutines();
+  StartRoutine(OpenSequence());
+}
+
+void ShopPopup2::ScrollToTop() {
+  if (!scrollView) return;
+  // The list has just changed length: place its entries before measuring it.
+  if (scrollView->content)
+    if (auto* layout = scrollView->content->GetComponent<ShopListLayout>()) layout->Relayout();
+  scrollView->StopMovement();
+  scrollView->SetVerticalNormalizedPosition(1);
+}
+
+tn::Routine ShopPopup2::OpenSequence() {
+  co_await tn::WaitRealtime(0.1f);
+  PlayWidgets::ShowView(popup ? popup->gameObject() : nullptr);
+  co_await tn::WaitRealtime(0.1f);
+  PlayWidgets::ShowView(btnClose.get());
+}
+
+void ShopPopup2::TouchLoadMore() {
+  for (auto& entry : listLoadMore_ItemShops) PlayWidgets::SetShown(entry.get(), true);
+  PlayWidgets::SetShown(loadMoreObj.get(), false);
+}
+
+void ShopPopup2::TouchClose() {
+  Block(true);
+  PopupWidgets::HideView(popup ? popup->gameObject() : nullptr);
+}

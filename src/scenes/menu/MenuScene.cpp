@@ -1,0 +1,250 @@
+#include "scenes/menu/MenuScene.h"
+
+#include <string>
+#include <vector>
+
+#include "ads/AdsObjects.h"
+#include "meta/menu/BasicGridAdapter.h"
+#include "meta/chest/ChestPopup.h"
+#include "meta/menu/ItemLevel.h"
+#include "meta/menu/LevelPopup.h"
+#include "meta/menu/MenuManager.h"
+#include "meta/common/Menu_CoinGroup.h"
+#include "meta/menu/RatePopup.h"
+#include "meta/common/RewardPopup.h"
+#include "meta/menu/SettingPopup.h"
+#include "meta/shop/ShopPopup2.h"
+#include "meta/spin/SpinButtonManager.h"
+#include "meta/spin/SpinPopup.h"
+#include "meta/chest/StarChestButton.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RecyclingGrid.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "scenes/popups/ChestPopupBuilder.h"
+#include "scenes/popups/CommonPopupsBuilder.h"
+#include "scenes/PopupKit.h"
+#include "scenes/popups/ShopPopupBuilder.h"
+#include "scenes/popups/SpinPopupBuilder.h"
+#include "scenes/shell/ShellWidgets.h"
+#include "shell/ConfigItemShopData.h"
+#include "shell/KwUIButton.h"
+#include "shell/KwUIView.h"
+#include "shell/ShellAudio.h"
+#include "shell/UIAnimationPresets.h"
+#include "tile/PlayWidgets.h"
+
+namespace {
+
+using namespace PopupKit;
+using tn::Color;
+using tn::GameObject;
+using tn::Vec2;
+
+constexpr Color kCream{1, 0.97f, 0.9f, 1};
+constexpr Color kShadow{0.42f, 0.23f, 0.12f, 0.35f};
+
+// Anchors a UI object to a corner or edge of its parent.
+void AnchorTo(GameObject* o, Vec2 anchor) {
+  tn::RectLayout& r = o->transform().rect();
+  r.anchorMin = r.anchorMax = anchor;
+}
+
+// A round button at a side of the screen with its caption below it.
+GameObject* SideButton(const std::string& name, GameObject* parent, Vec2 pos, const std::string& icon,
+                       const std::string& caption) {
+  GameObject* b = RoundButton(name, parent, pos, 200, "Sprite/ui/btn_round", icon);
+  tn::Image* pill = Picture(b, "CaptionBg", "Sprite/ui/toast", {0, -120}, {220, 64}, {1, 1, 1, 0.85f});
+  pill->preserveAspect = false;
+  Label(pill->gameObject(), "Caption", caption, {0, 2}, {200, 52}, 40, kWhite);
+  return b;
+}
+
+// The balance: a dark pill with the coin, the number and the add-coins button.
+Menu_CoinGroup* BuildCoinGroup(GameObject* parent) {
+  GameObject* pill = Node("Menu_CoinGroup", parent, {-210, -110}, {300, 100});
+  AnchorTo(pill, {1, 1});
+  tn::Image* bg = Picture(pill, "Bg", "Sprite/ui/toast", {0, 0}, {300, 100}, {1, 1, 1, 0.9f});
+  bg->preserveAspect = false;
+  Picture(pill, "Coin", "Sprite/ui/coin", {-145, 0}, {120, 120});
+  auto* coins = pill->AddComponent<Menu_CoinGroup>();
+  coins->txtCoin = Label(pill, "txtCoin", "0", {0, 2}, {150, 70}, 56, kWhite);
+  GameObject* plus = Node("btnAddCoin", pill, {130, 0}, {84, 84});
+  plus->AddComponent<tn::Image>()->sprite = "Sprite/ui/plus";
+  MakeKitButton(plus);
+  coins->btnAddCoin = plus;
+  coins->openShop = [] {
+    if (MenuManager::instance) MenuManager::instance->OpenShopCoin();
+  };
+  AddView(pill, UIAnimationPresets::PopupShow());
+  return coins;
+}
+
+// The game's title: three tiles over a ribbon with the name. Its object also takes
+// the taps of the hidden party counter.
+tn::Image* BuildLogo(GameObject* parent) {
+  GameObject* logo = Node("logo", parent, {0, 250}, {640, 520});
+  auto* hit = logo->AddComponent<tn::Image>();
+  hit->color = Color::Clear();
+  const char* tiles[3] = {"Sprite/fruits/1", "Sprite/fruits/9", "Sprite/fruits/4"};
+  // Close enough together to stand clear of the side buttons.
+  const Vec2 at[3] = {{-175, 110}, {0, 150}, {175, 110}};
+  const float turn[3] = {10, 0, -10};
+  for (int i = 0; i < 3; ++i) {
+    const std::string n = std::to_string(i);
+    tn::Image* shadow = Picture(logo, "TileShadow" + n, "Sprite/tile/shadow", at[i] + Vec2{6, -14}, {180, 180}, kShadow);
+    tn::Image* tile = Picture(logo, "Tile" + n, "Sprite/tile/bg", at[i], {180, 180});
+    Picture(tile->gameObject(), "Fruit", tiles[i], {0, 8}, {126, 126});
+    for (tn::Image* img : {shadow, tile}) img->transform().SetLocalRotation(turn[i]);
+  }
+  Picture(logo, "Ribbon", "Sprite/ui/panel_header", {0, -110}, {900, 250});
+  tn::Text* name = Label(logo, "Name", "Tile Nest", {0, -96}, {640, 120}, 108, kWhite);
+  name->bestFit = true;
+  AddView(logo, UIAnimationPresets::PopupShow());
+  return hit;
+}
+
+// One cell of the level list: a tile with the number, three stars and a lock.
+GameObject* MakeLevelCell(GameObject* content) {
+  GameObject* cell = Node("ItemLevelCell", content, {0, 0}, {190, 210});
+  GameObject* view = FullScreen("itemLevelView", cell);
+  auto* face = view->AddComponent<tn::Image>();
+  face->sprite = "Sprite/tile/bg";
+  auto* button = view->AddComponent<tn::Button>();
+  button->transition = tn::Transition::ColorTint;
+  MakeKitButton(view);
+  auto* item = view->AddComponent<ItemLevel>();
+  item->btnLevel = view;
+  item->spriteStar_On = "Sprite/ui/star_on";
+  item->spriteStar_Off = "Sprite/ui/star_off";
+  item->txtLevel = Label(view, "txtLevel", "1", {0, 22}, {150, 90}, 76);
+  item->iconLock = Picture(view, "iconLock", "Sprite/ui/lock", {0, 14}, {104, 104});
+  for (int i = 0; i < 3; ++i)
+    item->listStars.push_back(
+        Picture(view, "Star" + std::to_string(i), item->spriteStar_Off, {-50.0f + 50.0f * i, -58}, {52, 52}));
+  return cell;
+}
+
+LevelPopup* BuildLevelPopup(GameObject* canvas) {
+  GameObject* root = PopupRoot("LevelPopup", canvas);
+  auto* popup = root->AddComponent<LevelPopup>();
+  GameObject* panel = Panel("popup", root, {0, -20}, {980, 1560}, "Levels", true);
+
+  // The star count under the title.
+  tn::Image* pill = Picture(panel, "StarCount", "Sprite/ui/toast", {0, 610}, {320, 84}, {1, 1, 1, 0.9f});
+  pill->preserveAspect = false;
+  Picture(pill->gameObject(), "Star", "Sprite/ui/star_on", {-120, 2}, {86, 86});
+  popup->txtCounStar = Label(pill->gameObject(), "txtCounStar", "0/3000", {30, 2}, {220, 64}, 48, kWhite);
+
+  GameObject* list = Node("LevelList", panel, {0, -90}, {900, 1260});
+  list->AddComponent<tn::Image>()->color = Color::Clear();  // drags between cells scroll too
+  list->AddComponent<tn::RectMask>();
+  GameObject* content = Node("Content", list, {0, 0}, {0, 0});
+  auto* scroll = list->AddComponent<tn::ScrollRect>();
+  scroll->content = content;
+  auto* grid = list->AddComponent<tn::RecyclingGrid>();
+  grid->columns = 4;
+  grid->cellSize = {190, 210};
+  grid->spacing = {26, 26};
+  grid->makeCell = MakeLevelCell;
+  list->AddComponent<BasicGridAdapter>();
+
+  popup->btnClose = RoundButton("btnClose", panel, {430, 720}, 120, "Sprite/ui/close", "");
+  popup->popup = panel;
+  popup->lockGroup = Blocker(root);
+  root->SetActive(false);
+  return popup;
+}
+
+void BuildMenu(tn::Scene& scene) {
+  tn::Engine::Get().device().SetOrientation(tn::Orientation::Portrait);
+  // Process-wide objects, when the game was started on this scene directly.
+  ShellAudio::CreateAudioObjects();
+  AdsObjects::CreateAdsObjects();
+
+  GameObject* canvas = Canvas(scene, "Canvas", 0);
+  ShellWidgets::Stretched(canvas, "Background", "Sprite/bg/menu");
+  GameObject* screen = FullScreen("Menu", canvas);
+  auto* menu = screen->AddComponent<MenuManager>();
+
+  // Top: settings on the left, the balance on the right.
+  GameObject* top = FullScreen("Top", screen);
+  menu->btnSetting = RoundButton("btnSetting", top, {0, 0}, 140, "Sprite/ui/btn_round", "Sprite/ui/settings");
+  AnchorTo(menu->btnSetting.get(), {0, 1});
+  menu->btnSetting->transform().rect().anchoredPosition = {110, -110};
+  menu->coinGroup = BuildCoinGroup(top);
+
+  // The logo first, so the buttons beside it stay on top of its tap target.
+  menu->logo = BuildLogo(screen);
+  menu->btnParty = menu->logo->gameObject();
+  MakeKitButton(menu->btnParty.get());
+  // A secret counter: its taps give nothing away.
+  menu->btnParty->GetComponent<KwUIButton>()->OnPointerClick_KwUIButtonBehavior.uiAnimationData =
+      UIAnimationPresets::None();
+  menu->logo->raycastTarget = true;
+
+  // Sides: the shop and the spin wheel on the left, the star chest on the right.
+  menu->btnShop = SideButton("btnShop", screen, {-400, 620}, "Sprite/ui/suggest", "Shop");
+  SpinButtonManager* spin = BuildSpinButton(screen, {-400, 360});
+  // The menu's own listener on the button opens the wheel.
+  spin->openSpinPopup = [] {};
+  menu->btnSpin = spin->gameObject();
+  StarChestButton* chest = BuildStarChestButton(screen, {400, 610});
+  chest->openChestPopup = [](bool isFullStar) {
+    if (MenuManager::instance) MenuManager::instance->OpenChestPopup(isFullStar);
+  };
+  menu->btnChest = chest->gameObject();
+  // Light on the dark progress bar, like the other captions of the menu.
+  if (auto* t = chest->txtChest ? chest->txtChest->GetComponent<tn::Text>() : nullptr) t->color = kWhite;
+
+  // Middle and bottom: the level, play and the level select.
+  tn::Image* levelPill = Picture(screen, "LevelBg", "Sprite/ui/toast", {0, -150}, {460, 110}, {1, 1, 1, 0.9f});
+  levelPill->preserveAspect = false;
+  menu->txtLevel = Label(levelPill->gameObject(), "txtLevel", "Level: 1", {0, 2}, {420, 84}, 68, kCream);
+  menu->btnPlay = PillButton("btnPlay", screen, {0, -420}, "btn_green", "Sprite/ui/play", "Play");
+  menu->btnPlay->transform().SetLocalScale(1.35f);
+  menu->btnLevel = PillButton("btnLevel", screen, {0, -680}, "btn_blue", "Sprite/ui/star_on", "Levels");
+
+  // Shown while the menu leaves, over everything of the screen.
+  GameObject* blocker = FullScreen("lockGroup", canvas);
+  blocker->AddComponent<tn::Image>()->color = Color::Clear();
+  menu->lockGroup = blocker;
+
+  GameObject* popups = Canvas(scene, "PopupCanvas", 10);
+  menu->levelPopup = BuildLevelPopup(popups);
+  SettingPopup* setting = PopupCommon::BuildSettingPopup(popups);
+  setting->openRatePopup = [] {
+    if (MenuManager::instance) MenuManager::instance->OpenRatePopup();
+  };
+  menu->settingPopup = setting;
+  menu->ratePopup = PopupCommon::BuildRatePopup(popups);
+  SpinPopup* wheel = BuildSpinPopup(popups);
+  wheel->openRewardPopup = [](const std::vector<ConfigItemShopData>& datas, bool x2) {
+    if (MenuManager::instance) MenuManager::instance->OpenRewardPopup(datas, x2);
+  };
+  wheel->closeShopSucces = [] {
+    if (MenuManager::instance) MenuManager::instance->CloseShopSucces();
+  };
+  wheel->openShopCoin = [] {
+    if (MenuManager::instance) MenuManager::instance->OpenShopCoin();
+  };
+  menu->spinPopup = wheel;
+  menu->chestPopup = BuildChestPopup(popups);
+  RewardPopup* reward = BuildRewardPopup(popups);
+  reward->onFinished = [] {
+    if (MenuManager::instance) MenuManager::instance->SetRewardPpopup_Finished();
+  };
+  menu->rewardPopup = reward;
+  // Last, so it draws above the popups that send the player to it.
+  menu->shopPopup = PopupShop::BuildShopPopup(popups);
+  PopupCommon::BuildToastHost(scene);
+}
+
+}  // namespace
+
+void RegisterMenuScene(tn::Engine& engine) { engine.scenes().Register("Menu", BuildMenu); }

@@ -1,0 +1,210 @@
+#include "scenes/play/PlayPopupsBuilder.h"
+
+#include <string>
+
+#include "meta/common/BackLightRotateEffect.h"
+#include "meta/chest/ChestPopup.h"
+#include "meta/common/Complete_CoinGroup.h"
+#include "meta/common/IconButtonEffect.h"
+#include "meta/result/LosePopup2.h"
+#include "meta/common/Menu_CoinGroup.h"
+#include "meta/result/PausePopup2.h"
+#include "meta/menu/RatePopup.h"
+#include "meta/common/RewardPopup.h"
+#include "meta/spin/SpinPopup.h"
+#include "meta/result/WinPopup2.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "scenes/popups/ChestPopupBuilder.h"
+#include "scenes/popups/CommonPopupsBuilder.h"
+#include "scenes/PopupKit.h"
+#include "scenes/popups/ShopPopupBuilder.h"
+#include "scenes/popups/SpinPopupBuilder.h"
+#include "shell/Config.h"
+#include "shell/KwUIView.h"
+#include "tile/GamePlayManager.h"
+
+namespace {
+
+using namespace PopupKit;
+using tn::GameObject;
+using tn::Vec2;
+
+constexpr Vec2 kStarPos[3] = {{-225, 215}, {0, 265}, {225, 215}};
+constexpr float kStarSize[3] = {190, 240, 190};
+
+void OpenShop() {
+  if (GamePlayManager::instance) GamePlayManager::instance->OpenShopPopup();
+}
+
+// The balance on the game screen: a dark pill with the coin, the number and a plus.
+Menu_CoinGroup* BuildBalance(GameObject* hudTop) {
+  GameObject* pill = Node("Menu_CoinGroup", hudTop, {-130, -200}, {220, 80});
+  tn::RectLayout& r = pill->transform().rect();
+  r.anchorMin = r.anchorMax = {1, 1};
+  tn::Image* bg = Picture(pill, "Bg", "Sprite/ui/toast", {0, 0}, {220, 80}, {1, 1, 1, 0.9f});
+  bg->preserveAspect = false;
+  Picture(pill, "Coin", "Sprite/ui/coin", {-110, 0}, {96, 96});
+  auto* coins = pill->AddComponent<Menu_CoinGroup>();
+  coins->txtCoin = Label(pill, "txtCoin", "0", {-2, 2}, {110, 60}, 48, kWhite);
+  GameObject* plus = Node("btnAddCoin", pill, {92, 0}, {64, 64});
+  plus->AddComponent<tn::Image>()->sprite = "Sprite/ui/plus";
+  MakeKitButton(plus);
+  coins->btnAddCoin = plus;
+  coins->openShop = OpenShop;
+  return coins;
+}
+
+WinPopup2* BuildWinPopup(GameObject* canvas) {
+  GameObject* root = PopupRoot("WinPopup2", canvas);
+  auto* win = root->AddComponent<WinPopup2>();
+
+  GameObject* light = Picture(root, "BackLight", "Sprite/ui/glow", {0, 420}, {1150, 1150})->gameObject();
+  GameObject* panel = Panel("popupReward", root, {0, 40}, {860, 1020}, "Level Complete!", false);
+  auto* turn = root->AddComponent<BackLightRotateEffect>();
+  turn->view = panel->GetComponent<KwUIView>();
+  turn->objBackLight = light;
+
+  for (int i = 0; i < 3; ++i) {
+    const Vec2 size{kStarSize[i], kStarSize[i]};
+    Picture(panel, "StarSlot" + std::to_string(i), "Sprite/ui/star_off", kStarPos[i], size);
+    tn::Image* star = Picture(panel, "Star" + std::to_string(i), "Sprite/ui/star_on", kStarPos[i], size);
+    AddView(star->gameObject(), StarPop());
+    win->listStars.push_back(star->gameObject());
+  }
+
+  // The coins of this win.
+  GameObject* coinRow = Node("Complete_CoinGroup", panel, {0, 45}, {400, 110});
+  Picture(coinRow, "Coin", "Sprite/ui/coin", {-80, 0}, {110, 110});
+  auto* winCoins = coinRow->AddComponent<Complete_CoinGroup>();
+  winCoins->txtCoin = Label(coinRow, "txtCoin", "0", {60, 2}, {170, 90}, 80);
+  winCoins->openShop = OpenShop;
+
+  // The decorative slider over the x-reward offer.
+  GameObject* track = Node("sliderReward", panel, {0, -70}, {560, 44});
+  tn::Image* trackBg = Picture(track, "Track", "Sprite/ui/bar_bg", {0, 0}, {560, 44});
+  trackBg->preserveAspect = false;
+  // Fill and handle stretch with the value along the track: their sizes are insets.
+  tn::Image* fill = Picture(track, "Fill", "Sprite/ui/bar_fill", {0, 0}, {-12, -16});
+  fill->preserveAspect = false;
+  GameObject* handle = Picture(track, "Handle", "Sprite/ui/loading_marker", {0, 0}, {96, 52})->gameObject();
+  auto* slider = track->AddComponent<tn::Slider>();
+  slider->fillRect = fill->gameObject();
+  slider->handleRect = handle;
+  slider->interactable = false;
+  win->sliderReward = slider;
+
+  win->btnClaimxReward = PillButton("btnClaimxReward", panel, {0, -200}, "btn_orange", "Sprite/ui/video", "Claim x2");
+  win->txtClaimxRewardCoin = win->btnClaimxReward->Find("Label")->GetComponent<tn::Text>();
+  auto* pulse = win->btnClaimxReward->AddComponent<IconButtonEffect>();
+  pulse->view = win->btnClaimxReward->GetComponent<KwUIView>();
+  pulse->iconEffect = win->btnClaimxReward->Find("Icon");
+  win->btnNextLevel = PillButton("btnNextLevel", panel, {0, -370}, "btn_green", "Sprite/ui/play", "Next");
+
+  // Never shown by the win flow; kept for the fields.
+  win->btnClaim = PillButton("btnClaim", panel, {0, -200}, "btn_green", "Sprite/ui/coin", "+0");
+  win->txtClaimCoin = win->btnClaim->Find("Label")->GetComponent<tn::Text>();
+  GameObject* action = Node("popupAction", root, {0, -640}, {860, 200});
+  win->popupAction = AddView(action, PopupKit::StarPop());
+
+  win->btnHome = PillButton("btnHome", root, {0, -640}, "btn_blue", "Sprite/ui/home", "Home");
+  win->popupReward = panel->GetComponent<KwUIView>();
+  win->lockGroup = Blocker(root);
+  root->SetActive(false);
+  return win;
+}
+
+LosePopup2* BuildLosePopup(GameObject* canvas) {
+  GameObject* root = PopupRoot("LosePopup2", canvas);
+  auto* lose = root->AddComponent<LosePopup2>();
+
+  GameObject* offer = Panel("popupReward", root, {0, 60}, {860, 940}, "Out of Space!", true);
+  Picture(offer, "Heart", "Sprite/ui/heart", {0, 215}, {220, 220});
+  Label(offer, "Message", "Continue with an empty bar\nand fresh pictures?", {0, 40}, {740, 140}, 48);
+  lose->btnContinue_Video = PillButton("btnContinue_Video", offer, {0, -125}, "btn_orange", "Sprite/ui/video", "Free");
+  lose->btnContinue_Coin = PillButton("btnContinue_Coin", offer, {0, -310}, "btn_green", "Sprite/ui/coin",
+                                      std::to_string(Config::PRICE_COIN_REVIVE));
+  lose->btnNoThanks = TextButton("btnNoThanks", offer, {0, -600}, {420, 90}, "No, thanks");
+  lose->popupReward = offer->GetComponent<KwUIView>();
+
+  GameObject* action = Panel("popupAction", root, {0, 40}, {860, 940}, "Level Failed", false);
+  Picture(action, "Star", "Sprite/ui/star_off", {0, 200}, {230, 230});
+  Label(action, "Message", "So close! Try again?", {0, 30}, {720, 80}, 52);
+  lose->btnRestart = PillButton("btnRestart", action, {0, -140}, "btn_red", "Sprite/ui/restart", "Restart");
+  lose->btnHome = PillButton("btnHome", action, {0, -315}, "btn_blue", "Sprite/ui/home", "Home");
+  lose->popupAction = action->GetComponent<KwUIView>();
+
+  lose->lockGroup = Blocker(root);
+  root->SetActive(false);
+  return lose;
+}
+
+PausePopup2* BuildPausePopup(GameObject* canvas) {
+  GameObject* root = PopupRoot("PausePopup2", canvas);
+  auto* pause = root->AddComponent<PausePopup2>();
+  GameObject* panel = Panel("popup", root, {0, 40}, {860, 1040}, "Paused", true);
+  pause->soundOn = "Sprite/ui/sound_on";
+  pause->soundOff = "Sprite/ui/sound_off";
+  pause->musicOn = "Sprite/ui/music_on";
+  pause->musicOff = "Sprite/ui/music_off";
+  pause->btnSound = RoundButton("btnSound", panel, {-230, 250}, 180, "Sprite/ui/btn_round", pause->soundOn);
+  pause->btnMusic = RoundButton("btnMusic", panel, {0, 250}, 180, "Sprite/ui/btn_round", pause->musicOn);
+  pause->btnRate = RoundButton("btnRate", panel, {230, 250}, 180, "Sprite/ui/btn_round", "Sprite/ui/heart");
+  pause->iconSound = pause->btnSound->Find("Icon")->GetComponent<tn::Image>();
+  pause->iconMusic = pause->btnMusic->Find("Icon")->GetComponent<tn::Image>();
+  pause->btnContinue = PillButton("btnContinue", panel, {0, 30}, "btn_green", "Sprite/ui/play", "Continue");
+  pause->btnRestart = PillButton("btnRestart", panel, {0, -150}, "btn_red", "Sprite/ui/restart", "Restart");
+  pause->btnHome = PillButton("btnHome", panel, {0, -330}, "btn_blue", "Sprite/ui/home", "Home");
+  pause->btnClose = RoundButton("btnClose", panel, {370, 500}, 110, "Sprite/ui/close", "");
+  pause->popup = panel->GetComponent<KwUIView>();
+  pause->lockGroup = Blocker(root);
+  root->SetActive(false);
+  return pause;
+}
+
+}  // namespace
+
+void AddPlayPopups(tn::Scene& scene, GamePlayManager& controller, tn::GameObject* hudTop) {
+  Menu_CoinGroup* balance = BuildBalance(hudTop);
+  GameObject* canvas = Canvas(scene, "PopupCanvas", 10);
+  WinPopup2* win = BuildWinPopup(canvas);
+  LosePopup2* lose = BuildLosePopup(canvas);
+  PausePopup2* pause = BuildPausePopup(canvas);
+  SpinPopup* spin = BuildSpinPopup(canvas);
+  ChestPopup* chest = BuildChestPopup(canvas);
+  RewardPopup* reward = BuildRewardPopup(canvas);
+  RatePopup* rate = PopupCommon::BuildRatePopup(canvas);
+  PopupShop::AddShopPopups(canvas, controller);
+  PopupCommon::BuildToastHost(scene);
+
+  PlayPopups& p = controller.popups;
+  p.ShowWinPopup = [w = tn::Ref<WinPopup2>(win)](int level, int stars, int coins) {
+    if (w) w->ShowWinPopup(level, stars, coins);
+  };
+  p.ShowLosePopup = [l = tn::Ref<LosePopup2>(lose)](int level, bool isRevive) {
+    if (l) l->ShowLosePopup(level, isRevive);
+  };
+  p.OpenPausePopup = [q = tn::Ref<PausePopup2>(pause)](int level) {
+    if (q) q->OpenPausePopup(level);
+  };
+  p.OpenRatePopup = [r = tn::Ref<RatePopup>(rate)] {
+    if (r) r->OpenRatePopup();
+  };
+  p.OpenSpinPopup = [s = tn::Ref<SpinPopup>(spin)] {
+    if (s) s->OpenSpinPopup();
+  };
+  p.OpenChestPopup = [c = tn::Ref<ChestPopup>(chest)](bool isFullStar) {
+    if (c) c->OpenChestPopup(isFullStar);
+  };
+  p.OpenRewardPopup = [r = tn::Ref<RewardPopup>(reward)](const std::vector<ConfigItemShopData>& datas, bool x2) {
+    if (r) r->OpenRewardPopup(datas, x2);
+  };
+  p.IsBlockingPopupShown = [s = tn::Ref<SpinPopup>(spin), other = p.IsBlockingPopupShown] {
+    return (s && s->gameObject()->activeSelf()) || (other && other());
+  };
+  p.ShowCoin = [b = tn::Ref<Menu_CoinGroup>(balance)] {
+    if (b) b->ShowCoin();
+  };
+}

@@ -1,0 +1,427 @@
+// The "Play" scene end to end: taps go through the headless backend's pointer path to
+// the game screen's buttons and the board's tiles.
+#include <gtest/gtest.h>
+
+#include "meta/result/LosePopup2.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "scenes/play/PlayScene.h"
+#include "shell/Config.h"
+#include "shell/SettingKwUIButton.h"
+#include "support/EngineFixture.h"
+#include "tile/ButtonItemLockManager.h"
+#include "tile/GameLevelManager.h"
+#include "tile/GamePlayManager.h"
+#include "tile/ItemData.h"
+#include "tile/ItemTile.h"
+#include "tile/ItemTileSlot.h"
+#include "tile/LevelParser.h"
+#include "tile/PlayWidgets.h"
+#include "tile/StarGroup.h"
+
+namespace {
+
+using State = Config::GAME_STATE;
+using Help = Config::ITEMHELP_TYPE;
+
+class PlaySceneTest : public EngineFixture {
+ protected:
+  PlaySceneTest() {
+    Config::ResetState();
+    SettingKwUIButton::Reset();
+    RegisterPlayScene(engine);
+    engine.random().Seed(11);
+  }
+  ~PlaySceneTest() override {
+    Config::ResetState();
+    SettingKwUIButton::Reset();
+  }
+
+  tn::PreferenceStore& Prefs() { return engine.prefs(); }
+  // Loads "Play" with a stored current level (none when 0) and runs its first frame.
+  void Open(int storedLevel = 0) {
+    if (storedLevel > 0) Prefs().SetInt(Config::CURR_LEVEL, storedLevel);
+    engine.scenes().LoadScene("Play");
+    Frames(2);
+  }
+  // Runs until play starts; false if it does not within the limit.
+  bool UntilPlaying(double limit = 6) {
+    for (double t = 0; t < limit; t += 1.0 / 60) {
+      if (Config::gameState == State::PLAYING) return true;
+      Frames(1);
+    }
+    return Config::gameState == State::PLAYING;
+  }
+  void OpenAndPlay(int storedLevel = 0) {
+    Open(storedLevel);
+    ASSERT_TRUE(UntilPlaying());
+    Seconds(0.8);  // the entrance has shown every button by now
+  }
+
+  GamePlayManager* Game() { return GamePlayManager::instance; }
+  GameLevelManager* Board() { return GameLevelManager::instance; }
+
+  void Tap(tn::Vec2 p) {
+    backend.Move(p);
+    backend.Press(p);
+    Frames(1);
+    backend.Release(p);
+    Frames(1);
+  }
+  void TapTile(ItemTile* t) { Tap(tn::Camera::main()->WorldToScreenPoint(t->transform().position())); }
+  // Taps a kit button and waits for its click animation, after which its action runs.
+  void Press(tn::GameObject* button) {
+    Tap(PlayWidgets::ScreenPoint(button));
+    Seconds(0.5);
+  }
+  ItemTile* FreeTile(bool tutorial = false) {
+    for (ItemTile* t : Board()->TilesOnBoard())
+      if (t->GetTouch_Avaiable() && t->itemTileState == Config::ITEMTILE_STATE::FLOOR && t->isTileTutorial == tutorial)
+        return t;
+    return nullptr;
+  }
+  int BarSize() { return static_cast<int>(Board()->listItemSlots.size()); }
+  bool Locked(tn::GameObject* button) { return button->GetComponent<ButtonItemLockManager>()->IsLockShown(); }
+  bool Interactable(tn::GameObject* button) { return PlayWidgets::Interactable(button); }
+  bool HandShown() { return static_cast<bool>(Game()->handGuild); }
+  // Fills the bar with seven different pictures, so that the level is lost.
+  void LoseByFillingTheBar() {
+    int type = 1;
+    for (ItemTile* t : Board()->TilesOnBoard())
+      if (t->GetTouch_Avaiable()) t->itemData = ItemData::Get(type > 20 ? 20 : type++);
+    for (int i = 0; i < 7; ++i) TapTile(FreeTile());
+    Seconds(2.0);
+  }
+};
+
+TEST_F(PlaySceneTest, AStoredLevelIsClampedToThePack) {
+  struct Case {
+    int stored;
+    int plays;
+  };
+  for (Case c : {Case{0, 1}, Case{1500, 1000}, Case{-4, 1}, Case{37, 37}}) {
+    Config::ResetState();
+    Prefs().DeleteAll();
+    if (c.stored != 0) Prefs().SetInt(Config::CURR_LEVEL, c.stored);
+    Open();
+    EXPECT_EQ(Game()->level, c.plays) << c.stored;
+    EXPECT_EQ(PlayWidgets::GetText(Game()->txtLevel.get()), "Level: " + std::to_string(c.plays));
+  }
+}
+
+TEST_F(PlaySceneTest, APickedLevelIsPlayedOnceThenTheStoredOne) {
+  Prefs().SetInt(Config::CURR_LEVEL, 12);
+  Config::isSelectLevel = true;
+  Config::currSelectLevel = 7;
+  Open();
+  EXPECT_EQ(Game()->level, 7);
+  EXPECT_FALSE(Config::isSelectLevel);
+  Game()->SetReplayGame();
+  Frames(2);
+  EXPECT_EQ(Game()->level, 12);
+}
+
+TEST_F(PlaySceneTest, FreshInstallPlaysTutorialOneWithItsMarkedTiles) {
+  Open();
+  ASSERT_TRUE(UntilPlaying());
+  EXPECT_EQ(Game()->level, 1);
+  EXPECT_TRUE(Game()->tut1Obj->activeInHierarchy());
+  EXPECT_EQ(Board()->slotBG->GetComponent<tn::SpriteRenderer>()->sortingLayerName, "TutUI");
+  ASSERT_EQ(Board()->listItemTile_Tutorials.size(), 3u);
+  // The hand points at the first marked tile.
+  ASSERT_TRUE(Board()->handGuild);
+  ItemTile* first = Board()->listItemTile_Tutorials.front();
+  EXPECT_NEAR(Board()->handGuild->transform().position().x, first->transform().position().x, 1e-3);
+  EXPECT_NEAR(Board()->handGuild->transform().position().y, first->transform().position().y, 1e-3);
+
+  // An unmarked free tile does not react.
+  ItemTile* plain = FreeTile(false);
+  ASSERT_NE(plain, nullptr);
+  TapTile(plain);
+  Seconds(0.5);
+  EXPECT_EQ(BarSize(), 0);
+  EXPECT_EQ(plain->itemTileState, Config::ITEMTILE_STATE::FLOOR);
+
+  for (int i = 0; i < 3; ++i) {
+    ItemTile* t = Board()->listItemTile_Tutorials.front();
+    TapTile(t);
+    Seconds(0.2);
+    EXPECT_EQ(Prefs().GetInt(Config::TUT_1, 0), i == 2 ? 1 : 0) << i;
+  }
+  Seconds(1.0);
+  EXPECT_FALSE(Game()->tut1Obj->activeInHierarchy());
+  EXPECT_FALSE(Board()->handGuild);
+  EXPECT_EQ(BarSize(), 0);  // the three marked tiles are one triple
+  auto* bar = Board()->slotBG->GetComponent<tn::SpriteRenderer>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->sortingLayerName, "Default");
+  // Now every free tile reacts.
+  TapTile(FreeTile(false));
+  Seconds(0.5);
+  EXPECT_EQ(BarSize(), 1);
+}
+
+TEST_F(PlaySceneTest, BoostersUnlockByLevel) {
+  struct Case {
+    int level;
+    bool undo, suggest, shuffle;
+  };
+  for (Case c : {Case{1, false, false, false}, Case{2, true, false, false}, Case{3, true, true, false},
+                 Case{4, true, true, true}, Case{9, true, true, true}}) {
+    Config::ResetState();
+    Prefs().DeleteAll();
+    Prefs().SetInt(Config::TUT_1, 1);
+    Prefs().SetInt(Config::TUT_3, 1);
+    Prefs().SetInt(Config::TUT_4, 1);
+    OpenAndPlay(c.level);
+    EXPECT_EQ(Interactable(Game()->btnUndo.get()), c.undo) << c.level;
+    EXPECT_EQ(Interactable(Game()->btnSuggest.get()), c.suggest) << c.level;
+    EXPECT_EQ(Interactable(Game()->btnShuffle.get()), c.shuffle) << c.level;
+    EXPECT_EQ(Locked(Game()->btnUndo.get()), !c.undo) << c.level;
+    EXPECT_EQ(Locked(Game()->btnSuggest.get()), !c.suggest) << c.level;
+    EXPECT_EQ(Locked(Game()->btnShuffle.get()), !c.shuffle) << c.level;
+    EXPECT_TRUE(Interactable(Game()->btnPause.get()));
+  }
+}
+
+TEST_F(PlaySceneTest, ALockedButtonDoesNothingWhenTapped) {
+  Prefs().SetInt(Config::TUT_1, 1);
+  OpenAndPlay(2);
+  Press(Game()->btnShuffle.get());
+  EXPECT_EQ(Config::GetCount_ItemHelp(Help::SHUFFLE), 4);
+  EXPECT_EQ(Config::gameState, State::PLAYING);
+}
+
+TEST_F(PlaySceneTest, AZeroCountShowsTheAddMarkAndKeepsTheLookOfTheLock) {
+  Config::SetCount_ItemHelp(Help::UNDO, 0);
+  Config::SetCount_ItemHelp(Help::SHUFFLE, 0);
+  OpenAndPlay(3);
+  EXPECT_TRUE(Game()->txtUndoAdd->activeInHierarchy());
+  EXPECT_FALSE(Game()->txtUndoCount->activeInHierarchy());
+  EXPECT_EQ(PlayWidgets::GetText(Game()->txtUndoCount.get()), "+");
+  EXPECT_FALSE(Locked(Game()->btnUndo.get()));  // unlocked on level 3, and stays so
+  EXPECT_TRUE(Game()->txtShuffleAdd->activeInHierarchy());
+  EXPECT_TRUE(Locked(Game()->btnShuffle.get()));  // locked on level 3, and stays so
+  EXPECT_TRUE(Game()->txtSuggestCount->activeInHierarchy());
+  EXPECT_EQ(PlayWidgets::GetText(Game()->txtSuggestCount.get()), "4");
+  EXPECT_FALSE(Game()->txtSuggestAdd->activeInHierarchy());
+}
+
+TEST_F(PlaySceneTest, SuggestOnLevelThreeWithNoneLeftOpensTheBuyPathAndKeepsTheOverlay) {
+  Config::SetCount_ItemHelp(Help::SUGGEST, 0);
+  Open(3);
+  ASSERT_TRUE(UntilPlaying());
+  Seconds(0.8);
+  ASSERT_TRUE(Config::isShowTut3);
+  EXPECT_TRUE(Game()->tut3Obj->activeInHierarchy());
+  EXPECT_TRUE(HandShown());
+  // The overlay holds the tiles back.
+  TapTile(FreeTile());
+  Seconds(0.5);
+  EXPECT_EQ(BarSize(), 0);
+
+  Press(Game()->btnSuggest.get());
+  EXPECT_EQ(Config::gameState, State::SHOP);  // the buy-booster popup's state
+  EXPECT_TRUE(Game()->tut3Obj->activeInHierarchy());
+  EXPECT_TRUE(Config::isShowTut3);
+  EXPECT_FALSE(HandShown());
+  EXPECT_EQ(Prefs().GetInt(Config::TUT_3, 0), 0);
+}
+
+TEST_F(PlaySceneTest, SuggestOnLevelThreeEndsTheTutorialAndUsesOneBooster) {
+  Open(3);
+  ASSERT_TRUE(UntilPlaying());
+  Seconds(0.8);
+  tn::GameObject* button = Game()->btnSuggest.get();
+  const int indexShown = button->GetSiblingIndex();
+  EXPECT_EQ(indexShown, button->parent()->childCount() - 1);  // drawn above the overlay
+  Press(button);
+  Seconds(1.0);
+  EXPECT_FALSE(Config::isShowTut3);
+  EXPECT_FALSE(Game()->tut3Obj->activeInHierarchy());
+  EXPECT_EQ(button->GetSiblingIndex(), 2);
+  EXPECT_EQ(Prefs().GetInt(Config::TUT_3, 0), 1);
+  EXPECT_EQ(Config::GetCount_ItemHelp(Help::SUGGEST), 3);
+  EXPECT_EQ(PlayWidgets::GetText(Game()->txtSuggestCount.get()), "3");
+  EXPECT_GE(BarSize() + static_cast<int>(Board()->TilesOnBoard().size()), 0);
+}
+
+TEST_F(PlaySceneTest, PauseDuringTheEntranceDoesNothing) {
+  Prefs().SetInt(Config::TUT_1, 1);
+  Open(6);
+  Seconds(0.75);  // the pause button is shown, the board still flies in
+  ASSERT_EQ(Config::gameState, State::START);
+  ASSERT_TRUE(Game()->btnPause->activeInHierarchy());
+  Tap(PlayWidgets::ScreenPoint(Game()->btnPause.get()));
+  Game()->TouchPause();  // even a press that got through the blocker
+  EXPECT_EQ(Config::gameState, State::START);
+  ASSERT_TRUE(UntilPlaying());
+  Seconds(0.8);
+  EXPECT_EQ(Config::gameState, State::PLAYING);  // no pause left behind
+  Press(Game()->btnPause.get());
+  EXPECT_EQ(Config::gameState, State::PAUSE);
+  Game()->SetUnPause();
+  EXPECT_EQ(Config::gameState, State::PLAYING);
+}
+
+TEST_F(PlaySceneTest, WinningAnOlderLevelLeadsBackToTheHighestReached) {
+  Prefs().SetInt(Config::CURR_LEVEL, 12);
+  Config::currLevel = 12;
+  Config::isSelectLevel = true;
+  Config::currSelectLevel = 7;
+  OpenAndPlay();
+  ASSERT_EQ(Game()->level, 7);
+  Game()->SetGameWin();
+  EXPECT_EQ(Config::gameState, State::WIN);
+  EXPECT_FALSE(Interactable(Game()->btnPause.get()));
+  EXPECT_FALSE(Interactable(Game()->btnSuggest.get()));
+  EXPECT_EQ(Config::currSelectLevel, 12);
+  Game()->SetNextGame();
+  Frames(2);
+  EXPECT_EQ(Game()->level, 12);
+}
+
+TEST_F(PlaySceneTest, WinningTheHighestLevelRaisesIt) {
+  Prefs().SetInt(Config::TUT_1, 1);
+  Config::currLevel = 8;
+  OpenAndPlay(8);
+  Game()->SetGameWin();
+  Game()->SetGameWin();  // a second verdict changes nothing
+  EXPECT_EQ(Prefs().GetInt(Config::CURR_LEVEL, 0), 9);
+  Game()->SetNextGame();
+  Frames(2);
+  EXPECT_EQ(Game()->level, 9);
+}
+
+TEST_F(PlaySceneTest, AWinOpensItsPopupStoresItsCoinsAndAsksForARatingEveryFifthLevelFromFifteen) {
+  struct Case {
+    int level;
+    bool rated;
+    bool asks;
+  };
+  for (Case c : {Case{20, false, true}, Case{15, false, true}, Case{10, false, false}, Case{21, false, false},
+                 Case{25, true, false}}) {
+    Config::ResetState();
+    Prefs().DeleteAll();
+    if (c.rated) Config::SetRate();
+    Config::currCoin = Config::GetCoin();
+    OpenAndPlay(c.level);
+    std::vector<int> win;
+    double rateAt = -1;
+    Game()->popups.ShowWinPopup = [&](int level, int stars, int coins) {
+      win = {level, stars, coins};
+      Config::currCoin += coins;  // the popup credits the level's coins in memory
+    };
+    Game()->popups.OpenRatePopup = [&] { rateAt = engine.time().time(); };
+    const int coins = Board()->configLevelGame.listRewards_CoinValue[3];
+    const double wonAt = engine.time().time();
+    Game()->SetGameWin();
+    Seconds(1.0);
+    EXPECT_EQ(win, (std::vector<int>{c.level, 3, coins})) << c.level;
+    EXPECT_EQ(Prefs().GetInt(Config::COIN, 0), 100 + coins) << c.level;
+    EXPECT_EQ(rateAt >= 0, c.asks) << c.level;
+    if (c.asks) {
+      EXPECT_NEAR(rateAt - wonAt, 0.5, 0.05) << c.level;
+    }
+  }
+}
+
+TEST_F(PlaySceneTest, TheIdleHandWaitsWhileAShopLikePopupIsOnScreen) {
+  Prefs().SetInt(Config::TUT_1, 1);
+  OpenAndPlay(6);
+  bool shopOpen = true;
+  Game()->popups.IsBlockingPopupShown = [&] { return shopOpen; };
+  Seconds(10.5);
+  EXPECT_TRUE(Game()->isShowAutoSuggest_Shuffle);
+  EXPECT_FALSE(HandShown());
+  // It stays fired until the next reset, then counts again.
+  shopOpen = false;
+  Seconds(10.5);
+  EXPECT_FALSE(HandShown());
+  Game()->HideTut_HandGuide();
+  Seconds(10.5);
+  EXPECT_TRUE(HandShown());
+}
+
+TEST_F(PlaySceneTest, AContinueMakesAllFourButtonsInteractable) {
+  Prefs().SetInt(Config::TUT_1, 1);
+  OpenAndPlay(1);
+  LoseByFillingTheBar();
+  ASSERT_EQ(Config::gameState, State::LOSE);
+  EXPECT_FALSE(Interactable(Game()->btnPause.get()));
+  // Continue for coins on the lose popup.
+  Config::SetCoin(Config::PRICE_COIN_REVIVE);
+  Press(LosePopup2::instance->btnContinue_Coin.get());
+  Seconds(0.5);
+  EXPECT_EQ(Config::gameState, State::PLAYING);
+  EXPECT_TRUE(Game()->isRevive);
+  for (tn::GameObject* b : {Game()->btnPause.get(), Game()->btnUndo.get(), Game()->btnSuggest.get(),
+                            Game()->btnShuffle.get()})
+    EXPECT_TRUE(Interactable(b)) << b->name();
+  EXPECT_EQ(BarSize(), 0);
+  // The level goes on: a pick lands in the bar.
+  TapTile(FreeTile());
+  Seconds(0.5);
+  EXPECT_EQ(BarSize(), 1);
+}
+
+TEST_F(PlaySceneTest, UndoButtonWithinASecondOfTheSeventhLandingKeepsTheLevel) {
+  Prefs().SetInt(Config::TUT_1, 1);
+  OpenAndPlay(6);
+  int type = 1;
+  for (ItemTile* t : Board()->TilesOnBoard())
+    if (t->GetTouch_Avaiable()) t->itemData = ItemData::Get(type > 20 ? 20 : type++);
+  for (int i = 0; i < 7; ++i) TapTile(FreeTile());
+  Seconds(0.45);
+  ASSERT_EQ(BarSize(), 7);
+  Tap(PlayWidgets::ScreenPoint(Game()->btnUndo.get()));
+  Seconds(2.0);
+  EXPECT_EQ(Config::gameState, State::PLAYING);
+  EXPECT_EQ(BarSize(), 6);
+  EXPECT_EQ(Config::GetCount_ItemHelp(Help::UNDO), 2);
+  EXPECT_TRUE(Game()->objUndoBG->activeInHierarchy());
+}
+
+TEST_F(PlaySceneTest, TheIdleHandAppearsFromLevelFiveOnly) {
+  Prefs().SetInt(Config::TUT_1, 1);
+  Prefs().SetInt(Config::TUT_3, 1);
+  Prefs().SetInt(Config::TUT_4, 1);
+  for (int level : {2, 4, 5}) {
+    Config::ResetState();
+    OpenAndPlay(level);
+    Seconds(9.0);
+    EXPECT_FALSE(HandShown()) << level;
+    Seconds(2.0);
+    EXPECT_EQ(HandShown(), level >= 5) << level;
+    if (level < 5) continue;
+    // A pick removes it; it comes back ten seconds after the last action.
+    TapTile(FreeTile());
+    EXPECT_FALSE(HandShown());
+    EXPECT_FALSE(Game()->isShowAutoSuggest_Shuffle);
+  }
+}
+
+TEST_F(PlaySceneTest, TheIdleHandPointsAtShuffleWhenNothingCanBeSuggested) {
+  Prefs().SetInt(Config::TUT_1, 1);
+  Config::SetCount_ItemHelp(Help::SUGGEST, 0);
+  OpenAndPlay(5);
+  Seconds(10.5);
+  ASSERT_TRUE(HandShown());
+  auto near = [&](tn::GameObject* button) {
+    tn::Vec2 hand = PlayWidgets::ScreenPoint(Game()->handGuild.get());
+    tn::Vec2 b = PlayWidgets::ScreenPoint(button);
+    return std::abs(hand.x - b.x) < 120 && std::abs(hand.y - b.y) < 200;
+  };
+  EXPECT_TRUE(near(Game()->btnShuffle.get()));
+  // No shuffle either: the hand shows the way to the buy path on suggest.
+  Config::SetCount_ItemHelp(Help::SHUFFLE, 0);
+  Game()->HideTut_HandGuide();
+  Seconds(10.5);
+  ASSERT_TRUE(HandShown());
+  EXPECT_TRUE(near(Game()->btnSuggest.get()));
+}
+
+}  // namespace

@@ -88,27 +88,27 @@ const WallFn kWalls[3] = {SageWall, WhiteWall, BrickWall};
 
 // ---- floors (y −2.2 … −8.1) ------------------------------------------------------------------
 
-void Diamonds(Svg& s, const FloorView& v, double w, double h) {
+void Diamonds(Svg& s, const FloorSpace& v, double w, double h) {
   // Cream and terracotta squares laid on the diagonal: cells of a grid turned by 45 degrees.
   s.Rect(0, 0, w, h, 0, "#f3e9d6");
-  const double t = 72, zMax = v.DepthAt(h) + 2 * t;
+  const double t = 72, zMax = v.depth + 2 * t;
   auto at = [&](double u, double q) { return Pt2{960 + (u - q) * t, (u + q) * t}; };
   std::string dark, light;
   for (int u = -40; u <= 60; ++u)
     for (int q = -60; q <= 40; ++q) {
       Pt2 c = at(u + 0.5, q + 0.5);
       if (c.y < -t || c.y > zMax || c.x < -2400 || c.x > 4400) continue;
-      std::string d = v.Poly({at(u, q), at(u + 1, q), at(u + 1, q + 1), at(u, q + 1)}, w, h);
+      std::string d = v.Poly({at(u, q), at(u + 1, q), at(u + 1, q + 1), at(u, q + 1)});
       ((u + q) % 2 == 0 ? dark : light) += d;
     }
   s.Path(dark, "#d47a5c", "stroke=\"#f3e9d6\" stroke-width=\"2\"");
   s.Path(light, "#f6eddc", "stroke=\"#e2d2b8\" stroke-width=\"2\"");
 }
 
-void Planks(Svg& s, const FloorView& v, double w, double h) {
+void Planks(Svg& s, const FloorSpace& v, double w, double h) {
   // Wide pale oak boards running into the room.
   s.Rect(0, 0, w, h, 0, "#d9b98c");
-  double bw = 90, zMax = v.DepthAt(h) + 400;
+  double bw = 90, zMax = v.depth + 400;
   const char* tones[4] = {"#e6c99c", "#dcbb8a", "#e9cfa6", "#d2b07e"};
   std::string boards[4];
   for (int xi = -24; xi <= 46; ++xi) {
@@ -118,7 +118,7 @@ void Planks(Svg& s, const FloorView& v, double w, double h) {
     while (z < zMax) {
       double len = 380 + Hash(xi, n) * 320;
       int k = static_cast<int>(Hash(xi * 7, n * 3) * 4) % 4;
-      boards[k] += v.Poly({{X + 3, std::max(0.0, z) + 3}, {X + bw - 3, std::max(0.0, z) + 3}, {X + bw - 3, z + len - 3}, {X + 3, z + len - 3}}, w, h);
+      boards[k] += v.Poly({{X + 3, std::max(0.0, z) + 3}, {X + bw - 3, std::max(0.0, z) + 3}, {X + bw - 3, z + len - 3}, {X + 3, z + len - 3}});
       z += len;
       ++n;
     }
@@ -126,17 +126,17 @@ void Planks(Svg& s, const FloorView& v, double w, double h) {
   for (int k = 0; k < 4; ++k) s.Path(boards[k], tones[k]);
 }
 
-void Quarry(Svg& s, const FloorView& v, double w, double h) {
+void Quarry(Svg& s, const FloorSpace& v, double w, double h) {
   // Square terracotta quarry tiles in shaded tones.
   s.Rect(0, 0, w, h, 0, "#a8543c");
-  double t = 130, zMax = v.DepthAt(h) + t;
+  double t = 130, zMax = v.depth + t;
   const char* tones[4] = {"#c8664a", "#d07652", "#bd5d42", "#d88a66"};
   std::string tiles[4];
   for (int zi = 0; zi * t < zMax; ++zi)
     for (int xi = -10; xi <= 24; ++xi) {
       double X = xi * t, Z = zi * t;
       int k = static_cast<int>(Hash(xi, zi) * 4) % 4;
-      tiles[k] += v.Poly({{X + 5, Z + 5}, {X + t - 5, Z + 5}, {X + t - 5, Z + t - 5}, {X + 5, Z + t - 5}}, w, h);
+      tiles[k] += v.Poly({{X + 5, Z + 5}, {X + t - 5, Z + 5}, {X + t - 5, Z + t - 5}, {X + 5, Z + t - 5}});
     }
   for (int k = 0; k < 4; ++k) s.Path(tiles[k], tones[k]);
 }
@@ -167,7 +167,7 @@ bool ShellFront(const std::string& dir) {
   Skirting(s, Row(kFloorY), kW, "#fbf8f0", "#b5ab93");
   Cornice(s, Row(kCeilY) - 14, kW, "#fbf8f0", "#b5ab93");
   Ambient(s, kW, h, Row(kFloorY), Col(-5.1), Row(2.0));
-  return s.Save(dir + kRoot + "shell_front.svg");
+  return room::SavePicture(s, dir + kRoot + "shell_front.svg");
 }
 
 bool Dirty(const std::string& dir) {
@@ -187,13 +187,13 @@ bool Dirty(const std::string& dir) {
   s.Ellipse(0, 0, 60, 20, "#5a5a62", "stroke=\"#2e2e34\" stroke-width=\"4\"");
   s.Rect(56, -8, 90, 16, 8, "#3a3a40");
   s.End();
-  return s.Save(dir + kRoot + "dirty.svg");
+  return room::SavePicture(s, dir + kRoot + "dirty.svg");
 }
 
 bool Clean(const std::string& dir) {
   Svg s(static_cast<int>(kW), static_cast<int>(kH), kW, kH);
   Shine(s, {{Col(-5.1), Row(3.75)}, {Col(6.8), Row(3.7)}});
-  return s.Save(dir + kRoot + "clean.svg");
+  return room::SavePicture(s, dir + kRoot + "clean.svg");
 }
 
 }  // namespace

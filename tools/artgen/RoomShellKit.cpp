@@ -9,30 +9,15 @@ namespace roomshell {
 
 static std::string P(double x, double y) { return N(x) + " " + N(y); }
 
-Pt2 FloorView::Map(double X, double Z) const {
-  if (plan > 0) return {(X - centreX) * plan, Z * plan};
-  // Z runs towards the viewer, so the distance shrinks as Z grows.
-  double s = 1.0 / std::max(0.05, 1.0 - Z / focal);
-  return {centreX + (X - centreX) * s, horizonY + (backY - horizonY) * s};
+Pt2 FloorSpace::Map(double x, double d) const {
+  double y = room::RoomPainter::DepthY(view, d / depth);
+  return {room::RoomPainter::FanX(view, view.vx + (x - xCentre) * xScale, y), y};
 }
 
-double FloorView::DepthAt(double y) const {
-  if (plan > 0) return y / plan;
-  double s = (y - horizonY) / (backY - horizonY);
-  return focal * (1.0 - 1.0 / s);
-}
-
-std::string FloorView::Poly(const std::vector<Pt2>& floorPts, double w, double h) const {
-  double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
-  std::string d;
-  for (size_t i = 0; i < floorPts.size(); ++i) {
-    Pt2 p = Map(floorPts[i].x, floorPts[i].y);
-    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    d += (i == 0 ? "M" : "L") + P(p.x, p.y);
-  }
-  if (maxX < 0 || minX > w || maxY < 0 || minY > h) return "";
-  return d + "Z";
+std::string FloorSpace::Poly(const std::vector<Pt2>& pts) const {
+  std::vector<std::pair<double, double>> corners;
+  for (const Pt2& p : pts) corners.push_back({view.vx + (p.x - xCentre) * xScale, p.y / depth});
+  return room::RoomPainter::FloorPolygon(view, corners);
 }
 
 void Window(Svg& s, const std::string& id, double x, double y, double w, double h,
@@ -198,7 +183,11 @@ std::string Sparkle(double cx, double cy, double r) {
          P(cx - r, cy) + "Q" + P(cx - k * 0.4, cy - k * 0.4) + " " + P(cx, cy - r) + "Z";
 }
 
-FloorView RoomFloor() { return FloorView{960, Row(1.0) - Row(kFloorY), 0, 1660}; }
+FloorSpace RoomFloor() {
+  // Eye height at y 1.0: the depth lines meet 3.2 units above the floor line.
+  const double h = kH - Row(kFloorY);
+  return FloorSpace{room::FloorView{0, kW, 0, h, kW / 2, Row(1.0) - Row(kFloorY)}, 1076};
+}
 
 bool WriteSurfaces(const std::string& root, const WallFn (&walls)[3], const FloorFn (&floors)[3]) {
   const double wallH = Row(kWallBottomY) - Row(kCeilY), floorH = kH - Row(kFloorY);
@@ -207,22 +196,20 @@ bool WriteSurfaces(const std::string& root, const WallFn (&walls)[3], const Floo
     std::string n = std::to_string(k);
     Svg wall(static_cast<int>(kW), static_cast<int>(wallH), kW, wallH);
     walls[k](wall, kW, wallH, 1.0);
-    ok &= wall.Save(root + "wall/" + n + ".svg");
+    ok &= room::SavePicture(wall, root + "wall/" + n + ".svg");
     Svg ws(200, 200, 200, 200);
     walls[k](ws, 200, 200, 0.55);
     ws.Rect(2, 2, 196, 196, 18, "none", "stroke=\"#ffffff\" stroke-width=\"4\" opacity=\"0.6\"");
-    ok &= ws.Save(root + "wall/swatch" + n + ".svg");
+    ok &= room::SavePicture(ws, root + "wall/swatch" + n + ".svg");
     Svg floor(static_cast<int>(kW), static_cast<int>(floorH), kW, floorH);
     floors[k](floor, RoomFloor(), kW, floorH);
-    ok &= floor.Save(root + "floor/" + n + ".svg");
+    ok &= room::SavePicture(floor, root + "floor/" + n + ".svg");
     // The swatch sees the floor from straight above, so that its pattern reads.
     Svg fs(200, 200, 200, 200);
-    FloorView above;
-    above.centreX = 900;
-    above.plan = 0.45;
+    FloorSpace above{room::FloorView{0, 200, 0, 200, 100, -1e6}, 200 / 0.45, 900, 0.45};
     floors[k](fs, above, 200, 200);
     fs.Rect(2, 2, 196, 196, 18, "none", "stroke=\"#ffffff\" stroke-width=\"4\" opacity=\"0.6\"");
-    ok &= fs.Save(root + "floor/swatch" + n + ".svg");
+    ok &= room::SavePicture(fs, root + "floor/swatch" + n + ".svg");
   }
   return ok;
 }
@@ -236,7 +223,7 @@ bool WriteBack(const std::string& file, const std::string& ceiling, const std::s
   s.Rect(0, Row(kCeilY), kW, Row(kFloorY) - Row(kCeilY), 0, wall);
   auto floor = s.Linear("floor", {{0, floorBack}, {1, floorFront}});
   s.Rect(0, Row(kFloorY), kW, kH - Row(kFloorY), 0, floor);
-  return s.Save(file);
+  return room::SavePicture(s, file);
 }
 
 void Dirt(Svg& s) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "RoomRecipe.h"
 #include "Svg.h"
 
 // Pieces of a room's fixed shell that the washroom and the kitchen share: the floor seen
@@ -13,24 +14,18 @@ struct Pt2 {
   double x, y;
 };
 
-// The floor plane seen from eye height. Floor coordinates: X across in pixels as
-// measured along the back edge, Z towards the viewer from the back edge in the same
-// unit. The back edge lies at picture row `backY`, the horizon at `horizonY` (above).
-struct FloorView {
-  double centreX = 960;
-  double horizonY = -320;
-  double backY = 0;
-  double focal = 1660;
-  // Above zero: a plan view from straight above at this scale instead, the floor point
-  // (centreX, 0) at the picture's top left (for swatches).
-  double plan = 0;
+// A floor picture in floor pixels: x across as measured along the back edge, depth from
+// the back edge towards the viewer in the same unit, so square tiles can be laid out in
+// (x, depth) and drawn through the recipe's floor view.
+struct FloorSpace {
+  room::FloorView view;
+  double depth;          // floor pixels from the back edge to the front edge
+  double xCentre = 960;  // the floor x shown at the view's vanishing x
+  double xScale = 1;     // picture pixels per floor pixel along the back edge
   // Picture point of a floor point.
-  Pt2 Map(double X, double Z) const;
-  // Path data of a floor-space polygon mapped to the picture; empty when it lies wholly
-  // outside a picture of width w and height h.
-  std::string Poly(const std::vector<Pt2>& floorPts, double w, double h) const;
-  // Depth Z seen at picture row y.
-  double DepthAt(double y) const;
+  Pt2 Map(double x, double d) const;
+  // A floor polygon as path data in the picture; empty when it lies wholly outside.
+  std::string Poly(const std::vector<Pt2>& pts) const;
 };
 
 // What a window shows and how it is dressed.
@@ -81,11 +76,11 @@ constexpr double Row(double worldY) { return (kTopY - worldY) * 100; }
 // Picture column of a world x.
 constexpr double Col(double worldX) { return (worldX + 9.6) * 100; }
 // The floor as the room camera sees it, in a floor picture whose top is the floor line.
-FloorView RoomFloor();
+FloorSpace RoomFloor();
 
 // Draws a wall look into a w × h box (`scale` sizes its pattern) or a floor look.
 using WallFn = void (*)(Svg&, double w, double h, double scale);
-using FloorFn = void (*)(Svg&, const FloorView&, double w, double h);
+using FloorFn = void (*)(Svg&, const FloorSpace&, double w, double h);
 // Writes wall/<k>, floor/<k> and their swatches under `root` (".../Sprite/room/<room>/").
 bool WriteSurfaces(const std::string& root, const WallFn (&walls)[3], const FloorFn (&floors)[3]);
 

@@ -93,15 +93,15 @@ const WallFn kWalls[3] = {SubwayWall, SlabWall, ScaleWall};
 // ---- floors ------------------------------------------------------------------------------
 // A floor picture spans y −2.2 … −8.1 (590 px).
 
-void Checker(Svg& s, const FloorView& v, double w, double h) {
+void Checker(Svg& s, const FloorSpace& v, double w, double h) {
   s.Rect(0, 0, w, h, 0, "#f4f7f7");
-  double t = 96, zMax = v.DepthAt(h) + t;
+  double t = 96, zMax = v.depth + t;
   std::string dark;
   for (int zi = 0; zi * t < zMax; ++zi)
     for (int xi = -14; xi <= 33; ++xi) {
       if ((xi + zi) % 2 == 0) continue;
       double X = xi * t, Z = zi * t;
-      dark += v.Poly({{X, Z}, {X + t, Z}, {X + t, Z + t}, {X, Z + t}}, w, h);
+      dark += v.Poly({{X, Z}, {X + t, Z}, {X + t, Z + t}, {X, Z + t}});
     }
   s.Path(dark, "#2c4a78");
   // Grout lines and a sheen.
@@ -111,26 +111,26 @@ void Checker(Svg& s, const FloorView& v, double w, double h) {
   }
 }
 
-void Concrete(Svg& s, const FloorView& v, double w, double h) {
+void Concrete(Svg& s, const FloorSpace& v, double w, double h) {
   auto base = s.Linear("conc", {{0, "#c9d6d8"}, {1, "#b4c4c7"}});
   s.Rect(0, 0, w, h, 0, base);
-  double t = 200, zMax = v.DepthAt(h) + t;
+  double t = 200, zMax = v.depth + t;
   int n = 0;
   for (int zi = 0; zi * t < zMax; ++zi)
     for (int xi = -5; xi <= 9; ++xi) {
       double X = xi * t + (zi % 2) * t / 2, Z = zi * t;
-      std::string d = v.Poly({{X + 4, Z + 4}, {X + t - 4, Z + 4}, {X + t - 4, Z + t - 4}, {X + 4, Z + t - 4}}, w, h);
+      std::string d = v.Poly({{X + 4, Z + 4}, {X + t - 4, Z + 4}, {X + t - 4, Z + t - 4}, {X + 4, Z + t - 4}});
       if (d.empty()) continue;
       const char* tones[3] = {"#d3dee0", "#c6d3d6", "#dbe4e5"};
       s.Path(d, tones[(n++ * 7 + zi) % 3], "stroke=\"#a3b4b8\" stroke-width=\"3\"");
     }
 }
 
-void Hexes(Svg& s, const FloorView& v, double w, double h) {
+void Hexes(Svg& s, const FloorSpace& v, double w, double h) {
   // White hexagons with scattered aqua rosettes: the grid splits into seven-hexagon
   // flowers, and some flowers are coloured.
   s.Rect(0, 0, w, h, 0, "#cfe3e2");
-  const double r = 44, dx = r * std::sqrt(3.0), dz = r * 1.5, zMax = v.DepthAt(h) + r * 2;
+  const double r = 44, dx = r * std::sqrt(3.0), dz = r * 1.5, zMax = v.depth + r * 2;
   // Offsets from a flower's centre, indexed by (q + 3 r) mod 7 of the hexagon.
   const int off[7][2] = {{0, 0}, {1, 0}, {-1, 1}, {0, 1}, {0, -1}, {1, -1}, {-1, 0}};
   std::string white, petal, heart;
@@ -142,7 +142,7 @@ void Hexes(Svg& s, const FloorView& v, double w, double h) {
         double a = (30 + 60 * k) * 3.14159265358979 / 180;
         pts.push_back({cx + (r - 3) * std::cos(a), cz + (r - 3) * std::sin(a)});
       }
-      std::string d = v.Poly(pts, w, h);
+      std::string d = v.Poly(pts);
       if (d.empty()) continue;
       int q = col - (row - (row & 1)) / 2, rr = row;
       int m = ((q + 3 * rr) % 7 + 7) % 7;
@@ -189,7 +189,7 @@ bool ShellFront(const std::string& dir) {
   roomshell::Skirting(s, Row(kFloorY), kW, "#ffffff", "#9db7be");
   roomshell::Cornice(s, Row(kCeilY) - 14, kW, "#ffffff", "#a9c2c8");
   roomshell::Ambient(s, kW, h, Row(kFloorY), Col(-6.4), Row(2.0));
-  return s.Save(dir + kRoot + "shell_front.svg");
+  return room::SavePicture(s, dir + kRoot + "shell_front.svg");
 }
 
 bool Dirty(const std::string& dir) {
@@ -203,13 +203,13 @@ bool Dirty(const std::string& dir) {
   s.Rect(-16, -50, 32, 80, 10, "#7fc6c2", "stroke=\"#3f7d7a\" stroke-width=\"3\"");
   s.Rect(-8, -66, 16, 18, 4, "#2c4a78");
   s.End();
-  return s.Save(dir + kRoot + "dirty.svg");
+  return room::SavePicture(s, dir + kRoot + "dirty.svg");
 }
 
 bool Clean(const std::string& dir) {
   Svg s(static_cast<int>(kW), static_cast<int>(kH), kW, kH);
   Shine(s, {{Col(-6.4), Row(3.95)}});
-  return s.Save(dir + kRoot + "clean.svg");
+  return room::SavePicture(s, dir + kRoot + "clean.svg");
 }
 
 }  // namespace

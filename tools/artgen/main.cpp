@@ -7,9 +7,10 @@
 
 #include "BackgroundArt.h"
 #include "DigitArt.h"
+#include "GuestRoomArt.h"
 #include "HandArt.h"
-#include "KitchenArt.h"
 #include "IconArt.h"
+#include "KitchenArt.h"
 #include "SpinArt.h"
 #include "TileArt.h"
 #include "UiArt.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
   ok &= HandArt::Write(dir);
   ok &= BackgroundArt::Write(dir);
   ok &= SpinArt::Write(dir);
+  ok &= GuestRoomArt::Write(dir);
   ok &= WashroomArt::Write(dir);
   ok &= KitchenArt::Write(dir);
   if (!ok) {

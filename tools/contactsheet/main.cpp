@@ -1,6 +1,6 @@
 // Renders every sprite resource under the assets folder into one grid picture, plus two
 // screen mock-ups that show the pieces together, to judge the art as a player sees it.
-// Usage: contactsheet [ASSETS_DIR [SHEET_PNG [MOCKUP_PNG]]]
+// Usage: contactsheet [ASSETS_DIR [SHEET_PNG [MOCKUP_PNG [ROOM_PREFIX]]]]
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "RoomMock.h"
+#include "room/RoomLayoutGuest.h"
+#include "room/RoomLayoutKitchen.h"
+#include "room/RoomLayoutWash.h"
 #include "backend/sdl/SpriteLoader.h"
 
 #ifndef TN_SOURCE_ASSETS
@@ -190,8 +193,10 @@ int main(int argc, char** argv) {
   std::string assets = argc > 1 ? argv[1] : TN_SOURCE_ASSETS;
   std::string sheetPng = argc > 2 ? argv[2] : "docs/contact-sheet.png";
   std::string mockPng = argc > 3 ? argv[3] : "docs/mockup.png";
-  if (argc > 4 || !fs::is_directory(assets)) {
-    std::fprintf(stderr, "usage: contactsheet [ASSETS_DIR [SHEET_PNG [MOCKUP_PNG]]]\n");
+  // The room mock-ups go to <ROOM_PREFIX>guest.png, wash.png and kitchen.png.
+  std::string roomPrefix = argc > 4 ? argv[4] : "docs/room-";
+  if (argc > 5 || !fs::is_directory(assets)) {
+    std::fprintf(stderr, "usage: contactsheet [ASSETS_DIR [SHEET_PNG [MOCKUP_PNG [ROOM_PREFIX]]]]\n");
     return 2;
   }
   setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -204,15 +209,6 @@ int main(int argc, char** argv) {
   {
     tn::SpriteLoader sprites(tn::FolderAssetLookup(assets));
     TTF_Font* font = TTF_OpenFont(kLabelFont, 13);
-    // TN_ROOM_MOCKS=DIR writes the room mock-ups there and nothing else.
-    if (const char* rooms = std::getenv("TN_ROOM_MOCKS"); rooms && *rooms) {
-      failures = RoomMocks(sprites, rooms);
-      std::printf("contactsheet: room mock-ups in %s, %d failures\n", rooms, failures);
-      IMG_Quit();
-      TTF_Quit();
-      SDL_Quit();
-      return failures == 0 ? 0 : 1;
-    }
     std::vector<std::string> res = Resources(assets);
     // TN_SHEET_ONLY=word keeps the resources whose path holds the word, drawn large.
     const char* only = std::getenv("TN_SHEET_ONLY");
@@ -229,6 +225,9 @@ int main(int argc, char** argv) {
     LoadingMock(sprites, mock, 1120);
     if (IMG_SavePNG(mock, mockPng.c_str()) != 0) ++failures;
     SDL_FreeSurface(mock);
+    failures += RoomMock::Write(sprites, tn::kGuestRoomPieces, roomPrefix + "guest.png", true);
+    failures += RoomMock::Write(sprites, tn::kWashroomPieces, roomPrefix + "wash.png", false);
+    failures += RoomMock::Write(sprites, tn::kKitchenPieces, roomPrefix + "kitchen.png", false);
     if (font) TTF_CloseFont(font);
     std::printf("contactsheet: %zu resources, %d failures\n", res.size(), failures);
   }

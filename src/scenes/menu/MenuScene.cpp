@@ -26,62 +26,31 @@
 #include "platform/ui/RecyclingGrid.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "scenes/popups/ChestPopupBuilder.h"
-#include "scenes/popups/CommonPopupsBuilder.h"
-#include "scenes/PopupKit.h"
-#include "scenes/popups/ShopPopupBuilder.h"
-#include "scenes/popups/SpinPopupBuilder.h"
-#include "scenes/shell/ShellWidgets.h"
+#include "scenes/common/ChestPopupBuilder.h"
+#include "scenes/common/CoinGroupBuilder.h"
+#include "scenes/common/CommonPopupsBuilder.h"
+#include "scenes/common/ShopPopupBuilder.h"
+#include "scenes/common/SpinPopupBuilder.h"
+#include "scenes/kit/Kit.h"
 #include "shell/ConfigItemShopData.h"
 #include "shell/KwUIButton.h"
 #include "shell/KwUIView.h"
 #include "shell/ShellAudio.h"
 #include "shell/UIAnimationPresets.h"
-#include "tile/PlayWidgets.h"
 
 namespace {
 
-using namespace PopupKit;
+using namespace Kit;
 using tn::Color;
 using tn::GameObject;
 using tn::Vec2;
 
-constexpr Color kCream{1, 0.97f, 0.9f, 1};
-constexpr Color kShadow{0.42f, 0.23f, 0.12f, 0.35f};
-
-// Anchors a UI object to a corner or edge of its parent.
-void AnchorTo(GameObject* o, Vec2 anchor) {
-  tn::RectLayout& r = o->transform().rect();
-  r.anchorMin = r.anchorMax = anchor;
-}
-
-// A round button at a side of the screen with its caption below it.
-GameObject* SideButton(const std::string& name, GameObject* parent, Vec2 pos, const std::string& icon,
-                       const std::string& caption) {
-  GameObject* b = RoundButton(name, parent, pos, 200, "Sprite/ui/btn_round", icon);
-  tn::Image* pill = Picture(b, "CaptionBg", "Sprite/ui/toast", {0, -120}, {220, 64}, {1, 1, 1, 0.85f});
-  pill->preserveAspect = false;
-  Label(pill->gameObject(), "Caption", caption, {0, 2}, {200, 52}, 40, kWhite);
-  return b;
-}
-
-// The balance: a dark pill with the coin, the number and the add-coins button.
-Menu_CoinGroup* BuildCoinGroup(GameObject* parent) {
-  GameObject* pill = Node("Menu_CoinGroup", parent, {-210, -110}, {300, 100});
-  AnchorTo(pill, {1, 1});
-  tn::Image* bg = Picture(pill, "Bg", "Sprite/ui/toast", {0, 0}, {300, 100}, {1, 1, 1, 0.9f});
-  bg->preserveAspect = false;
-  Picture(pill, "Coin", "Sprite/ui/coin", {-145, 0}, {120, 120});
-  auto* coins = pill->AddComponent<Menu_CoinGroup>();
-  coins->txtCoin = Label(pill, "txtCoin", "0", {0, 2}, {150, 70}, 56, kWhite);
-  GameObject* plus = Node("btnAddCoin", pill, {130, 0}, {84, 84});
-  plus->AddComponent<tn::Image>()->sprite = "Sprite/ui/plus";
-  MakeKitButton(plus);
-  coins->btnAddCoin = plus;
-  coins->openShop = [] {
+// The balance at the top right; it pops in with the menu.
+Menu_CoinGroup* BuildMenuCoins(GameObject* parent) {
+  Menu_CoinGroup* coins = BuildCoinGroup(parent, {-210, -110}, kMenuCoins, [] {
     if (MenuManager::instance) MenuManager::instance->OpenShopCoin();
-  };
-  AddView(pill, UIAnimationPresets::PopupShow());
+  });
+  AddView(coins->gameObject(), UIAnimationPresets::PopupShow());
   return coins;
 }
 
@@ -117,7 +86,7 @@ GameObject* MakeLevelCell(GameObject* content) {
   face->sprite = "Sprite/tile/bg";
   auto* button = view->AddComponent<tn::Button>();
   button->transition = tn::Transition::ColorTint;
-  MakeKitButton(view);
+  MakeButton(view);
   auto* item = view->AddComponent<ItemLevel>();
   item->btnLevel = view;
   item->spriteStar_On = "Sprite/ui/star_on";
@@ -136,25 +105,19 @@ LevelPopup* BuildLevelPopup(GameObject* canvas) {
   GameObject* panel = Panel("popup", root, {0, -20}, {980, 1560}, "Levels", true);
 
   // The star count under the title.
-  tn::Image* pill = Picture(panel, "StarCount", "Sprite/ui/toast", {0, 610}, {320, 84}, {1, 1, 1, 0.9f});
-  pill->preserveAspect = false;
+  tn::Image* pill = Plate(panel, "StarCount", kPillSprite, {0, 610}, {320, 84}, kPill);
   Picture(pill->gameObject(), "Star", "Sprite/ui/star_on", {-120, 2}, {86, 86});
   popup->txtCounStar = Label(pill->gameObject(), "txtCounStar", "0/3000", {30, 2}, {220, 64}, 48, kWhite);
 
-  GameObject* list = Node("LevelList", panel, {0, -90}, {900, 1260});
-  list->AddComponent<tn::Image>()->color = Color::Clear();  // drags between cells scroll too
-  list->AddComponent<tn::RectMask>();
-  GameObject* content = Node("Content", list, {0, 0}, {0, 0});
-  auto* scroll = list->AddComponent<tn::ScrollRect>();
-  scroll->content = content;
-  auto* grid = list->AddComponent<tn::RecyclingGrid>();
+  const List list = MakeList("LevelList", panel, {0, -90}, {900, 1260}, true);
+  auto* grid = list.view->AddComponent<tn::RecyclingGrid>();
   grid->columns = 4;
   grid->cellSize = {190, 210};
   grid->spacing = {26, 26};
   grid->makeCell = MakeLevelCell;
-  list->AddComponent<BasicGridAdapter>();
+  list.view->AddComponent<BasicGridAdapter>();
 
-  popup->btnClose = RoundButton("btnClose", panel, {430, 720}, 120, "Sprite/ui/close", "");
+  popup->btnClose = RoundButton("btnClose", panel, {430, 720}, 120, kCloseFace, "");
   popup->popup = panel;
   popup->lockGroup = Blocker(root);
   root->SetActive(false);
@@ -162,34 +125,34 @@ LevelPopup* BuildLevelPopup(GameObject* canvas) {
 }
 
 void BuildMenu(tn::Scene& scene) {
-  tn::Engine::Get().device().SetOrientation(tn::Orientation::Portrait);
+  Orient(tn::Orientation::Portrait);
   // Process-wide objects, when the game was started on this scene directly.
   ShellAudio::CreateAudioObjects();
   AdsObjects::CreateAdsObjects();
 
-  GameObject* canvas = Canvas(scene, "Canvas", 0);
-  ShellWidgets::Stretched(canvas, "Background", "Sprite/bg/menu");
+  GameObject* canvas = Canvas(scene, "Canvas", tn::Orientation::Portrait);
+  Backdrop(canvas, "Background", "Sprite/bg/menu");
   GameObject* screen = FullScreen("Menu", canvas);
   auto* menu = screen->AddComponent<MenuManager>();
 
   // Top: settings on the left, the balance on the right.
   GameObject* top = FullScreen("Top", screen);
-  menu->btnSetting = RoundButton("btnSetting", top, {0, 0}, 140, "Sprite/ui/btn_round", "Sprite/ui/settings");
-  AnchorTo(menu->btnSetting.get(), {0, 1});
-  menu->btnSetting->transform().rect().anchoredPosition = {110, -110};
-  menu->coinGroup = BuildCoinGroup(top);
+  menu->btnSetting = RoundButton("btnSetting", top, {kTopLeft, {110, -110}}, 140, kRoundFace, "Sprite/ui/settings");
+  menu->coinGroup = BuildMenuCoins(top);
 
   // The logo first, so the buttons beside it stay on top of its tap target.
   menu->logo = BuildLogo(screen);
   menu->btnParty = menu->logo->gameObject();
-  MakeKitButton(menu->btnParty.get());
+  MakeButton(menu->btnParty.get());
   // A secret counter: its taps give nothing away.
   menu->btnParty->GetComponent<KwUIButton>()->OnPointerClick_KwUIButtonBehavior.uiAnimationData =
       UIAnimationPresets::None();
   menu->logo->raycastTarget = true;
 
   // Sides: the shop and the spin wheel on the left, the star chest on the right.
-  menu->btnShop = SideButton("btnShop", screen, {-400, 620}, "Sprite/ui/suggest", "Shop");
+  menu->btnShop = RoundButton("btnShop", screen, {-400, 620}, kRoundButton, kRoundFace, "Sprite/ui/suggest");
+  tn::Image* caption = Plate(menu->btnShop.get(), "CaptionBg", kPillSprite, {0, -120}, {220, 64}, kCaptionPill);
+  Label(caption->gameObject(), "Caption", "Shop", {0, 2}, {200, 52}, 40, kWhite);
   SpinButtonManager* spin = BuildSpinButton(screen, {-400, 360});
   // The menu's own listener on the button opens the wheel.
   spin->openSpinPopup = [] {};
@@ -203,19 +166,16 @@ void BuildMenu(tn::Scene& scene) {
   if (auto* t = chest->txtChest ? chest->txtChest->GetComponent<tn::Text>() : nullptr) t->color = kWhite;
 
   // Middle and bottom: the level, play and the level select.
-  tn::Image* levelPill = Picture(screen, "LevelBg", "Sprite/ui/toast", {0, -150}, {460, 110}, {1, 1, 1, 0.9f});
-  levelPill->preserveAspect = false;
+  tn::Image* levelPill = Plate(screen, "LevelBg", kPillSprite, {0, -150}, {460, 110}, kPill);
   menu->txtLevel = Label(levelPill->gameObject(), "txtLevel", "Level: 1", {0, 2}, {420, 84}, 68, kCream);
   menu->btnPlay = PillButton("btnPlay", screen, {0, -420}, "btn_green", "Sprite/ui/play", "Play");
   menu->btnPlay->transform().SetLocalScale(1.35f);
   menu->btnLevel = PillButton("btnLevel", screen, {0, -680}, "btn_blue", "Sprite/ui/star_on", "Levels");
 
   // Shown while the menu leaves, over everything of the screen.
-  GameObject* blocker = FullScreen("lockGroup", canvas);
-  blocker->AddComponent<tn::Image>()->color = Color::Clear();
-  menu->lockGroup = blocker;
+  menu->lockGroup = TapBlocker("lockGroup", canvas);
 
-  GameObject* popups = Canvas(scene, "PopupCanvas", 10);
+  GameObject* popups = Canvas(scene, "PopupCanvas", tn::Orientation::Portrait, 10);
   menu->levelPopup = BuildLevelPopup(popups);
   SettingPopup* setting = PopupCommon::BuildSettingPopup(popups);
   setting->openRatePopup = [] {

@@ -17,18 +17,19 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "scenes/popups/ChestPopupBuilder.h"
-#include "scenes/popups/CommonPopupsBuilder.h"
-#include "scenes/PopupKit.h"
-#include "scenes/popups/ShopPopupBuilder.h"
-#include "scenes/popups/SpinPopupBuilder.h"
+#include "scenes/common/ChestPopupBuilder.h"
+#include "scenes/common/CoinGroupBuilder.h"
+#include "scenes/common/CommonPopupsBuilder.h"
+#include "scenes/common/ShopPopupBuilder.h"
+#include "scenes/common/SpinPopupBuilder.h"
+#include "scenes/kit/Kit.h"
 #include "shell/Config.h"
 #include "shell/KwUIView.h"
 #include "tile/GamePlayManager.h"
 
 namespace {
 
-using namespace PopupKit;
+using namespace Kit;
 using tn::GameObject;
 using tn::Vec2;
 
@@ -37,24 +38,6 @@ constexpr float kStarSize[3] = {190, 240, 190};
 
 void OpenShop() {
   if (GamePlayManager::instance) GamePlayManager::instance->OpenShopPopup();
-}
-
-// The balance on the game screen: a dark pill with the coin, the number and a plus.
-Menu_CoinGroup* BuildBalance(GameObject* hudTop) {
-  GameObject* pill = Node("Menu_CoinGroup", hudTop, {-130, -200}, {220, 80});
-  tn::RectLayout& r = pill->transform().rect();
-  r.anchorMin = r.anchorMax = {1, 1};
-  tn::Image* bg = Picture(pill, "Bg", "Sprite/ui/toast", {0, 0}, {220, 80}, {1, 1, 1, 0.9f});
-  bg->preserveAspect = false;
-  Picture(pill, "Coin", "Sprite/ui/coin", {-110, 0}, {96, 96});
-  auto* coins = pill->AddComponent<Menu_CoinGroup>();
-  coins->txtCoin = Label(pill, "txtCoin", "0", {-2, 2}, {110, 60}, 48, kWhite);
-  GameObject* plus = Node("btnAddCoin", pill, {92, 0}, {64, 64});
-  plus->AddComponent<tn::Image>()->sprite = "Sprite/ui/plus";
-  MakeKitButton(plus);
-  coins->btnAddCoin = plus;
-  coins->openShop = OpenShop;
-  return coins;
 }
 
 WinPopup2* BuildWinPopup(GameObject* canvas) {
@@ -83,16 +66,8 @@ WinPopup2* BuildWinPopup(GameObject* canvas) {
   winCoins->openShop = OpenShop;
 
   // The decorative slider over the x-reward offer.
-  GameObject* track = Node("sliderReward", panel, {0, -70}, {560, 44});
-  tn::Image* trackBg = Picture(track, "Track", "Sprite/ui/bar_bg", {0, 0}, {560, 44});
-  trackBg->preserveAspect = false;
-  // Fill and handle stretch with the value along the track: their sizes are insets.
-  tn::Image* fill = Picture(track, "Fill", "Sprite/ui/bar_fill", {0, 0}, {-12, -16});
-  fill->preserveAspect = false;
-  GameObject* handle = Picture(track, "Handle", "Sprite/ui/loading_marker", {0, 0}, {96, 52})->gameObject();
-  auto* slider = track->AddComponent<tn::Slider>();
-  slider->fillRect = fill->gameObject();
-  slider->handleRect = handle;
+  tn::Slider* slider =
+      Slider("sliderReward", panel, {0, -70}, {560, 44}, {-12, -16}, "Sprite/ui/loading_marker", {96, 52});
   slider->interactable = false;
   win->sliderReward = slider;
 
@@ -107,7 +82,7 @@ WinPopup2* BuildWinPopup(GameObject* canvas) {
   win->btnClaim = PillButton("btnClaim", panel, {0, -200}, "btn_green", "Sprite/ui/coin", "+0");
   win->txtClaimCoin = win->btnClaim->Find("Label")->GetComponent<tn::Text>();
   GameObject* action = Node("popupAction", root, {0, -640}, {860, 200});
-  win->popupAction = AddView(action, PopupKit::StarPop());
+  win->popupAction = AddView(action, StarPop());
 
   win->btnHome = PillButton("btnHome", root, {0, -640}, "btn_blue", "Sprite/ui/home", "Home");
   win->popupReward = panel->GetComponent<KwUIView>();
@@ -149,15 +124,17 @@ PausePopup2* BuildPausePopup(GameObject* canvas) {
   pause->soundOff = "Sprite/ui/sound_off";
   pause->musicOn = "Sprite/ui/music_on";
   pause->musicOff = "Sprite/ui/music_off";
-  pause->btnSound = RoundButton("btnSound", panel, {-230, 250}, 180, "Sprite/ui/btn_round", pause->soundOn);
-  pause->btnMusic = RoundButton("btnMusic", panel, {0, 250}, 180, "Sprite/ui/btn_round", pause->musicOn);
-  pause->btnRate = RoundButton("btnRate", panel, {230, 250}, 180, "Sprite/ui/btn_round", "Sprite/ui/heart");
-  pause->iconSound = pause->btnSound->Find("Icon")->GetComponent<tn::Image>();
-  pause->iconMusic = pause->btnMusic->Find("Icon")->GetComponent<tn::Image>();
+  const Toggle sound = MakeToggle("btnSound", panel, {-230, 250}, 180, pause->soundOn);
+  const Toggle music = MakeToggle("btnMusic", panel, {0, 250}, 180, pause->musicOn);
+  pause->btnSound = sound.button;
+  pause->btnMusic = music.button;
+  pause->btnRate = RoundButton("btnRate", panel, {230, 250}, 180, kRoundFace, "Sprite/ui/heart");
+  pause->iconSound = sound.icon;
+  pause->iconMusic = music.icon;
   pause->btnContinue = PillButton("btnContinue", panel, {0, 30}, "btn_green", "Sprite/ui/play", "Continue");
   pause->btnRestart = PillButton("btnRestart", panel, {0, -150}, "btn_red", "Sprite/ui/restart", "Restart");
   pause->btnHome = PillButton("btnHome", panel, {0, -330}, "btn_blue", "Sprite/ui/home", "Home");
-  pause->btnClose = RoundButton("btnClose", panel, {370, 500}, 110, "Sprite/ui/close", "");
+  pause->btnClose = RoundButton("btnClose", panel, {370, 500}, kCloseButton, kCloseFace, "");
   pause->popup = panel->GetComponent<KwUIView>();
   pause->lockGroup = Blocker(root);
   root->SetActive(false);
@@ -167,8 +144,8 @@ PausePopup2* BuildPausePopup(GameObject* canvas) {
 }  // namespace
 
 void AddPlayPopups(tn::Scene& scene, GamePlayManager& controller, tn::GameObject* hudTop) {
-  Menu_CoinGroup* balance = BuildBalance(hudTop);
-  GameObject* canvas = Canvas(scene, "PopupCanvas", 10);
+  Menu_CoinGroup* balance = BuildCoinGroup(hudTop, {-130, -200}, kHudCoins, OpenShop);
+  GameObject* canvas = Canvas(scene, "PopupCanvas", tn::Orientation::Portrait, 10);
   WinPopup2* win = BuildWinPopup(canvas);
   LosePopup2* lose = BuildLosePopup(canvas);
   PausePopup2* pause = BuildPausePopup(canvas);

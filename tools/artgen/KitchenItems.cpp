@@ -15,7 +15,7 @@ using namespace roomitem;
 // brass (Classic) to copper (Cozy); Modern takes steel and charcoal from extra bands.
 const room::RoomBands kBands = {
     {105, 8, 0.18, 0.30, 0.55, 0.68},  // primary: sage
-    {14, 4, 0.50, 0.62, 0.50, 0.60},   // secondary: terracotta
+    {15, 4, 0.42, 0.55, 0.52, 0.62},   // secondary: terracotta
     {45, 4, 0.75, 0.85, 0.68, 0.78},   // accent: butter
     {30, 4, 0.40, 0.52, 0.50, 0.64},   // wood
     {36, 12, 0.20, 0.70, 0.52, 0.72},  // metal: brass to copper

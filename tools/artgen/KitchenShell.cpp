@@ -101,7 +101,7 @@ void Diamonds(Svg& s, const FloorSpace& v, double w, double h) {
       std::string d = v.Poly({at(u, q), at(u + 1, q), at(u + 1, q + 1), at(u, q + 1)});
       ((u + q) % 2 == 0 ? dark : light) += d;
     }
-  s.Path(dark, "#d47a5c", "stroke=\"#f3e9d6\" stroke-width=\"2\"");
+  s.Path(dark, "#dc947a", "stroke=\"#f3e9d6\" stroke-width=\"2\"");
   s.Path(light, "#f6eddc", "stroke=\"#e2d2b8\" stroke-width=\"2\"");
 }
 

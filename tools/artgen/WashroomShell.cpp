@@ -103,7 +103,7 @@ void Checker(Svg& s, const FloorSpace& v, double w, double h) {
       double X = xi * t, Z = zi * t;
       dark += v.Poly({{X, Z}, {X + t, Z}, {X + t, Z + t}, {X, Z + t}});
     }
-  s.Path(dark, "#2c4a78");
+  s.Path(dark, "#3f5f8e");
   // Grout lines and a sheen.
   for (int xi = -14; xi <= 34; ++xi) {
     Pt2 a = v.Map(xi * t, 0), b = v.Map(xi * t, zMax);

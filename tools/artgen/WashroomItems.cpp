@@ -124,17 +124,24 @@ void Basin(RoomPainter& p, const Style& st, double W, double H) {
 void Glass(RoomPainter& p, const std::string& d, double x, double y, double w, double h) {
   auto g = p.svg().Linear("glass", {{0, "#e9f6f8"}, {0.55, "#bfe0e6"}, {1, "#a6cfd8"}}, 0, 0, 40, 100);
   p.svg().Path(d, g);
-  p.Highlight("M" + P(x + w * 0.18, y + h) + "L" + P(x + w * 0.62, y) + "L" + P(x + w * 0.8, y) + "L" + P(x + w * 0.36, y + h) + "Z", 0.28);
-  p.Highlight("M" + P(x + w * 0.46, y + h) + "L" + P(x + w * 0.88, y) + "L" + P(x + w * 0.94, y) + "L" + P(x + w * 0.52, y + h) + "Z", 0.2);
+  // Reflections kept to the middle, so they stay inside round and arched glass.
+  auto streak = [&](double a, double b) {
+    p.Highlight("M" + P(x + w * a, y + h * 0.85) + "L" + P(x + w * (a + 0.3), y + h * 0.15) + "L" + P(x + w * (b + 0.3), y + h * 0.15) +
+                    "L" + P(x + w * b, y + h * 0.85) + "Z",
+                0.26);
+  };
+  streak(0.22, 0.34);
+  streak(0.4, 0.45);
 }
 
 void Mirror(RoomPainter& p, const Style& st, double W, double H) {
   const Look l = LookOf(st);
   const int k = st.index;
   if (k == 0) {  // oval in a painted frame with a brass bow
-    p.Solid(Ell(W / 2, H / 2 + 8, 90, 118), l.main, 5);
-    p.Line(Ell(W / 2, H / 2 + 8, 78, 106).c_str(), l.second, 4);
-    Glass(p, Ell(W / 2, H / 2 + 8, 72, 100), W / 2 - 72, H / 2 - 92, 144, 200);
+    Glass(p, Ell(W / 2, H / 2 + 8, 76, 104), W / 2 - 76, H / 2 - 96, 152, 208);
+    p.svg().Path(Ell(W / 2, H / 2 + 8, 90, 118) + Ell(W / 2, H / 2 + 8, 74, 102), p.Body(l.main),
+                 "fill-rule=\"evenodd\" stroke=\"" + room::OutlineOf(l.main) + "\" stroke-width=\"5\"");
+    p.Line(Ell(W / 2, H / 2 + 8, 80, 108), l.second, 4);
     p.Highlight(Ell(W / 2 - 40, H / 2 - 70, 18, 8), 0.5);
     p.Solid("M" + P(W / 2, 18) + "Q" + P(W / 2 - 34, 0) + " " + P(W / 2 - 30, 22) + "Q" + P(W / 2 - 26, 34) + " " + P(W / 2, 22) +
                "Q" + P(W / 2 + 26, 34) + " " + P(W / 2 + 30, 22) + "Q" + P(W / 2 + 34, 0) + " " + P(W / 2, 18) + "Z",
@@ -423,9 +430,10 @@ void WallItem4(RoomPainter& p, const Style& st, double W, double H) {
 // ---- tub -----------------------------------------------------------------------------------------
 
 void ClawFoot(RoomPainter& p, double x, double y, const std::string& metal, double dir) {
-  p.Solid("M" + P(x - 14, y) + "L" + P(x + 14, y) + "Q" + P(x + 10 * dir + 4, y + 18) + " " + P(x + 18 * dir, y + 26) + "L" +
-             P(x - 14 * dir, y + 26) + "Q" + P(x - 12 * dir, y + 14) + " " + P(x - 14, y) + "Z",
-         metal, 3);
+  p.Solid("M" + P(x - 16, y) + "L" + P(x + 16, y) + "Q" + P(x + 14 * dir + 4, y + 26) + " " + P(x + 26 * dir, y + 38) + "L" +
+              P(x - 18 * dir, y + 38) + "Q" + P(x - 14 * dir, y + 20) + " " + P(x - 16, y) + "Z",
+          metal, 3);
+  p.Highlight(Ell(x - 4, y + 12, 4, 8), 0.5);
 }
 
 void Tub(RoomPainter& p, const Style& st, double W, double H) {
@@ -433,8 +441,8 @@ void Tub(RoomPainter& p, const Style& st, double W, double H) {
   const int k = st.index;
   if (k == 0) {  // clawfoot with a roll top and a telephone mixer
     p.ContactShadow(W / 2, H - 8, 220, 12);
-    ClawFoot(p, 100, H - 40, l.metal, -1);
-    ClawFoot(p, W - 100, H - 40, l.metal, 1);
+    ClawFoot(p, 100, H - 46, l.metal, -1);
+    ClawFoot(p, W - 100, H - 46, l.metal, 1);
     p.Solid("M" + P(22, 78) + "L" + P(W - 22, 78) + "Q" + P(W - 30, H - 40) + " " + P(W - 110, H - 34) + "L" + P(110, H - 34) + "Q" +
                P(30, H - 40) + " " + P(22, 78) + "Z",
            l.second, 5);

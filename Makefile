@@ -1,8 +1,12 @@
 # tilenest: `make play` to play, `make test` to run every test.
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# How long `make fuzz` runs each fuzz target, in seconds.
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps build play test test-tsan bench clean
+PREFIX ?= /usr/local
+
+.PHONY: deps build play test test-tsan test-fuzz fuzz bench install package clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -21,6 +25,7 @@ test: deps
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-tsan
+	$(MAKE) test-fuzz
 
 # The ads' thread hand-off (network threads to the main thread) under ThreadSanitizer.
 test-tsan: deps
@@ -28,8 +33,28 @@ test-tsan: deps
 	cmake --build build-tsan -j $(JOBS) --target tests_ads
 	cd build-tsan && ctest --output-on-failure -j $(JOBS) -R '^Ads'
 
+# Installs the game under PREFIX (DESTDIR is honoured, as for any install).
+install: build
+	cmake --install build --prefix $(PREFIX)
+
+# A Debian package (build-deb/tilenest_<version>_<arch>.deb): a release build whose
+# program goes to /usr/games, as Debian keeps games; it finds /usr/share/tilenest.
+package: deps
+	cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_BINDIR=games $(CMAKE_FLAGS)
+	cmake --build build-deb -j $(JOBS) --target tilenest tn_docs
+	cd build-deb && cpack -G DEB
+
+# Each fuzz target for a few seconds, when clang with libFuzzer is installed.
+test-fuzz:
+	@JOBS=$(JOBS) bash tools/fuzz.sh 5 --skip-without-clang
+
+# Each fuzz target for FUZZ_SECONDS (clang is installed when missing).
+fuzz: deps
+	@command -v clang++ >/dev/null || TN_WITH_CLANG=1 bash tools/install-deps.sh
+	@JOBS=$(JOBS) bash tools/fuzz.sh $(FUZZ_SECONDS)
+
 bench: build
 	./build/tilenest_bench
 
 clean:
-	rm -rf build build-asan build-tsan
+	rm -rf build build-asan build-tsan build-fuzz build-deb

@@ -5,13 +5,13 @@
 
 #include "backend/headless/HeadlessBackend.h"
 #include "platform/Engine.h"
+#include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/Random.h"
 #include "scenes/play/Autoplay.h"
 #include "scenes/play/PlayScene.h"
-#include "shell/SettingKwUIButton.h"
 #include "shell/Config.h"
+#include "shell/SettingKwUIButton.h"
 #include "tile/LevelParser.h"
 
 namespace {

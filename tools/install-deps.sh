@@ -6,7 +6,10 @@ pkgs=(build-essential cmake ninja-build pkg-config
       libgtest-dev libgmock-dev libbenchmark-dev
       libsqlite3-dev nlohmann-json3-dev libpng-dev zlib1g-dev
       libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-      fonts-noto-color-emoji fonts-comfortaa libbox2d-dev)
+      fonts-noto-color-emoji fonts-comfortaa libbox2d-dev
+      desktop-file-utils appstream)
+# The fuzz build (make fuzz) also needs clang with libFuzzer.
+[ "${TN_WITH_CLANG:-}" = 1 ] && pkgs+=(clang)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

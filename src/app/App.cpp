@@ -11,12 +11,13 @@
 #include "app/ScriptRunner.h"
 #include "app/SnapshotWriter.h"
 #include "backend/sdl/SdlBackend.h"
+#include "platform/AssetRoot.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/prefs/DataDir.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
-#include "scenes/play/Autoplay.h"
 #include "scenes/GameScenes.h"
+#include "scenes/play/Autoplay.h"
 #include "shell/Config.h"
 
 namespace {
@@ -39,8 +40,17 @@ int Play(const AppOptions& o) {
       return 2;
     }
   }
+  tn::AssetRootSearch assets = tn::FindAssetRoot();
+  if (!assets.found) {
+    std::string places;
+    for (const std::string& t : assets.tried) places += "\n  " + t;
+    std::fprintf(stderr, "tilenest: cannot find the game's assets folder; looked in:%s\n", places.c_str());
+    return 1;
+  }
+  const std::string dataDir = o.dataDir.empty() ? tn::DefaultDataDir() : o.dataDir;
   tn::SdlBackend::Options bo;
   bo.headless = o.headless;
+  bo.windowStateFile = dataDir + "/window.ini";
   tn::SdlBackend backend(bo);
   if (!backend.ok()) {
     std::fprintf(stderr, "tilenest: %s\n", backend.error().c_str());
@@ -49,7 +59,7 @@ int Play(const AppOptions& o) {
   // Headless runs repeat exactly: the ad network's clock follows the frames.
   if (o.headless) AdsSettings::Current().frameLockedClock = true;
   tn::Engine engine(backend);
-  engine.SetPrefs(tn::SqlitePreferenceStore::Open(o.dataDir.empty() ? tn::DefaultDataDir() : o.dataDir));
+  engine.SetPrefs(tn::SqlitePreferenceStore::Open(dataDir));
   if (o.seed) engine.random().Seed(*o.seed);
   // Whatever scene comes first, the game works on the stored progress.
   Config::LoadProgress();
@@ -76,6 +86,8 @@ int Play(const AppOptions& o) {
   if (!o.dump.empty()) ok = WriteSnapshot(engine, o.dump) && ok;
   if (!o.screenshot.empty()) ok = backend.SaveScreenshot(engine.drawList(), o.screenshot) && ok;
   if (status == ScriptRunner::kNoObject) return 2;
+  // A change the store could not save was told on stderr when it happened.
+  if (engine.prefs().WritesLost()) ok = false;
   return ok ? 0 : 1;
 }
 

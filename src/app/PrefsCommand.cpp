@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/prefs/DataDir.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PrefText.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
@@ -82,9 +83,18 @@ int RunPrefsCommand(const std::vector<std::string>& args) {
   if (dir.empty()) dir = tn::DefaultDataDir();
   std::unique_ptr<PreferenceStore> store = tn::SqlitePreferenceStore::Open(dir);
   // A store that could not be opened falls back to memory: editing that would be a
-  // change reported as done and then lost.
-  if (!dynamic_cast<tn::SqlitePreferenceStore*>(store.get())) {
+  // change reported as done and then lost. A read-only copy can still be looked at.
+  bool writable = dynamic_cast<tn::SqlitePreferenceStore*>(store.get()) != nullptr;
+  auto* memory = dynamic_cast<tn::MemoryPreferenceStore*>(store.get());
+  bool readable = writable || (memory && !memory->copyOf().empty());
+  if (!readable) {
     std::fprintf(stderr, "tilenest prefs: cannot open the preference store in %s\n", dir.c_str());
+    return 1;
+  }
+  bool changes = action == "set" || action == "delete" || action == "reset";
+  if (changes && !writable) {
+    std::fprintf(stderr, "tilenest prefs: the preference store in %s cannot be written; nothing changed\n",
+                 dir.c_str());
     return 1;
   }
   if (action == "list") {
@@ -100,11 +110,15 @@ int RunPrefsCommand(const std::vector<std::string>& args) {
     std::printf("%s\n", e->value.c_str());
     return 0;
   }
-  if (action == "set") return Set(*store, rest[0], rest[1], rest[2]);
+  if (action == "set") {
+    int status = Set(*store, rest[0], rest[1], rest[2]);
+    return status == 0 && store->WritesLost() ? 1 : status;
+  }
   if (action == "delete") {
     store->DeleteKey(rest[0]);
-    return 0;
+  } else {
+    store->DeleteAll();
   }
-  store->DeleteAll();
-  return 0;
+  // The store has said on stderr why the change is lost.
+  return store->WritesLost() ? 1 : 0;
 }

@@ -17,10 +17,15 @@ class AudioOutput {
   virtual void Stop(int voice) {}
   virtual void SetVolume(int voice, float volume) {}
   virtual bool IsPlaying(int voice) const { return false; }
+  // Holds every voice where it is (paused) or lets them go on; the engine calls it
+  // while the program is away from the player.
+  virtual void SetAllPaused(bool paused) { allPaused_ = paused; }
+  bool allPaused() const { return allPaused_; }
   int playedCount() const { return played_; }
   const std::string& lastClip() const { return last_; }
 
  private:
+  bool allPaused_ = false;
   int played_ = 0;
   int nextVoice_ = 0;
   std::string last_;

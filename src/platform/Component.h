@@ -39,6 +39,8 @@ class Component {
   virtual void Update() {}
   virtual void LateUpdate() {}
   virtual void OnDestroy() {}
+  // The program lost the player (paused = true: minimised, out of focus) or has them back.
+  virtual void OnApplicationPause(bool paused) {}
   // Immediate-mode drawing pass of the frame (full-screen textures and the like).
   virtual void OnGUI() {}
 

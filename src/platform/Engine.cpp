@@ -79,6 +79,19 @@ void Engine::RunStartAndUpdate() {
   }
 }
 
+void Engine::SetApplicationPaused(bool paused) {
+  if (paused == applicationPaused_) return;
+  applicationPaused_ = paused;
+  // Nothing is heard while the player is away; voices go on where they were.
+  audio().SetAllPaused(paused);
+  // Components created by a handler hear about the next change, not this one.
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+  }
+}
+
 void Engine::RunLateUpdate() {
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
@@ -98,6 +111,8 @@ void Engine::Frame() {
   for (const InputEvent& e : events_) {
     input_.Apply(e);
     if (e.type == InputEvent::Type::Quit) backend_.device().Quit();
+    if (e.type == InputEvent::Type::Pause || e.type == InputEvent::Type::Resume)
+      SetApplicationPaused(e.type == InputEvent::Type::Pause);
     pointer_->OnEvent(e);
   }
   pointer_->Tick();

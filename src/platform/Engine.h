@@ -62,6 +62,10 @@ class Engine {
   void RunSeconds(double seconds);
   // The draw list of the last frame.
   const DrawList& drawList() const { return drawList_; }
+  // Whether the program is away from the player (window minimised or out of focus).
+  bool applicationPaused() const { return applicationPaused_; }
+  // Records the change and tells every active component (OnApplicationPause) once.
+  void SetApplicationPaused(bool paused);
 
   // Component registry, used by GameObject.
   void Register(Component* c);
@@ -99,6 +103,7 @@ class Engine {
   DrawList drawList_;
   uint64_t serial_ = 0;
   bool inFrame_ = false;
+  bool applicationPaused_ = false;
 };
 
 template <class T>

@@ -44,6 +44,8 @@ void Input::Apply(const InputEvent& e) {
       break;
     case InputEvent::Type::KeyUp:
     case InputEvent::Type::Quit:
+    case InputEvent::Type::Pause:
+    case InputEvent::Type::Resume:
       break;
   }
   touches_ = (down_ ? 1 : 0) + extraFingers_;

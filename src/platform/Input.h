@@ -9,7 +9,9 @@ enum class Key { Escape, F11, Enter, Other };
 
 // One input event from the backend, in logical screen pixels from the top left.
 struct InputEvent {
-  enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Quit } type;
+  // Pause and Resume: the program lost or regained the player (window minimised or
+  // out of focus, and back).
+  enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Quit, Pause, Resume } type;
   Vec2 pos{};
   Key key = Key::Other;
   int finger = 0;  // 0 is the pointer; further fingers only count as touches

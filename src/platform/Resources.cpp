@@ -1,6 +1,7 @@
 #include "platform/Resources.h"
 
-#include <cstdlib>
+#include "platform/AssetRoot.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,14 +13,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The first assets folder found; else the first place looked, so that lookups fail
+// plainly instead of reading whatever "assets" the working directory holds.
 std::string DefaultRoot() {
-  const char* env = std::getenv("TILENEST_ASSETS");
-  if (env && env[0]) return env;
-#ifdef TN_SOURCE_ASSETS
-  return TN_SOURCE_ASSETS;
-#else
-  return "assets";
-#endif
+  AssetRootSearch s = FindAssetRoot();
+  if (s.found) return *s.found;
+  return s.tried.empty() ? std::string("assets") : s.tried.front();
 }
 
 // Resource names are relative and stay inside the root.

@@ -9,7 +9,7 @@ namespace tn {
 // path names a file under the assets root, with one of the known extensions.
 class Resources {
  public:
-  // Root from $TILENEST_ASSETS, else the source tree's assets folder.
+  // Root found by FindAssetRoot: installed, $TILENEST_ASSETS, or the build tree.
   Resources();
   // Extensions tried in this order after the resource path.
   static constexpr const char* kExtensions[] = {".txt", ".svg",  ".png", ".emoji",

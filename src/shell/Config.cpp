@@ -1,10 +1,10 @@
 #include "shell/Config.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -29,12 +29,6 @@ bool ParseDecimal(const std::string& s, T& out) {
   const char* end = s.data() + s.size();
   auto [p, ec] = std::from_chars(s.data(), end, out);
   return ec == std::errc() && p == end;
-}
-
-// A level number or star count as the game writes it: digits only, no sign.
-bool ParseCount(const std::string& s, int& out) {
-  if (s.empty() || s[0] < '0' || s[0] > '9') return false;
-  return ParseDecimal(s, out);
 }
 
 }  // namespace
@@ -96,7 +90,8 @@ void Config::SetCoin(int coinValue) {
   OnChangeCoin.Raise(coinValue);
 }
 
-int Config::GetCoin() { return ReadInt(COIN, 100); }
+// A hand-edited negative balance reads as 0: the game never shows or spends below it.
+int Config::GetCoin() { return std::max(0, ReadInt(COIN, 100)); }
 
 int Config::CoinSum(int a, int b) {
   int64_t sum = static_cast<int64_t>(a) + b;
@@ -151,7 +146,7 @@ void Config::SetCount_ItemHelp(ITEMHELP_TYPE t, int count) {
 }
 
 int Config::GetCount_ItemHelp(ITEMHELP_TYPE t) {
-  return Store().GetInt(Name(t), t == ITEMHELP_TYPE::UNDO ? 3 : 4);
+  return std::max(0, Store().GetInt(Name(t), t == ITEMHELP_TYPE::UNDO ? 3 : 4));
 }
 
 // ---- Level progress ----
@@ -162,7 +157,8 @@ void Config::SetCurrLevel(int level) {
   StoreInt(CURR_LEVEL, level);
 }
 
-void Config::GetCurrLevel() { currLevel = ReadInt(CURR_LEVEL, 1); }
+// Held to the levels the game can reach (one past the last means all are done).
+void Config::GetCurrLevel() { currLevel = std::clamp(ReadInt(CURR_LEVEL, 1), 1, MAX_LEVEL + 1); }
 
 void Config::SetLevelStar(int level, int star) {
   if (!currDic_LevelStars.Has(level) || currDic_LevelStars.Get(level) < star) currDic_LevelStars.Set(level, star);
@@ -180,58 +176,10 @@ void Config::GetLevelStar() {
                  skipped.c_str());
 }
 
-std::string Config::EncodeLevelStars(const LevelStars& stars) {
-  nlohmann::json list = nlohmann::json::array();
-  for (const auto& [level, count] : stars.Entries()) list.push_back(std::to_string(level) + "_" + std::to_string(count));
-  return list.dump();
-}
+std::string Config::EncodeLevelStars(const LevelStars& stars) { return LevelStars::Encode(stars); }
 
 LevelStars Config::DecodeLevelStars(const std::string& text, std::string& skipped) {
-  LevelStars out;
-  skipped.clear();
-  nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (doc.is_discarded()) {
-    skipped = "everything: the text is not JSON";
-    return out;
-  }
-  if (!doc.is_array()) {
-    skipped = "everything: the value is not a JSON array";
-    return out;
-  }
-  std::vector<std::string> bad;
-  std::vector<int> repeated;
-  for (const auto& element : doc) {
-    if (!element.is_string()) {
-      bad.push_back(element.dump());
-      continue;
-    }
-    std::string s = element.get<std::string>();
-    size_t cut = s.find('_');
-    int level = 0, stars = 0;
-    if (cut == std::string::npos || !ParseCount(s.substr(0, cut), level) ||
-        !ParseCount(s.substr(cut + 1), stars)) {
-      bad.push_back("\"" + s + "\"");
-      continue;
-    }
-    if (out.Has(level)) {
-      repeated.push_back(level);
-      if (out.Get(level) < stars) out.Set(level, stars);
-      continue;
-    }
-    out.Set(level, stars);
-  }
-  std::string msg;
-  if (!bad.empty()) {
-    msg = std::to_string(bad.size()) + " malformed entr" + (bad.size() == 1 ? "y" : "ies") + ":";
-    for (const auto& b : bad) msg += " " + b;
-  }
-  if (!repeated.empty()) {
-    if (!msg.empty()) msg += "; ";
-    msg += "repeated level" + std::string(repeated.size() == 1 ? "" : "s") + " (kept the best stars):";
-    for (int l : repeated) msg += " " + std::to_string(l);
-  }
-  skipped = msg;
-  return out;
+  return LevelStars::Decode(text, skipped);
 }
 
 int Config::LevelStar(int level) { return currDic_LevelStars.Get(level); }
@@ -247,7 +195,7 @@ int Config::GetCountStars() {
 
 void Config::SetChestCountStar(int count) { StoreInt(CHEST_STAR, count < CHEST_STAR_MAX ? count : CHEST_STAR_MAX); }
 
-int Config::GetChestCountStar() { return ReadInt(CHEST_STAR, 0); }
+int Config::GetChestCountStar() { return std::clamp(ReadInt(CHEST_STAR, 0), 0, CHEST_STAR_MAX); }
 
 // ---- Free spin ----
 
@@ -323,7 +271,9 @@ bool Config::CheckDaily_FreeCoin() { return GetCurrDayTime() > GetDaily_FreeCoin
 bool Config::CheckDaily_VideoCoin() { return GetCurrDayTime() > GetDaily_VideoCoin(); }
 bool Config::CheckDaily_FreeRevive() { return true; }
 void Config::SetDaily_VideoCoin_Count(int count) { StoreInt(DAILY_VIDEOCOIN_COUNT, count); }
-int Config::GetDaily_VideoCoin_Count() { return ReadInt(DAILY_VIDEOCOIN_COUNT, DAILY_VIDEOCOIN_MAX); }
+int Config::GetDaily_VideoCoin_Count() {
+  return std::clamp(ReadInt(DAILY_VIDEOCOIN_COUNT, DAILY_VIDEOCOIN_MAX), 0, DAILY_VIDEOCOIN_MAX);
+}
 
 void Config::SetDaily_VideoCoin_AddCount() {
   int count = GetDaily_VideoCoin_Count();

@@ -352,10 +352,17 @@ tn::Routine GameLevelManager::CheckGameWin() {
   if (won) SetGameWin();
 }
 
+// The verdict comes one second after the landing that filled the bar, whatever the
+// rhythm of the picks: a check started by an earlier landing, or one that ends while a
+// tile is still on its way, leaves the verdict to the check of the last landing.
 tn::Routine GameLevelManager::CheckGameOver_IEnumerator() {
+  const int check = ++lossChecks_;
   if (!IsItemTileMoveToSlot())
     if (SoundManager* s = Sound()) s->PlaySound_NoMoreMove();
   co_await tn::WaitSeconds(1.0f);
+  if (check != lossChecks_) co_return;
+  for (ItemTileSlot* s : listItemSlots)
+    if (ItemTile* t = s->itemTile.get(); t && t->itemTileState != Config::ITEMTILE_STATE::SLOT) co_return;
   if (CheckGameOver()) SetGameOver();
 }
 

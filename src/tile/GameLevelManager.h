@@ -151,4 +151,7 @@ class GameLevelManager : public tn::Component {
   tn::Routine ResetPositionLater(float delay);
   void StartSlotBarEntrance();
   void PlayFloorSounds();
+
+  // Counts landings without a match: only the check of the latest one may judge.
+  int lossChecks_ = 0;
 };

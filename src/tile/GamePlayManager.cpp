@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
@@ -9,6 +10,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "shell/ConfigItemShopData.h"
 #include "shell/SoundManager.h"
+#include "shell/kit/Widget.h"
 #include "tile/GameLevelManager.h"
 #include "tile/LevelParser.h"
 #include "tile/PlayWidgets.h"
@@ -87,18 +89,18 @@ int GamePlayManager::ChooseLevel(bool isTest, int testLevel) {
 }
 
 void GamePlayManager::Start() {
-  PlayWidgets::SetShown(lockGroup.get(), true);
+  Widget::SetShown(lockGroup.get(), true);
   isRevive = false;
   // No tutorial pointer is on screen yet; a flag left by the last game must not hold the tiles.
   Config::isShowTut2 = Config::isShowTut3 = Config::isShowTut4 = false;
   clickTokens_ = {
-      PlayWidgets::OnClick(btnPause.get(), [this] { TouchPause(); }),
-      PlayWidgets::OnClick(btnUndo.get(), [this] { TouchUndo(); }),
-      PlayWidgets::OnClick(btnSuggest.get(), [this] { TouchSuggest(); }),
-      PlayWidgets::OnClick(btnShuffle.get(), [this] { TouchShuffle(); }),
+      Widget::OnClick(btnPause.get(), [this] { TouchPause(); }),
+      Widget::OnClick(btnUndo.get(), [this] { TouchUndo(); }),
+      Widget::OnClick(btnSuggest.get(), [this] { TouchSuggest(); }),
+      Widget::OnClick(btnShuffle.get(), [this] { TouchShuffle(); }),
   };
   level = ChooseLevel(isTest, level);
-  PlayWidgets::SetText(txtLevel.get(), "Level: " + std::to_string(level));
+  Widget::SetText(txtLevel.get(), "Level: " + std::to_string(level));
   Config::gameState = Config::GAME_STATE::START;
   LoadLevel();
   InitViews();
@@ -127,12 +129,12 @@ void GamePlayManager::InitViews() {
   for (tn::GameObject* o : {btnPause.get(), btnUndo.get(),
                             btnSuggest.get(), btnShuffle.get(),
                             starGroup ? starGroup->gameObject() : nullptr, txtLevel.get(), bgFooter.get()})
-    PlayWidgets::SetShown(o, false);
-  for (tn::GameObject* o : {objUndoBG.get(), objSuggestBG.get(), objShuffleBG.get()}) PlayWidgets::SetShown(o, true);
+    Widget::SetShown(o, false);
+  for (tn::GameObject* o : {objUndoBG.get(), objSuggestBG.get(), objShuffleBG.get()}) Widget::SetShown(o, true);
 
   for (const BoosterView& b : BoosterViews()) {
     const bool locked = level < UnlockLevel(b.type);
-    PlayWidgets::SetInteractable(b.button, !locked);
+    Widget::SetInteractable(b.button, !locked);
     PlayWidgets::ShowLock(b.button, locked);
   }
   SetUpdate_CountItem();
@@ -142,15 +144,15 @@ void GamePlayManager::InitViews() {
 tn::Routine GamePlayManager::EntranceRoutine() {
   co_await tn::WaitSeconds(0.2f);
   if (SoundManager::instance) SoundManager::instance->PlaySound_ShowView();
-  PlayWidgets::ShowView(bgFooter.get());
-  PlayWidgets::ShowView(btnUndo.get());
+  Widget::ShowView(bgFooter.get());
+  Widget::ShowView(btnUndo.get());
   co_await tn::WaitSeconds(0.3f);
-  PlayWidgets::ShowView(txtLevel.get());
-  PlayWidgets::ShowView(starGroup ? starGroup->gameObject() : nullptr);
-  PlayWidgets::ShowView(btnSuggest.get());
+  Widget::ShowView(txtLevel.get());
+  Widget::ShowView(starGroup ? starGroup->gameObject() : nullptr);
+  Widget::ShowView(btnSuggest.get());
   co_await tn::WaitSeconds(0.2f);
-  PlayWidgets::ShowView(btnPause.get());
-  PlayWidgets::ShowView(btnShuffle.get());
+  Widget::ShowView(btnPause.get());
+  Widget::ShowView(btnShuffle.get());
 }
 
 std::array<GamePlayManager::BoosterView, 3> GamePlayManager::BoosterViews() const {
@@ -162,30 +164,30 @@ std::array<GamePlayManager::BoosterView, 3> GamePlayManager::BoosterViews() cons
 void GamePlayManager::SetUpdate_CountItem() {
   for (const BoosterView& b : BoosterViews()) {
     const int count = Config::GetCount_ItemHelp(b.type);
-    PlayWidgets::SetText(b.count, std::to_string(count));
-    PlayWidgets::SetShown(b.count, true);
-    PlayWidgets::SetShown(b.add, false);
+    Widget::SetText(b.count, std::to_string(count));
+    Widget::SetShown(b.count, true);
+    Widget::SetShown(b.add, false);
     if (count != 0) {
       PlayWidgets::ShowLock(b.button, level < UnlockLevel(b.type));
       continue;
     }
     // None left: the add mark replaces the number; the lock look stays as it is.
-    PlayWidgets::SetShown(b.add, true);
-    PlayWidgets::SetShown(b.count, false);
-    PlayWidgets::SetText(b.count, "+");
+    Widget::SetShown(b.add, true);
+    Widget::SetShown(b.count, false);
+    Widget::SetText(b.count, "+");
   }
 }
 
 void GamePlayManager::SetStartPlayingGame() {
   Config::gameState = Config::GAME_STATE::PLAYING;
   if (Config::CheckTutorial_1()) {
-    PlayWidgets::SetShown(tut1Obj.get(), true);
+    Widget::SetShown(tut1Obj.get(), true);
     if (GameLevelManager::instance) GameLevelManager::instance->ShowTut1_HandGuild();
   }
   if (Config::CheckTutorial_2()) ShowTut2();
   if (Config::CheckTutorial_3()) ShowTut3();
   if (Config::CheckTutorial_4()) ShowTut4();
-  PlayWidgets::SetShown(lockGroup.get(), false);
+  Widget::SetShown(lockGroup.get(), false);
 }
 
 void GamePlayManager::TouchPause() {
@@ -198,9 +200,17 @@ void GamePlayManager::TouchPause() {
   HideTut_HandGuide();
 }
 
+void GamePlayManager::OnApplicationPause(bool paused) {
+  if (!paused || Config::gameState != Config::GAME_STATE::PLAYING) return;
+  TouchPause();
+  pausedByFocus_ = Config::gameState == Config::GAME_STATE::PAUSE;
+}
+
+bool GamePlayManager::TakeFocusPause() { return std::exchange(pausedByFocus_, false); }
+
 void GamePlayManager::SetButtonsInteractable(bool on) {
   for (tn::GameObject* b : {btnPause.get(), btnUndo.get(), btnSuggest.get(), btnShuffle.get()})
-    PlayWidgets::SetInteractable(b, on);
+    Widget::SetInteractable(b, on);
 }
 
 void GamePlayManager::SetFinishedGame() { SetButtonsInteractable(false); }
@@ -246,7 +256,10 @@ void GamePlayManager::SetRevive_Success() {
 
 void GamePlayManager::SetNextGame() { tn::Engine::Get().scenes().LoadScene("Play"); }
 void GamePlayManager::SetReplayGame() { tn::Engine::Get().scenes().LoadScene("Play"); }
-void GamePlayManager::SetUnPause() { Config::gameState = Config::GAME_STATE::PLAYING; }
+void GamePlayManager::SetUnPause() {
+  pausedByFocus_ = false;
+  Config::gameState = Config::GAME_STATE::PLAYING;
+}
 void GamePlayManager::SetFreeItem_Success() { SetUpdate_CountItem(); }
 void GamePlayManager::SetRewardPpopup_Finished() { Config::gameState = Config::GAME_STATE::PLAYING; }
 void GamePlayManager::CloseShopSucces() { Config::gameState = Config::GAME_STATE::PLAYING; }

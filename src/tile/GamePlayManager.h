@@ -112,6 +112,11 @@ class GamePlayManager : public tn::Component, public GameBoardListener {
   void OpenChestPopup(bool isFullStar);
   void CloseChestPopup();
 
+  // Leaving the window during a level pauses it as the pause button does.
+  void OnApplicationPause(bool paused) override;
+  // Whether the open pause came from leaving the window; true once, then forgotten.
+  bool TakeFocusPause();
+
   // ---- Buttons ----
   void TouchPause();
   void TouchUndo();
@@ -157,4 +162,5 @@ class GamePlayManager : public tn::Component, public GameBoardListener {
   static void MissingPopup(const char* call);
 
   std::vector<int> clickTokens_;
+  bool pausedByFocus_ = false;
 };

@@ -64,8 +64,36 @@ bool ToFloat(const std::string& s, float* out) {
   return ec == std::errc() && p == end && std::isfinite(*out);
 }
 
+bool ToDouble(const std::string& s, double* out) {
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, *out);
+  return ec == std::errc() && p == end && std::isfinite(*out);
+}
+
 // Largest distance of a floor origin from cell 0 in either direction.
 constexpr int kMaxOrigin = 1000000;
+
+// What each number of a level file may be. Far beyond anything a level needs, close
+// enough that sums and products in the layout and the star meter stay finite.
+struct Range {
+  float lo, hi;
+};
+constexpr Range kScale{0.05f, 20.0f};
+constexpr Range kPosition{-1000.0f, 1000.0f};
+constexpr Range kOffset{-1000.0f, 1000.0f};
+constexpr Range kTimeA{0.0f, 3600.0f};
+constexpr Range kStarScore{0.0f, 100000.0f};
+constexpr Range kCoinReward{0.0f, 100000.0f};
+constexpr Range kXRewardValue{0.0f, 100.0f};
+constexpr Range kXRewardPercent{0.0f, 100.0f};
+
+std::string RangeText(Range r) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%g..%g", static_cast<double>(r.lo), static_cast<double>(r.hi));
+  return buf;
+}
+
+bool Within(float v, Range r) { return v >= r.lo && v <= r.hi; }
 
 // Reads one level file line by line, remembering where each floor's rows start.
 class LevelTextReader {
@@ -89,6 +117,16 @@ class LevelTextReader {
  private:
   bool Fail(const std::string& what) { return FailAt(line_, what); }
 
+  // Reads one number of a setting and checks its range; `what` names it in the message.
+  bool ReadNumber(const std::string& what, const std::string& text, Range r, float* out) {
+    double wide = 0;
+    bool number = ToFloat(text, out) || ToDouble(text, &wide);
+    if (!number) return Fail(what + ": bad number '" + text + "'");
+    // A number a float cannot hold (1e-45, 1e39) is out of range too.
+    if (!ToFloat(text, out) || !Within(*out, r)) return Fail(what + ": " + text + " outside " + RangeText(r));
+    return true;
+  }
+
   bool FailAt(int line, const std::string& what) {
     if (error_) *error_ = fileName_ + ":" + std::to_string(line) + ": " + what;
     return false;
@@ -109,10 +147,10 @@ class LevelTextReader {
     if (key == "floor") return ReadFloorHeader(args);
     if (!seen_.insert(key).second && IsKnown(key)) return Fail("'" + key + "' given twice");
     if (key == "timeA") return ReadTimeA(args);
-    if (key == "listScrore_Stars") return ReadFloats(key, args, &level_.config.listScrore_Stars);
-    if (key == "listRewards_CoinValue") return ReadInts(key, args, &level_.config.listRewards_CoinValue);
-    if (key == "listXReward_Value") return ReadInts(key, args, &level_.config.listXReward_Value);
-    if (key == "listXReward_Percent") return ReadInts(key, args, &level_.config.listXReward_Percent);
+    if (key == "listScrore_Stars") return ReadFloats(key, args, kStarScore, &level_.config.listScrore_Stars);
+    if (key == "listRewards_CoinValue") return ReadInts(key, args, kCoinReward, &level_.config.listRewards_CoinValue);
+    if (key == "listXReward_Value") return ReadInts(key, args, kXRewardValue, &level_.config.listXReward_Value);
+    if (key == "listXReward_Percent") return ReadInts(key, args, kXRewardPercent, &level_.config.listXReward_Percent);
     if (key == "items") return ReadItems(args);
     if (key == "scale") return ReadScale(args);
     if (key == "position") return ReadPosition(args);
@@ -128,30 +166,28 @@ class LevelTextReader {
 
   bool ReadTimeA(const std::vector<std::string>& args) {
     if (args.size() != 1) return Fail("timeA expects one number of seconds");
-    float v = 0;
-    if (!ToFloat(args[0], &v) || v < 0) return Fail("timeA: bad number '" + args[0] + "'");
-    level_.config.timeA = v;
-    return true;
+    return ReadNumber("timeA", args[0], kTimeA, &level_.config.timeA);
   }
 
   // The scoring lists are indexed by stars, 0 to 3: exactly four values.
-  bool ReadFloats(const std::string& key, const std::vector<std::string>& args, std::vector<float>* out) {
+  bool ReadFloats(const std::string& key, const std::vector<std::string>& args, Range r, std::vector<float>* out) {
     if (args.size() != 4) return Fail(key + " expects 4 numbers, got " + std::to_string(args.size()));
     out->clear();
     for (const std::string& a : args) {
       float v = 0;
-      if (!ToFloat(a, &v)) return Fail(key + ": bad number '" + a + "'");
+      if (!ReadNumber(key, a, r, &v)) return false;
       out->push_back(v);
     }
     return true;
   }
 
-  bool ReadInts(const std::string& key, const std::vector<std::string>& args, std::vector<int>* out) {
+  bool ReadInts(const std::string& key, const std::vector<std::string>& args, Range r, std::vector<int>* out) {
     if (args.size() != 4) return Fail(key + " expects 4 whole numbers, got " + std::to_string(args.size()));
     out->clear();
     for (const std::string& a : args) {
       int v = 0;
       if (!ToInt(a, &v)) return Fail(key + ": bad whole number '" + a + "'");
+      if (!Within(static_cast<float>(v), r)) return Fail(key + ": " + a + " outside " + RangeText(r));
       out->push_back(v);
     }
     return true;
@@ -173,17 +209,13 @@ class LevelTextReader {
 
   bool ReadScale(const std::vector<std::string>& args) {
     if (args.size() != 1) return Fail("scale expects one number");
-    float v = 0;
-    if (!ToFloat(args[0], &v) || v <= 0) return Fail("scale: bad number '" + args[0] + "' (must be above 0)");
-    level_.scale = v;
-    return true;
+    return ReadNumber("scale", args[0], kScale, &level_.scale);
   }
 
   bool ReadPosition(const std::vector<std::string>& args) {
     if (args.size() != 2) return Fail("position expects two numbers: x y");
-    if (!ToFloat(args[0], &level_.posX)) return Fail("position: bad number '" + args[0] + "'");
-    if (!ToFloat(args[1], &level_.posY)) return Fail("position: bad number '" + args[1] + "'");
-    return true;
+    return ReadNumber("position", args[0], kPosition, &level_.posX) &&
+           ReadNumber("position", args[1], kPosition, &level_.posY);
   }
 
   // floor N offset X Y origin COLUMN ROW
@@ -196,8 +228,8 @@ class LevelTextReader {
     if (n != static_cast<int>(level_.floors.size()))
       return Fail("floor " + args[0] + " out of order, expected floor " + std::to_string(level_.floors.size()));
     LevelFloor floor;
-    if (!ToFloat(args[2], &floor.offsetX)) return Fail("floor offset: bad number '" + args[2] + "'");
-    if (!ToFloat(args[3], &floor.offsetY)) return Fail("floor offset: bad number '" + args[3] + "'");
+    if (!ReadNumber("floor offset", args[2], kOffset, &floor.offsetX)) return false;
+    if (!ReadNumber("floor offset", args[3], kOffset, &floor.offsetY)) return false;
     if (!ToInt(args[5], &originCol_)) return Fail("floor origin: bad whole number '" + args[5] + "'");
     if (!ToInt(args[6], &originRow_)) return Fail("floor origin: bad whole number '" + args[6] + "'");
     // Cells are column and row minus the origin: a far origin would overflow them.

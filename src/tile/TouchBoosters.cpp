@@ -1,8 +1,8 @@
 // The booster buttons of the game screen and the idle hint that points at them.
 #include "platform/Engine.h"
+#include "shell/kit/Widget.h"
 #include "tile/GameLevelManager.h"
 #include "tile/GamePlayManager.h"
-#include "tile/PlayWidgets.h"
 
 using HelpType = Config::ITEMHELP_TYPE;
 
@@ -13,7 +13,7 @@ void GamePlayManager::TouchUndo() {
     board->SetUndo();
     Config::SetCount_ItemHelp(HelpType::UNDO, count - 1);
     SetUpdate_CountItem();
-    PlayWidgets::SetShown(objUndoBG.get(), true);
+    Widget::SetShown(objUndoBG.get(), true);
     if (Config::CheckTutorial_2() && Config::isShowTut2) HideTutButton(2);
   } else if (count == 0) {
     OpenBuyItemPopup(HelpType::UNDO);
@@ -40,7 +40,7 @@ void GamePlayManager::TouchShuffle() {
     if (board) board->SetShuffle();
     Config::SetCount_ItemHelp(HelpType::SHUFFLE, count - 1);
     SetUpdate_CountItem();
-    PlayWidgets::SetShown(objShuffleBG.get(), true);
+    Widget::SetShown(objShuffleBG.get(), true);
     if (Config::CheckTutorial_4() && Config::isShowTut4) HideTutButton(4);
   } else {
     OpenBuyItemPopup(HelpType::SHUFFLE);
@@ -51,7 +51,7 @@ void GamePlayManager::TouchShuffle() {
 void GamePlayManager::SetSuggestSuccess() {
   Config::SetCount_ItemHelp(HelpType::SUGGEST, Config::GetCount_ItemHelp(HelpType::SUGGEST) - 1);
   SetUpdate_CountItem();
-  PlayWidgets::SetShown(objSuggestBG.get(), true);
+  Widget::SetShown(objSuggestBG.get(), true);
 }
 
 void GamePlayManager::Update() { UpdateIdleHint(); }

@@ -1,5 +1,6 @@
 // Tutorials 1 to 4 of the first levels and the pointing hand they share with the idle hint.
 #include "platform/GameObject.h"
+#include "shell/kit/Widget.h"
 #include "tile/GameLevelManager.h"
 #include "tile/GamePlayManager.h"
 #include "tile/PlayWidgets.h"
@@ -23,28 +24,28 @@ TutButton TutTable(int n) {
 }  // namespace
 
 void GamePlayManager::HideTut1() {
-  PlayWidgets::SetShown(tut1Obj.get(), false);
+  Widget::SetShown(tut1Obj.get(), false);
   Config::SetTut_1_Finished();
 }
 
 void GamePlayManager::ShowTut2() {
   Config::isShowTut2 = true;
-  PlayWidgets::BringToFront(btnUndo.get());
-  PlayWidgets::SetShown(tut2Obj.get(), true);
+  Widget::BringToFront(btnUndo.get());
+  Widget::SetShown(tut2Obj.get(), true);
   ShowHandOnButton(btnUndo.get());
 }
 
 void GamePlayManager::ShowTut3() {
   Config::isShowTut3 = true;
-  PlayWidgets::BringToFront(btnSuggest.get());
-  PlayWidgets::SetShown(tut3Obj.get(), true);
+  Widget::BringToFront(btnSuggest.get());
+  Widget::SetShown(tut3Obj.get(), true);
   ShowHandOnButton(btnSuggest.get());
 }
 
 void GamePlayManager::ShowTut4() {
   Config::isShowTut4 = true;
-  PlayWidgets::BringToFront(btnShuffle.get());
-  PlayWidgets::SetShown(tut4Obj.get(), true);
+  Widget::BringToFront(btnShuffle.get());
+  Widget::SetShown(tut4Obj.get(), true);
   ShowHandOnButton(btnShuffle.get());
 }
 
@@ -53,7 +54,7 @@ void GamePlayManager::HideTutButton(int n) {
   tn::GameObject* overlay = n == 2 ? tut2Obj.get() : n == 3 ? tut3Obj.get() : tut4Obj.get();
   tn::GameObject* button = n == 2 ? btnUndo.get() : n == 3 ? btnSuggest.get() : btnShuffle.get();
   HideTut_HandGuide();
-  PlayWidgets::SetShown(overlay, false);
+  Widget::SetShown(overlay, false);
   if (tn::GameObject* o = button) o->SetSiblingIndex(t.siblingOnHide);
   *t.flag = false;
   t.finish();
@@ -64,7 +65,7 @@ void GamePlayManager::ShowHandOnButton(tn::GameObject* button) {
   if (!target) return;
   if (!handGuild) handGuild = PlayWidgets::CreateHand("HandGuide2", gameObject());
   if (!handGuild) return;
-  PlayWidgets::PlaceAt(handGuild.get(), PlayWidgets::ScreenPoint(target));
+  Widget::PlaceAt(handGuild.get(), Widget::ScreenPoint(target));
 }
 
 void GamePlayManager::HideTut_HandGuide() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -21,6 +22,37 @@ TEST(StoredProgressTest, AStartOnPlayUsesTheStoredBalance) {
   EXPECT_NE(json.find("\"currCoin\":500"), std::string::npos) << json.substr(0, 200);
 }
 
+// A store that can be read but not written: the run shows the stored progress, says
+// once that changes will not be saved, and leaves the file as it was.
+TEST(StoredProgressTest, AStoreThatCannotBeWrittenStillShowsItsProgress) {
+  tn::test::TempDir dir;
+  ASSERT_EQ(RunTilenest({"prefs", "--data-dir", dir.path(), "set", "coin", "int", "500"}).status, 0);
+  ASSERT_EQ(RunTilenest({"prefs", "--data-dir", dir.path(), "set", "CURR_LEVEL", "int", "7"}).status, 0);
+  const std::string file = dir.path() + "/prefs.sqlite";
+  std::filesystem::create_directory(file + "-shm");
+  const std::string before = ReadFile(file);
+  const std::string dump = dir.path() + "/play.json";
+  ProgramRun play = RunTilenest({"--headless", "--data-dir", dir.path(), "--scene", "Play", "--seconds", "0.5",
+                                 "--dump", dump});
+  EXPECT_EQ(play.status, 0) << play.err;
+  EXPECT_NE(play.err.find("will not be saved"), std::string::npos) << play.err;
+  const std::string json = ReadFile(dump);
+  EXPECT_NE(json.find("\"currCoin\":500"), std::string::npos) << json.substr(0, 200);
+  EXPECT_NE(json.find("\"currLevel\":7"), std::string::npos) << json.substr(0, 200);
+  EXPECT_EQ(ReadFile(file), before);
+}
+
+// A screenshot that cannot be written in full (a full disk) is a failed run.
+TEST(ScreenshotTest, AFullDiskFailsTheRun) {
+  tn::test::TempDir dir;
+  ProgramRun full = RunTilenest({"--headless", "--data-dir", dir.path(), "--scene", "Demo", "--screenshot", "/dev/full"});
+  EXPECT_EQ(full.status, 1);
+  EXPECT_NE(full.err.find("cannot write screenshot /dev/full"), std::string::npos) << full.err;
+  const std::string png = dir.path() + "/shot.png";
+  ProgramRun ok = RunTilenest({"--headless", "--data-dir", dir.path(), "--scene", "Demo", "--screenshot", png});
+  EXPECT_EQ(ok.status, 0) << ok.err;
+  EXPECT_EQ(ReadFile(png).substr(1, 3), "PNG");
+}
 
 // Autoplay with no level to play ends soon with a failure instead of running forever.
 TEST(AutoplayGiveUpTest, NoLevelInPlayEndsWithAFailure) {

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
 
 #include "Program.h"
 
@@ -40,6 +43,38 @@ TEST_F(PrefsCommandTest, SetThenGetRoundTripsEachType) {
   EXPECT_NE(gone.err.find("no key 'currCoin'"), std::string::npos);
   EXPECT_EQ(Prefs({"reset"}).status, 0);
   EXPECT_EQ(Prefs({"list"}).out, "");
+}
+
+// A change that did not reach the disk is a failure, not a success with a message.
+TEST_F(PrefsCommandTest, ChangesThatCannotBeWrittenExitOne) {
+  ASSERT_EQ(Prefs({"set", "k", "int", "7"}).status, 0);
+  const std::string file = dir / "prefs.sqlite";
+  {
+    // Another program holds the write lock.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (const std::vector<std::string>& change : {std::vector<std::string>{"set", "k", "int", "8"}, {"delete", "k"}}) {
+      ProgramRun run = Prefs(change);
+      EXPECT_EQ(run.status, 1) << change[0] << ": " << run.err;
+      EXPECT_NE(run.err.find("the change is lost"), std::string::npos) << run.err;
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+  }
+  // The store's shared-memory file is in the way: it can be read, not changed.
+  std::filesystem::create_directory(file + "-shm");
+  ProgramRun get = Prefs({"get", "k"});
+  EXPECT_EQ(get.status, 0) << get.err;
+  EXPECT_EQ(get.out, "7\n");
+  for (const std::vector<std::string>& change :
+       {std::vector<std::string>{"set", "k", "int", "9"}, {"delete", "k"}, {"reset"}}) {
+    ProgramRun run = Prefs(change);
+    EXPECT_EQ(run.status, 1) << change[0] << ": " << run.err;
+    EXPECT_NE(run.err.find("cannot be written"), std::string::npos) << run.err;
+  }
+  std::filesystem::remove(file + "-shm");
+  EXPECT_EQ(Prefs({"get", "k"}).out, "7\n");
 }
 
 TEST_F(PrefsCommandTest, BadCommandsChangeNothingAndExitTwo) {

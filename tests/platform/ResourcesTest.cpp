@@ -72,13 +72,19 @@ TEST_F(ResourcesTest, LoadTextReadsOnceAndSetRootForgets) {
   EXPECT_EQ(res_.LoadText("missing"), "now here");
 }
 
-TEST(ResourcesRootTest, EnvironmentOverridesTheSourceAssets) {
+TEST(ResourcesRootTest, EnvironmentOverridesTheBuildTreeAssets) {
   const char* old = std::getenv("TILENEST_ASSETS");
   std::string saved = old ? old : "";
+  test::TempDir other;
+  fs::create_directories(other / "Sprite");
+  fs::create_directories(other / "DM_Level");
+  setenv("TILENEST_ASSETS", other.path().c_str(), 1);
+  EXPECT_EQ(Resources().root(), other.path());
+  // A folder that holds no assets is passed over.
   setenv("TILENEST_ASSETS", "/some/assets", 1);
-  EXPECT_EQ(Resources().root(), "/some/assets");
+  EXPECT_TRUE(fs::equivalent(Resources().root(), TN_SOURCE_ASSETS));
   unsetenv("TILENEST_ASSETS");
-  EXPECT_EQ(Resources().root(), TN_SOURCE_ASSETS);
+  EXPECT_TRUE(fs::equivalent(Resources().root(), TN_SOURCE_ASSETS));
   if (old) setenv("TILENEST_ASSETS", saved.c_str(), 1);
 }
 

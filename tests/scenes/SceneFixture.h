@@ -4,7 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "shell/ShellFixture.h"
-#include "tile/PlayWidgets.h"
+#include "shell/kit/Widget.h"
 
 // The shell fixture for scene tests that use the game's buttons through the real
 // pointer path.
@@ -22,7 +22,7 @@ class SceneFixture : public ShellFixture {
   void Press(tn::GameObject* button) {
     ASSERT_TRUE(button);
     ASSERT_TRUE(button->activeInHierarchy()) << button->name() << " is not on screen";
-    Tap(PlayWidgets::ScreenPoint(button));
+    Tap(Widget::ScreenPoint(button));
     Seconds(0.3);
   }
   void Press(const tn::Ref<tn::GameObject>& button) { Press(button.get()); }

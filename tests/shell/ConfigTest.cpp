@@ -107,8 +107,9 @@ TEST_F(ConfigTest, CoinsAndGrants) {
   EXPECT_EQ(Config::currCoin, 150) << "the price is not charged here";
 
   Config::OnChangeCoin.Unsubscribe(token);
-  Config::SetCoin(-20);  // no range check
-  EXPECT_EQ(Config::GetCoin(), -20);
+  Config::SetCoin(-20);  // no range check on the way in; read back as the least the game shows
+  EXPECT_EQ(store->values["coin"].i, -20);
+  EXPECT_EQ(Config::GetCoin(), 0);
   EXPECT_EQ(seen.size(), 1u);
 
   EXPECT_EQ(Config::ConvertItemHelpTypeToShopItem(IH::UNDO), Config::SHOPITEM::UNDO);
@@ -163,6 +164,7 @@ TEST_F(ConfigTest, LevelStarsSurviveForeignText) {
       {R"(["3_1","4_2","3_3","3_2"])", {{3, 3}, {4, 2}}},
       {R"(["99999999999999999999_1","6_1"])", {{6, 1}}},
       {R"(["-2_1","2_-1","+3_1","7_2"])", {{7, 2}}},
+      {R"(["0_1","1001_3","5_4","1000_3"])", {{1000, 3}}},
   };
   for (const Case& c : cases) {
     store->SetString("levelStar", c.text);
@@ -180,13 +182,84 @@ TEST_F(ConfigTest, LevelStarsSurviveForeignText) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
-TEST_F(ConfigTest, ChestIsCappedAboveOnly) {
-  const std::pair<int, int> cases[] = {{20, 15}, {15, 15}, {14, 14}, {0, 0}, {-1, -1}};
-  for (auto [in, stored] : cases) {
-    Config::SetChestCountStar(in);
-    EXPECT_EQ(store->values["chest_countStar"].i, stored) << in;
-    EXPECT_EQ(Config::GetChestCountStar(), stored) << in;
+// Values far beyond what the game writes are refused whole, quickly, with one short line
+// that names the key: a crash here would repeat at every start.
+TEST_F(ConfigTest, LevelStarsRefuseHugeAndDeepValues) {
+  std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  std::string huge = "[";
+  for (int i = 0; i < 200000; ++i) huge += "\"1_3\",";
+  huge += "\"2_1\"]";
+  for (const std::string* text : {&deep, &huge}) {
+    store->SetString("levelStar", *text);
+    testing::internal::CaptureStderr();
+    Config::GetLevelStar();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(Config::currDic_LevelStars.Empty());
+    EXPECT_NE(err.find("\"levelStar\""), std::string::npos) << err;
+    EXPECT_LT(err.size(), 300u) << err;
   }
+  // Nested elements inside a flat list are skipped by a short description.
+  store->SetString("levelStar", "[\"4_2\"," + std::string(12, '[') + std::string(12, ']') + "]");
+  testing::internal::CaptureStderr();
+  Config::GetLevelStar();
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Config::currDic_LevelStars.Entries(), (std::vector<LevelStars::Entry>{{4, 2}}));
+  EXPECT_NE(err.find("1 malformed entry"), std::string::npos) << err;
+}
+
+// A long list that repeats levels keeps one entry per level, in first-seen order.
+TEST_F(ConfigTest, LevelStarsKeepOneEntryPerLevel) {
+  std::string text = "[";
+  for (int i = 0; i < 120000; ++i) text += "\"" + std::to_string(1000 - i % 1000) + "_" + std::to_string(i / 1000 % 4) + "\",";
+  text.back() = ']';
+  store->SetString("levelStar", text);
+  testing::internal::CaptureStderr();
+  Config::GetLevelStar();
+  std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(Config::currDic_LevelStars.Size(), 1000);
+  EXPECT_EQ(Config::currDic_LevelStars.Entries().front(), (LevelStars::Entry{1000, 3}));
+  EXPECT_EQ(Config::currDic_LevelStars.Entries().back(), (LevelStars::Entry{1, 3}));
+  EXPECT_NE(err.find("119000 repeated levels"), std::string::npos) << err.substr(0, 200);
+  EXPECT_LT(err.size(), 300u);
+}
+
+TEST_F(ConfigTest, ChestIsCappedAboveOnStoreAndHeldInRangeOnRead) {
+  const struct {
+    int in, stored, read;
+  } cases[] = {{20, 15, 15}, {15, 15, 15}, {14, 14, 14}, {0, 0, 0}, {-1, -1, 0}};
+  for (auto c : cases) {
+    Config::SetChestCountStar(c.in);
+    EXPECT_EQ(store->values["chest_countStar"].i, c.stored) << c.in;
+    EXPECT_EQ(Config::GetChestCountStar(), c.read) << c.in;
+  }
+}
+
+// Hand-edited stored values read as the nearest value the game can produce, and the
+// stored value is left as it was.
+TEST_F(ConfigTest, OutOfRangeStoredValuesReadInRange) {
+  store->SetInt("CURR_LEVEL", INT_MIN);
+  store->SetInt("coin", -7);
+  store->SetInt("UNDO", -7);
+  store->SetInt("SUGGEST", INT_MIN);
+  store->SetInt("chest_countStar", INT_MAX);
+  store->SetInt("daily_videocoin_count", -3);
+  int writes = store->writes;
+  Reload();
+  EXPECT_EQ(Config::currLevel, 1);
+  EXPECT_EQ(Config::currCoin, 0);
+  EXPECT_EQ(Config::GetCoin(), 0);
+  EXPECT_EQ(Config::GetCount_ItemHelp(IH::UNDO), 0);
+  EXPECT_EQ(Config::GetCount_ItemHelp(IH::SUGGEST), 0);
+  EXPECT_EQ(Config::GetChestCountStar(), 15);
+  EXPECT_EQ(Config::GetDaily_VideoCoin_Count(), 0);
+  EXPECT_EQ(store->writes, writes) << "reading must not write";
+  EXPECT_EQ(store->values["CURR_LEVEL"].i, INT_MIN);
+
+  store->SetInt("CURR_LEVEL", INT_MAX);
+  store->SetInt("daily_videocoin_count", 99);
+  Reload();
+  EXPECT_EQ(Config::currLevel, Config::MAX_LEVEL + 1);
+  EXPECT_EQ(Config::GetDaily_VideoCoin_Count(), 10);
 }
 
 TEST_F(ConfigTest, CurrentLevelNeverLowers) {
@@ -233,9 +306,11 @@ TEST_F(ConfigTest, SumsOfHandEditedValuesStayInRange) {
   store->SetString("spin_lastTime", "-9223372036854775808");
   EXPECT_TRUE(Config::CheckSpinAvaiable());
 
+  testing::internal::CaptureStderr();
   store->SetString("levelStar", R"(["1_2147483647","2_3"])");
   Config::GetLevelStar();
-  EXPECT_EQ(Config::GetCountStars(), INT_MAX);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Config::GetCountStars(), 3) << "more than three stars is not a result";
 
   store->SetInt("coin", INT_MAX);
   store->SetInt("UNDO", INT_MAX);

@@ -230,13 +230,34 @@ TEST_F(BoosterTest, ReviveEmptiesTheBarAndShufflesTheBoard) {
   Tap(At(1, 0));
   Tap(At(1, 1));
   Seconds(1.6);
-  EXPECT_GE(spy.losses, 1);  // every landing's check reports; the controller keeps the first
+  EXPECT_EQ(spy.losses, 1);
+  // The type on each cell before the continue, and the mix of types.
+  auto cells = [this] {
+    std::map<std::pair<int, int>, int> out;
+    for (int floor : {0, 1})
+      for (int x = 0; x < (floor == 0 ? 9 : 3); ++x)
+        if (ItemTile* t = At(floor, x)) out[{floor, x}] = t->itemData->Number();
+    return out;
+  };
+  auto mix = [](const std::map<std::pair<int, int>, int>& c) {
+    std::multiset<int> out;
+    for (const auto& [cell, type] : c) out.insert(type);
+    return out;
+  };
+  const auto before = cells();
+  ASSERT_EQ(before.size(), 12u);
   board->Revive();
   Seconds(0.6);
   EXPECT_EQ(Bar(), "");
   EXPECT_EQ(board->TilesOnBoard().size(), 12u);
   for (ItemTile* t : board->TilesOnBoard()) EXPECT_EQ(t->itemTileState, TileState::FLOOR);
   EXPECT_FALSE(At(0, 0)->GetTouch_Avaiable());
+  const auto after = cells();
+  ASSERT_EQ(after.size(), 12u);
+  EXPECT_EQ(mix(after), mix(before)) << "the same tiles, dealt again";
+  int moved = 0;
+  for (const auto& [cell, type] : after) moved += before.at(cell) != type;
+  EXPECT_GT(moved, 0) << "the board was shuffled";
 }
 
 }  // namespace

@@ -93,6 +93,36 @@ TEST_F(SlotBarTest, SeventhLandingWithoutATripleLosesOneSecondLater) {
   EXPECT_NEAR(controller.lostAt - landed, 1.0, 1.5 / 60);
 }
 
+// The last two picks at any distance: the loss comes one second after the seventh
+// landing, never from the check of the sixth, and an undo within that second saves it.
+class LossGraceTest : public SlotBarTest, public testing::WithParamInterface<std::tuple<double, bool>> {};
+
+TEST_P(LossGraceTest, VerdictOneSecondAfterTheLandingThatFilledTheBar) {
+  const auto [gap, undo] = GetParam();
+  Row("ABCDEFGAB");
+  for (int i = 0; i < 5; ++i) PickAndLand(i, 1.5);
+  Pick(5);
+  Seconds(gap);
+  Pick(6);
+  // Frame by frame until the seventh tile has landed.
+  for (int f = 0; f < 120 && RowTile(6, n)->itemTileState != Config::ITEMTILE_STATE::SLOT; ++f) Frames(1);
+  const double landed = controller.Now();
+  EXPECT_EQ(controller.losses, 0);
+  Seconds(0.5);
+  EXPECT_EQ(controller.losses, 0);
+  if (undo) board->SetUndo();
+  Seconds(0.4);
+  EXPECT_EQ(controller.losses, 0);
+  Seconds(0.2);
+  EXPECT_EQ(controller.losses, undo ? 0 : 1);
+  if (!undo) {
+    EXPECT_NEAR(controller.lostAt - landed, 1.0, 1.5 / 60);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(LastTwoPicks, LossGraceTest,
+                         testing::Combine(testing::Values(0.05, 0.4, 0.7, 0.9, 1.0, 1.1, 1.3, 2.0), testing::Bool()));
+
 TEST_F(SlotBarTest, SeventhTileThatCompletesATripleKeepsTheGameGoing) {
   Row("BCDEAAAFG");
   for (int i = 0; i < 6; ++i) PickAndLand(i);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "AppIconArt.h"
 #include "BackgroundArt.h"
 #include "DigitArt.h"
 #include "GuestRoomArt.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   ok &= HandArt::Write(dir);
   ok &= BackgroundArt::Write(dir);
   ok &= SpinArt::Write(dir);
+  ok &= AppIconArt::Write(dir);
   ok &= GuestRoomArt::Write(dir);
   ok &= WashroomArt::Write(dir);
   ok &= KitchenArt::Write(dir);

@@ -9,7 +9,7 @@ namespace tn {
 using FileLookup = std::function<std::optional<std::string>(const std::string& path)>;
 
 // The engine's own resource lookup (platform/Resources) over the default assets root:
-// $TILENEST_ASSETS or the source tree's assets folder.
+// see FindAssetRoot (installed, $TILENEST_ASSETS, the build tree).
 FileLookup DefaultAssetLookup();
 // The same lookup over another assets folder.
 FileLookup FolderAssetLookup(const std::string& root);

@@ -46,6 +46,11 @@ SDL_Event InputMapper::ToWindowEvent(const InputEvent& e) const {
                           : e.key == Key::Enter ? SDLK_RETURN
                                                 : SDLK_UNKNOWN;
       return ev;
+    case T::Pause:
+    case T::Resume:
+      ev.type = SDL_WINDOWEVENT;
+      ev.window.event = e.type == T::Pause ? SDL_WINDOWEVENT_FOCUS_LOST : SDL_WINDOWEVENT_FOCUS_GAINED;
+      return ev;
     default:
       ev.type = SDL_QUIT;
       return ev;
@@ -77,6 +82,11 @@ void InputMapper::Map(const SDL_Event& e, std::vector<InputEvent>& out, Actions&
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
         actions.resized = true;
+      // The player left (minimised, another window in front) or came back.
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+        out.push_back({T::Pause});
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+        out.push_back({T::Resume});
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

@@ -91,4 +91,13 @@ bool SdlAudioOutput::IsPlaying(int voice) const {
   return ch >= 0 && Mix_Playing(ch) != 0;
 }
 
+void SdlAudioOutput::SetAllPaused(bool paused) {
+  AudioOutput::SetAllPaused(paused);
+  if (!open_) return;
+  if (paused)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
+}
+
 }  // namespace tn

@@ -27,6 +27,7 @@ class SdlAudioOutput : public AudioOutput {
   void Stop(int voice) override;
   void SetVolume(int voice, float volume) override;
   bool IsPlaying(int voice) const override;
+  void SetAllPaused(bool paused) override;
   // Whether a device is open and sound is heard.
   bool open() const { return open_; }
   int channelCount() const { return static_cast<int>(channelVoice_.size()); }

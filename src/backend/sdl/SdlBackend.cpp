@@ -4,6 +4,8 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 
 namespace tn {
 
@@ -24,12 +26,21 @@ SdlBackend::SdlBackend(Options options) : options_(std::move(options)), device_(
   IMG_Init(IMG_INIT_PNG);
   if (!options_.assets) options_.assets = DefaultAssetLookup();
   if (!options_.headless) {
+    if (!options_.windowStateFile.empty()) {
+      windowState_ = WindowState::Load(options_.windowStateFile);
+      savedState_ = windowState_;
+      options_.width = windowState_.width;
+      options_.height = windowState_.height;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (windowState_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                               options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               options_.height, flags);
     if (!window_) {
       error_ = std::string("cannot open a window: ") + SDL_GetError();
       return;
     }
+    SetWindowIcon();
     // SDL keeps the screen awake by default; the system decides until the game asks.
     SDL_EnableScreenSaver();
   }
@@ -39,6 +50,7 @@ SdlBackend::SdlBackend(Options options) : options_(std::move(options)), device_(
 }
 
 SdlBackend::~SdlBackend() {
+  RememberWindow();
   audio_.reset();
   DestroyTarget();
   if (window_) SDL_DestroyWindow(window_);
@@ -98,7 +110,10 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
     InputMapper::Actions actions;
     input_.Map(e, out, actions);
     if (actions.toggleFullscreen) ToggleFullscreen();
-    if (actions.resized) UpdateGeometry();
+    if (actions.resized) {
+      UpdateGeometry();
+      RememberWindow();
+    }
   };
   SDL_Event e;
   while (SDL_PollEvent(&e)) map(e);
@@ -146,6 +161,37 @@ void SdlBackend::ToggleFullscreen() {
   if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
     std::fprintf(stderr, "tilenest: cannot switch fullscreen: %s\n", SDL_GetError());
   UpdateGeometry();
+  RememberWindow();
+}
+
+void SdlBackend::SetWindowIcon() {
+  std::optional<std::string> file = options_.assets("Sprite/app/icon");
+  if (!file) return;
+  SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rb");
+  SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, 128, 128) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (!icon) return;
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
+void SdlBackend::RememberWindow() {
+  if (!window_ || options_.windowStateFile.empty()) return;
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  windowState_.fullscreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+  // A fullscreen or minimised window keeps the size it had as a window.
+  if (!(flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED))) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w > 0 && h > 0) windowState_.SetSize(w, h);
+  }
+  if (windowState_.width == savedState_.width && windowState_.height == savedState_.height &&
+      windowState_.fullscreen == savedState_.fullscreen)
+    return;
+  if (windowState_.Save(options_.windowStateFile))
+    savedState_ = windowState_;
+  else
+    std::fprintf(stderr, "tilenest: cannot keep the window size in %s\n", options_.windowStateFile.c_str());
 }
 
 bool SdlBackend::SaveScreenshot(const DrawList& list, const std::string& file) {
@@ -154,9 +200,18 @@ bool SdlBackend::SaveScreenshot(const DrawList& list, const std::string& file) {
   SDL_Point out = outputSize();
   drawer_->Draw(list, out.x, out.y);
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, out.x, out.y, 24, SDL_PIXELFORMAT_RGB24);
-  bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
-            IMG_SavePNG(shot, file.c_str()) == 0;
-  if (!ok) std::fprintf(stderr, "tilenest: cannot write screenshot %s: %s\n", file.c_str(), SDL_GetError());
+  bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
+  // The file is closed here, not by the image writer: a full disk shows only when the
+  // last buffered bytes are flushed on close.
+  SDL_RWops* rw = ok ? SDL_RWFromFile(file.c_str(), "wb") : nullptr;
+  ok = rw && IMG_SavePNG_RW(shot, rw, 0) == 0;
+  if (rw && SDL_RWclose(rw) != 0) ok = false;
+  if (!ok) {
+    std::fprintf(stderr, "tilenest: cannot write screenshot %s: %s\n", file.c_str(), SDL_GetError());
+    // A cut-off image must not pass for a screenshot.
+    std::error_code ec;
+    if (rw && std::filesystem::is_regular_file(file, ec)) std::filesystem::remove(file, ec);
+  }
   if (shot) SDL_FreeSurface(shot);
   return ok;
 }

@@ -11,6 +11,7 @@
 #include "backend/sdl/InputMapper.h"
 #include "backend/sdl/SdlAudioOutput.h"
 #include "backend/sdl/SdlDevice.h"
+#include "backend/sdl/WindowState.h"
 #include "platform/Backend.h"
 
 namespace tn {
@@ -26,7 +27,9 @@ class SdlBackend : public Backend {
     // Window size in window units, or the off-screen picture's size headless.
     int width = 540;
     int height = 960;
-    std::string title = "tilenest";
+    std::string title = "Tile Nest";
+    // Where the window's size and fullscreen choice are kept between runs; none when empty.
+    std::string windowStateFile;
     // Where resource paths are found; the default assets root when empty.
     FileLookup assets;
   };
@@ -72,6 +75,9 @@ class SdlBackend : public Backend {
   void UpdateGeometry();
   // Turns the window (or the off-screen picture) when the scene's orientation changed.
   void FollowOrientation(const DrawList& list);
+  void SetWindowIcon();
+  // Notes the windowed size and fullscreen choice, and writes them when they changed.
+  void RememberWindow();
 
   Options options_;
   std::string error_;
@@ -90,6 +96,8 @@ class SdlBackend : public Backend {
   int logicalW_ = 1080, logicalH_ = 1920;
   bool portrait_ = true;  // orientation of the last frame drawn
   bool sdlUp_ = false;
+  WindowState windowState_;
+  WindowState savedState_;
 };
 
 }  // namespace tn

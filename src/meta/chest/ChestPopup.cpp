@@ -1,7 +1,6 @@
 #include "meta/chest/ChestPopup.h"
 
 #include "ads/MobAdsNetwork.h"
-#include "meta/common/PopupWidgets.h"
 #include "meta/common/RewardItem.h"
 #include "meta/common/RewardLabels.h"
 #include "platform/Engine.h"
@@ -11,8 +10,8 @@
 #include "shell/Config.h"
 #include "shell/KwUIView.h"
 #include "shell/SoundManager.h"
+#include "shell/kit/Widget.h"
 #include "tile/GamePlayManager.h"
-#include "tile/PlayWidgets.h"
 
 namespace {
 
@@ -45,8 +44,8 @@ void ChestPopup::Start() { Wire(); }
 void ChestPopup::Wire() {
   if (wired_) return;
   wired_ = true;
-  PlayWidgets::OnClick(btnClose.get(), [this] { TouchClose(); });
-  PlayWidgets::OnClick(btnWatchAds.get(), [this] { TouchWatchAds(); });
+  Widget::OnClick(btnClose.get(), [this] { TouchClose(); });
+  Widget::OnClick(btnWatchAds.get(), [this] { TouchWatchAds(); });
   if (KwUIView* v = popup ? popup->GetComponent<KwUIView>() : nullptr)
     v->HideBehavior.onCallback_Completed.Subscribe([this] { HidePopup_Finished(); });
 }
@@ -80,9 +79,9 @@ void ChestPopup::OpenChestPopup(bool isFullStar) {
 void ChestPopup::BuildViews() {
   if (Sound()) Sound()->PlaySound_Popup();
   for (tn::GameObject* o : {lockGroup.get(), popup.get(), btnWatchAds.get(), btnClose.get()})
-    PlayWidgets::SetShown(o, false);
+    Widget::SetShown(o, false);
   MobAdsNetwork* ads = MobAdsNetwork::instance;
-  PlayWidgets::SetInteractable(btnWatchAds.get(), ads && ads->IsRewardedAdReady());
+  Widget::SetInteractable(btnWatchAds.get(), ads && ads->IsRewardedAdReady());
   RewardLabels::Rebuild(contentReward.get(), listDatas, itemCoin, itemUndo, itemSuggest, itemShuffle);
   for (tn::GameObject* o : {objLight.get(), objChest.get(), objChest2.get()}) {
     if (!o) continue;
@@ -113,9 +112,9 @@ tn::Routine ChestPopup::ShowSequence() {
     tn::DOPunchRotation(chest->transform(), {0, 0, 20}, 2, 10, 3).SetEase(tn::Ease::InQuart);
   }
   co_await tn::WaitRealtime(2.1f);
-  PlayWidgets::ShowView(popup.get());
+  Widget::ShowView(popup.get());
   co_await tn::WaitRealtime(0.1f);
-  PlayWidgets::SetShown(objChest2.get(), false);
+  Widget::SetShown(objChest2.get(), false);
   PlayFx(fx1.get());
   PlayFx(fx2.get());
   if (Sound()) Sound()->PlaySound_PhaoGiay();
@@ -131,14 +130,14 @@ tn::Routine ChestPopup::ShowSequence() {
     }
   }
   co_await tn::WaitRealtime(0.4f);
-  PlayWidgets::ShowView(btnWatchAds.get());
+  Widget::ShowView(btnWatchAds.get());
   co_await tn::WaitRealtime(3.0f);
-  PlayWidgets::ShowView(btnClose.get());
+  Widget::ShowView(btnClose.get());
 }
 
 void ChestPopup::TouchWatchAds() {
   if (credited_) return;
-  PlayWidgets::SetShown(lockGroup.get(), true);
+  Widget::SetShown(lockGroup.get(), true);
   if (!MobAdsNetwork::instance) {
     Fail();
     return;
@@ -149,28 +148,28 @@ void ChestPopup::TouchWatchAds() {
 }
 
 void ChestPopup::Complete() {
-  PlayWidgets::SetShown(lockGroup.get(), false);
+  Widget::SetShown(lockGroup.get(), false);
   // One payment per chest, whatever the ad network reports twice.
   if (credited_) return;
   credited_ = true;
   if (Sound()) Sound()->PlaySound_Cash();
   RewardLabels::Credit(listDatas);
-  PlayWidgets::SetShown(lockGroup.get(), true);
-  PopupWidgets::HideView(popup.get());
+  Widget::SetShown(lockGroup.get(), true);
+  Widget::HideView(popup.get());
   if (GamePlayManager* g = RunningGame()) g->SetUpdate_CountItem();
 }
 
-void ChestPopup::Fail() { PlayWidgets::SetShown(lockGroup.get(), false); }
+void ChestPopup::Fail() { Widget::SetShown(lockGroup.get(), false); }
 
 void ChestPopup::TouchClose() {
   credited_ = true;
-  PlayWidgets::SetShown(lockGroup.get(), true);
-  PopupWidgets::HideView(popup.get());
+  Widget::SetShown(lockGroup.get(), true);
+  Widget::HideView(popup.get());
 }
 
 void ChestPopup::HidePopup_Finished() {
   if (GamePlayManager* g = RunningGame()) g->CloseChestPopup();
-  for (tn::GameObject* fx : {fx1.get(), fx2.get(), fx3.get()}) PlayWidgets::SetShown(fx, false);
+  for (tn::GameObject* fx : {fx1.get(), fx2.get(), fx3.get()}) Widget::SetShown(fx, false);
   if (objLight) tn::DOKill(objLight->transform());
   gameObject()->SetActive(false);
 }

@@ -3,13 +3,12 @@
 #include <string>
 
 #include "meta/chest/ChestPopup.h"
-#include "meta/common/PopupWidgets.h"
 #include "platform/tween/DOTo.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
 #include "shell/Config.h"
 #include "shell/KwUIButton.h"
-#include "tile/PlayWidgets.h"
+#include "shell/kit/Widget.h"
 
 StarChestButton::StarChestButton() {
   Bind("TouchChest", [this] { TouchChest(); });
@@ -19,7 +18,7 @@ StarChestButton::StarChestButton() {
 bool StarChestButton::IsFull() { return Config::GetChestCountStar() >= Config::CHEST_STAR_MAX; }
 
 void StarChestButton::Start() {
-  clickToken_ = PlayWidgets::OnClick(btnChest.get(), [this] { TouchChest(); });
+  clickToken_ = Widget::OnClick(btnChest.get(), [this] { TouchChest(); });
   Init();
 }
 
@@ -30,9 +29,9 @@ void StarChestButton::OnDestroy() {
 }
 
 void StarChestButton::Draw(int count) {
-  PlayWidgets::SetText(txtChest.get(), std::to_string(count) + "/" + std::to_string(Config::CHEST_STAR_MAX));
+  Widget::SetText(txtChest.get(), std::to_string(count) + "/" + std::to_string(Config::CHEST_STAR_MAX));
   if (!imgChest) return;
-  PopupWidgets::Kill(*imgChest);
+  Widget::KillTweens(*imgChest);
   imgChest->SetFillAmount(0);
 }
 
@@ -50,10 +49,10 @@ void StarChestButton::Init() {
       tn::DOKill(btnChest->transform());
       btnChest->transform().SetLocalScale(1.0f);
     }
-    PlayWidgets::SetInteractable(btnChest.get(), false);
+    Widget::SetInteractable(btnChest.get(), false);
     return;
   }
-  PlayWidgets::SetInteractable(btnChest.get(), true);
+  Widget::SetInteractable(btnChest.get(), true);
 }
 
 void StarChestButton::SetAnimation() {
@@ -67,7 +66,7 @@ void StarChestButton::SetAnimation() {
 void StarChestButton::TouchChest() {
   // A tap that slipped through before the chest was full opens nothing.
   if (!IsFull()) return;
-  PlayWidgets::SetInteractable(btnChest.get(), false);
+  Widget::SetInteractable(btnChest.get(), false);
   Config::SetChestCountStar(0);
   Draw(0);
   if (btnChest) {

@@ -7,7 +7,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Text.h"
 #include "shell/Config.h"
-#include "tile/PlayWidgets.h"
+#include "shell/kit/Widget.h"
 
 CoinDisplay::CoinDisplay() {
   Bind("ShowCoin", [this] { ShowCoin(); });
@@ -16,7 +16,7 @@ CoinDisplay::CoinDisplay() {
 
 void CoinDisplay::Start() {
   SetInstance(true);
-  PlayWidgets::OnClick(btnAddCoin.get(), [this] { TouchAddCoin(); });
+  Widget::OnClick(btnAddCoin.get(), [this] { TouchAddCoin(); });
   token_ = Config::OnChangeCoin.Subscribe([this](int v) { OnChangeCoin(v); });
   subscribed_ = true;
   ShowCoin();

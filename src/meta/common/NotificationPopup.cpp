@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "meta/common/ItemNotification.h"
-#include "meta/common/PopupWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/PrefabRegistry.h"
 #include "platform/tween/Sequence.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shell/SoundManager.h"
+#include "shell/kit/Widget.h"
 
 void NotificationPopup::Awake() {
   instance = this;
@@ -40,9 +40,9 @@ void NotificationPopup::AddNotification(const std::string& content) {
   }
   item->txtContent->text = content;
   tn::Sequence seq = tn::Sequence::Create();
-  seq.Insert(0.1f, PopupWidgets::Fade(*item->bg, 0, 0.5f).SetEase(tn::Ease::InExpo));
+  seq.Insert(0.1f, Widget::Fade(*item->bg, 0, 0.5f).SetEase(tn::Ease::InExpo));
   seq.Insert(0.1f, tn::DOAnchorPosY(item->bg->transform(), 300, 0.5f).SetRelative().SetEase(tn::Ease::OutQuad));
-  seq.Insert(0.1f, PopupWidgets::Fade(*item->txtContent, 0, 0.5f).SetEase(tn::Ease::InExpo));
+  seq.Insert(0.1f, Widget::Fade(*item->txtContent, 0, 0.5f).SetEase(tn::Ease::InExpo));
   // UI time: a toast leaves even while the game clock is stopped.
   seq.SetUpdate(true).SetTarget(obj).OnComplete([ref = tn::Ref<tn::GameObject>(obj)] {
     if (ref) tn::GameObject::Destroy(ref.get());

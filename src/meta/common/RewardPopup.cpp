@@ -1,14 +1,13 @@
 #include "meta/common/RewardPopup.h"
 
-#include "meta/common/PopupWidgets.h"
 #include "meta/common/RewardItem.h"
 #include "meta/common/RewardLabels.h"
 #include "platform/tween/TransformTweens.h"
 #include "shell/Config.h"
 #include "shell/KwUIView.h"
 #include "shell/SoundManager.h"
+#include "shell/kit/Widget.h"
 #include "tile/GamePlayManager.h"
-#include "tile/PlayWidgets.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ void RewardPopup::Start() { Wire(); }
 void RewardPopup::Wire() {
   if (wired_) return;
   wired_ = true;
-  PlayWidgets::OnClick(btnClose.get(), [this] { TouchClose(); });
+  Widget::OnClick(btnClose.get(), [this] { TouchClose(); });
   if (KwUIView* v = popup ? popup->GetComponent<KwUIView>() : nullptr)
     v->HideBehavior.onCallback_Completed.Subscribe([this] { HidePopup_Finished(); });
 }
@@ -41,7 +40,7 @@ void RewardPopup::OpenRewardPopup(const std::vector<ConfigItemShopData>& _listDa
   gameObject()->SetActive(true);
   Wire();
   if (Sound()) Sound()->PlaySound_Reward();
-  for (tn::GameObject* o : {lockGroup.get(), popup.get(), btnClose.get()}) PlayWidgets::SetShown(o, false);
+  for (tn::GameObject* o : {lockGroup.get(), popup.get(), btnClose.get()}) Widget::SetShown(o, false);
   RewardLabels::Rebuild(contentReward.get(), listDatas, itemCoin, itemUndo, itemSuggest, itemShuffle);
   if (objLight) {
     tn::DOKill(objLight->transform());
@@ -53,7 +52,7 @@ void RewardPopup::OpenRewardPopup(const std::vector<ConfigItemShopData>& _listDa
 
 tn::Routine RewardPopup::ShowSequence() {
   co_await tn::WaitRealtime(0.1f);
-  PlayWidgets::ShowView(popup.get());
+  Widget::ShowView(popup.get());
   co_await tn::WaitRealtime(0.1f);
   if (objLight) tn::DOScale(objLight->transform(), 1.0f, 0.3f).SetEase(tn::Ease::OutBack);
   co_await tn::WaitRealtime(0.4f);
@@ -67,7 +66,7 @@ tn::Routine RewardPopup::ShowSequence() {
     }
   }
   co_await tn::WaitRealtime(0.4f);
-  PlayWidgets::ShowView(btnClose.get());
+  Widget::ShowView(btnClose.get());
 }
 
 void RewardPopup::TouchClose() {
@@ -76,7 +75,7 @@ void RewardPopup::TouchClose() {
   collected_ = true;
   if (Sound()) Sound()->PlaySound_Cash();
   RewardLabels::Credit(listDatas);
-  PlayWidgets::SetShown(lockGroup.get(), true);
+  Widget::SetShown(lockGroup.get(), true);
   if (GamePlayManager::instance) GamePlayManager::instance->SetUpdate_CountItem();
   StopAllRoutines();
   StartRoutine(HideSoon());
@@ -84,7 +83,7 @@ void RewardPopup::TouchClose() {
 
 tn::Routine RewardPopup::HideSoon() {
   co_await tn::WaitRealtime(0.1f);
-  PopupWidgets::HideView(popup.get());
+  Widget::HideView(popup.get());
 }
 
 void RewardPopup::HidePopup_Finished() {

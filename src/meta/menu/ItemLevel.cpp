@@ -6,11 +6,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shell/Config.h"
-#include "tile/PlayWidgets.h"
+#include "shell/kit/Widget.h"
 
 ItemLevel::ItemLevel() { Bind("TouchLevel", [this] { TouchLevel(); }); }
 
-void ItemLevel::Start() { PlayWidgets::OnClick(btnLevel.get(), [this] { TouchLevel(); }); }
+void ItemLevel::Start() { Widget::OnClick(btnLevel.get(), [this] { TouchLevel(); }); }
 
 void ItemLevel::SetInitItemLevel(InfoLevel _infoLevel) {
   infoLevel = _infoLevel;
@@ -21,7 +21,7 @@ void ItemLevel::ShowInfoLevel() {
   const int level = infoLevel.level;
   const int current = Config::currLevel;
   const bool open = level <= current || Config::isHackMode;
-  PlayWidgets::SetInteractable(btnLevel.get(), open);
+  Widget::SetInteractable(btnLevel.get(), open);
   if (iconLock) iconLock->gameObject()->SetActive(!open);
   if (tn::Text* t = txtLevel.get()) {
     t->text = std::to_string(level);

@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "meta/common/PopupWidgets.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Text.h"
 #include "shell/Config.h"
 #include "shell/KwUIView.h"
+#include "shell/kit/Widget.h"
 #include "tile/GamePlayManager.h"
-#include "tile/PlayWidgets.h"
 
 LevelPopup::LevelPopup() {
   Bind("ShowLevelPopup", [this] { ShowLevelPopup(); });
@@ -28,7 +27,7 @@ void LevelPopup::Start() { Wire(); }
 void LevelPopup::Wire() {
   if (wired_) return;
   wired_ = true;
-  PlayWidgets::OnClick(btnClose.get(), [this] { TouchClose(); });
+  Widget::OnClick(btnClose.get(), [this] { TouchClose(); });
   if (KwUIView* v = popup ? popup->GetComponent<KwUIView>() : nullptr)
     v->HideBehavior.onCallback_Completed.Subscribe([this] { HidePopup_Finished(); });
 }
@@ -37,9 +36,9 @@ void LevelPopup::ShowLevelPopup() {
   gameObject()->SetActive(true);
   // Wired now, in case the panel hides before the first frame ends.
   Wire();
-  PlayWidgets::SetShown(lockGroup.get(), false);
-  PlayWidgets::SetShown(popup.get(), false);
-  PlayWidgets::SetShown(btnClose.get(), false);
+  Widget::SetShown(lockGroup.get(), false);
+  Widget::SetShown(popup.get(), false);
+  Widget::SetShown(btnClose.get(), false);
   if (tn::Text* t = txtCounStar.get())
     t->text = std::to_string(Config::GetCountStars()) + "/" + std::to_string(Config::MAX_LEVEL * 3);
   StartRoutine(ShowSequence());
@@ -47,22 +46,22 @@ void LevelPopup::ShowLevelPopup() {
 
 tn::Routine LevelPopup::ShowSequence() {
   co_await tn::WaitSeconds(0.01f);
-  PlayWidgets::ShowView(popup.get());
+  Widget::ShowView(popup.get());
   co_await tn::WaitSeconds(0.39f);
-  PlayWidgets::ShowView(btnClose.get());
+  Widget::ShowView(btnClose.get());
 }
 
 void LevelPopup::SelectLevel(InfoLevel infoLevel) {
   infoLevelSelect = infoLevel;
   typeAction = LEVELPOPUP_ACTION_TYPE::SelectLevel;
-  PlayWidgets::SetShown(lockGroup.get(), true);
-  PopupWidgets::HideView(popup.get());
+  Widget::SetShown(lockGroup.get(), true);
+  Widget::HideView(popup.get());
 }
 
 void LevelPopup::TouchClose() {
   typeAction = LEVELPOPUP_ACTION_TYPE::Close;
-  PlayWidgets::SetShown(lockGroup.get(), true);
-  PopupWidgets::HideView(popup.get());
+  Widget::SetShown(lockGroup.get(), true);
+  Widget::HideView(popup.get());
   // Opened over a paused game, closing lets it go on.
   if (GamePlayManager* game = GamePlayManager::instance; game && game->isActiveAndEnabled()) game->SetUnPause();
 }

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "meta/chest/ChestPopup.h"
-#include "meta/menu/LevelPopup.h"
+#include "meta/chest/StarChestButton.h"
 #include "meta/common/Menu_CoinGroup.h"
-#include "meta/menu/RatePopup.h"
 #include "meta/common/RewardPopup.h"
+#include "meta/menu/LevelPopup.h"
+#include "meta/menu/RatePopup.h"
 #include "meta/menu/SettingPopup.h"
 #include "meta/shop/ShopPopup2.h"
 #include "meta/spin/SpinPopup.h"
-#include "meta/chest/StarChestButton.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "platform/tween/TransformTweens.h"
@@ -20,7 +20,7 @@
 #include "shell/Config.h"
 #include "shell/ConfigItemShopData.h"
 #include "shell/SoundManager.h"
-#include "tile/PlayWidgets.h"
+#include "shell/kit/Widget.h"
 
 namespace {
 
@@ -57,24 +57,24 @@ void MenuManager::OnDestroy() {
 }
 
 void MenuManager::Start() {
-  PlayWidgets::OnClick(btnSetting.get(), [this] { TouchSetting(); });
-  PlayWidgets::OnClick(btnShop.get(), [this] { TouchShop(); });
-  PlayWidgets::OnClick(btnPlay.get(), [this] { TouchPlay(); });
-  PlayWidgets::OnClick(btnParty.get(), [this] { TouchParty(); });
-  PlayWidgets::OnClick(btnLevel.get(), [this] { TouchLevel(); });
-  PlayWidgets::OnClick(btnSpin.get(), [this] { TouchSpin(); });
+  Widget::OnClick(btnSetting.get(), [this] { TouchSetting(); });
+  Widget::OnClick(btnShop.get(), [this] { TouchShop(); });
+  Widget::OnClick(btnPlay.get(), [this] { TouchPlay(); });
+  Widget::OnClick(btnParty.get(), [this] { TouchParty(); });
+  Widget::OnClick(btnLevel.get(), [this] { TouchLevel(); });
+  Widget::OnClick(btnSpin.get(), [this] { TouchSpin(); });
   // The chest button's own component opens the chest.
   if (tn::Text* t = txtLevel.get()) t->text = "Level: " + std::to_string(Config::currLevel);
   BuildViews();
 }
 
 void MenuManager::BuildViews() {
-  PlayWidgets::SetShown(lockGroup.get(), false);
+  Widget::SetShown(lockGroup.get(), false);
   for (tn::GameObject* o : {btnSetting.get(), btnShop.get(), btnPlay.get(), btnParty.get(), btnLevel.get(),
                             btnChest.get(), btnSpin.get()})
-    PlayWidgets::SetShown(o, false);
-  if (coinGroup) PlayWidgets::SetShown(coinGroup->gameObject(), false);
-  if (logo) PlayWidgets::SetShown(logo->gameObject(), false);
+    Widget::SetShown(o, false);
+  if (coinGroup) Widget::SetShown(coinGroup->gameObject(), false);
+  if (logo) Widget::SetShown(logo->gameObject(), false);
   StartRoutine(ShowSequence());
 }
 
@@ -82,18 +82,18 @@ tn::Routine MenuManager::ShowSequence() {
   // Each wait is the gap to the next step of the timeline.
   co_await tn::WaitSeconds(0.1f);
   PlaySound(&SoundManager::PlaySound_ShowView);
-  PlayWidgets::ShowView(btnSetting.get());
-  if (coinGroup) PlayWidgets::ShowView(coinGroup->gameObject());
+  Widget::ShowView(btnSetting.get());
+  if (coinGroup) Widget::ShowView(coinGroup->gameObject());
   co_await tn::WaitSeconds(0.2f);
-  PlayWidgets::ShowView(btnShop.get());
-  PlayWidgets::ShowView(btnChest.get());
-  PlayWidgets::ShowView(btnSpin.get());
+  Widget::ShowView(btnShop.get());
+  Widget::ShowView(btnChest.get());
+  Widget::ShowView(btnSpin.get());
   co_await tn::WaitSeconds(0.15f);
-  if (logo) PlayWidgets::ShowView(logo->gameObject());
+  if (logo) Widget::ShowView(logo->gameObject());
   co_await tn::WaitSeconds(0.05f);
-  PlayWidgets::ShowView(btnLevel.get());
+  Widget::ShowView(btnLevel.get());
   co_await tn::WaitSeconds(0.25f);
-  PlayWidgets::ShowView(btnPlay.get());
+  Widget::ShowView(btnPlay.get());
   co_await tn::WaitSeconds(0.25f);
   if (StarChestButton* chest = btnChest ? btnChest->GetComponent<StarChestButton>() : nullptr) chest->SetAnimation();
   if (logo) {
@@ -109,7 +109,7 @@ void MenuManager::HideView() {
   if (leaving_) return;
   leaving_ = true;
   PlaySound(&SoundManager::PlaySound_HideView);
-  PlayWidgets::SetShown(lockGroup.get(), true);
+  Widget::SetShown(lockGroup.get(), true);
   tn::Engine::Get().scenes().LoadSceneAsync("Play");
 }
 

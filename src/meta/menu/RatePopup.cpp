@@ -1,10 +1,9 @@
 #include "meta/menu/RatePopup.h"
 
 #include "meta/menu/MetaSettings.h"
-#include "meta/common/PopupWidgets.h"
 #include "shell/Config.h"
 #include "shell/KwUIView.h"
-#include "tile/PlayWidgets.h"
+#include "shell/kit/Widget.h"
 
 RatePopup::RatePopup() {
   Bind("OpenRatePopup", [this] { OpenRatePopup(); });
@@ -27,8 +26,8 @@ void RatePopup::Start() { Wire(); }
 void RatePopup::Wire() {
   if (wired_) return;
   wired_ = true;
-  PlayWidgets::OnClick(btnClose.get(), [this] { TouchClose(); });
-  PlayWidgets::OnClick(btnLike.get(), [this] { TouchLike(); });
+  Widget::OnClick(btnClose.get(), [this] { TouchClose(); });
+  Widget::OnClick(btnLike.get(), [this] { TouchLike(); });
   if (KwUIView* v = popup ? popup->GetComponent<KwUIView>() : nullptr)
     v->HideBehavior.onCallback_Completed.Subscribe([this] { gameObject()->SetActive(false); });
 }
@@ -36,22 +35,22 @@ void RatePopup::Wire() {
 void RatePopup::OpenRatePopup() {
   gameObject()->SetActive(true);
   Wire();
-  for (tn::GameObject* o : {lockGroup.get(), popup.get(), btnClose.get(), btnLike.get()}) PlayWidgets::SetShown(o, false);
+  for (tn::GameObject* o : {lockGroup.get(), popup.get(), btnClose.get(), btnLike.get()}) Widget::SetShown(o, false);
   StartRoutine(OpenSequence());
 }
 
 tn::Routine RatePopup::OpenSequence() {
   co_await tn::WaitRealtime(0.01f);
-  PlayWidgets::ShowView(popup.get());
+  Widget::ShowView(popup.get());
   co_await tn::WaitRealtime(0.39f);
-  PlayWidgets::ShowView(btnClose.get());
+  Widget::ShowView(btnClose.get());
   co_await tn::WaitRealtime(0.1f);
-  PlayWidgets::ShowView(btnLike.get());
+  Widget::ShowView(btnLike.get());
 }
 
 void RatePopup::TouchClose() {
-  PlayWidgets::SetShown(lockGroup.get(), true);
-  PopupWidgets::HideView(popup.get());
+  Widget::SetShown(lockGroup.get(), true);
+  Widget::HideView(popup.get());
 }
 
 void RatePopup::TouchLike() {

@@ -1,14 +1,13 @@
 #include "meta/menu/SettingPopup.h"
 
 #include "meta/menu/MetaSettings.h"
-#include "meta/common/PopupWidgets.h"
 #include "meta/menu/RatePopup.h"
 #include "platform/ui/Image.h"
 #include "shell/AudioToggles.h"
 #include "shell/Config.h"
 #include "shell/KwUIView.h"
 #include "shell/SoundManager.h"
-#include "tile/PlayWidgets.h"
+#include "shell/kit/Widget.h"
 
 SettingPopup::SettingPopup() {
   Bind("OpenSettingPopup", [this] { OpenSettingPopup(); });
@@ -31,15 +30,15 @@ void SettingPopup::Start() { Wire(); }
 void SettingPopup::Wire() {
   if (wired_) return;
   wired_ = true;
-  PlayWidgets::OnClick(btnClose.get(), [this] { TouchClose(); });
-  PlayWidgets::OnClick(btnSound.get(), [this] { TouchSound(); });
-  PlayWidgets::OnClick(btnMusic.get(), [this] { TouchMusic(); });
-  PlayWidgets::OnClick(btnRate.get(), [this] { TouchRate(); });
+  Widget::OnClick(btnClose.get(), [this] { TouchClose(); });
+  Widget::OnClick(btnSound.get(), [this] { TouchSound(); });
+  Widget::OnClick(btnMusic.get(), [this] { TouchMusic(); });
+  Widget::OnClick(btnRate.get(), [this] { TouchRate(); });
   if (KwUIView* v = popup ? popup->GetComponent<KwUIView>() : nullptr)
     v->HideBehavior.onCallback_Completed.Subscribe([this] { PopupHideView_Finished(); });
 }
 
-void SettingPopup::Block(bool on) { PlayWidgets::SetShown(lockGroup.get(), on); }
+void SettingPopup::Block(bool on) { Widget::SetShown(lockGroup.get(), on); }
 
 void SettingPopup::DrawIcons() {
   if (icon_Sound) icon_Sound->sprite = Config::isSound ? sprite_SoundOn : sprite_SoundOff;
@@ -52,18 +51,18 @@ void SettingPopup::OpenSettingPopup() {
   Wire();
   if (SoundManager::instance) SoundManager::instance->PlaySound_Popup();
   Block(false);
-  PlayWidgets::SetShown(popup.get(), false);
-  PlayWidgets::SetShown(btnClose.get(), false);
-  for (tn::GameObject* b : {btnSound.get(), btnMusic.get(), btnRate.get()}) PlayWidgets::SetShown(b, true);
+  Widget::SetShown(popup.get(), false);
+  Widget::SetShown(btnClose.get(), false);
+  for (tn::GameObject* b : {btnSound.get(), btnMusic.get(), btnRate.get()}) Widget::SetShown(b, true);
   DrawIcons();
   StartRoutine(OpenSequence());
 }
 
 tn::Routine SettingPopup::OpenSequence() {
   co_await tn::WaitRealtime(0.01f);
-  PlayWidgets::ShowView(popup.get());
+  Widget::ShowView(popup.get());
   co_await tn::WaitRealtime(0.39f);
-  PlayWidgets::ShowView(btnClose.get());
+  Widget::ShowView(btnClose.get());
 }
 
 void SettingPopup::TouchSound() {
@@ -79,13 +78,13 @@ void SettingPopup::TouchMusic() {
 void SettingPopup::TouchClose() {
   stateClosePopup = STATE_CLOSEPOPUP::CLOSE;
   Block(true);
-  PopupWidgets::HideView(popup.get());
+  Widget::HideView(popup.get());
 }
 
 void SettingPopup::TouchRate() {
   stateClosePopup = STATE_CLOSEPOPUP::RATE;
   Block(true);
-  PopupWidgets::HideView(popup.get());
+  Widget::HideView(popup.get());
 }
 
 void SettingPopup::PopupHideView_Finished() {

@@ -2,14 +2,13 @@
 
 #include "ads/MobAdsNetwork.h"
 #include "meta/common/NotificationPopup.h"
-#include "meta/common/PopupWidgets.h"
 #include "platform/Engine.h"
 #include "shell/Config.h"
 #include "shell/KwUIView.h"
 #include "shell/SoundManager.h"
+#include "shell/kit/Widget.h"
 #include "tile/GameLevelManager.h"
 #include "tile/GamePlayManager.h"
-#include "tile/PlayWidgets.h"
 
 namespace {
 
@@ -34,15 +33,15 @@ void LosePopup2::OnDestroy() {
 void LosePopup2::Start() {
   if (wired_) return;
   wired_ = true;
-  PlayWidgets::OnClick(btnContinue_Video.get(), [this] { TouchContinue_Video(); });
-  PlayWidgets::OnClick(btnContinue_Coin.get(), [this] { TouchContinue_Coin(); });
-  PlayWidgets::OnClick(btnNoThanks.get(), [this] { TouchNoThank(); });
-  PlayWidgets::OnClick(btnRestart.get(), [this] { TouchRestart(); });
-  PlayWidgets::OnClick(btnHome.get(), [this] { TouchHome(); });
+  Widget::OnClick(btnContinue_Video.get(), [this] { TouchContinue_Video(); });
+  Widget::OnClick(btnContinue_Coin.get(), [this] { TouchContinue_Coin(); });
+  Widget::OnClick(btnNoThanks.get(), [this] { TouchNoThank(); });
+  Widget::OnClick(btnRestart.get(), [this] { TouchRestart(); });
+  Widget::OnClick(btnHome.get(), [this] { TouchHome(); });
   if (popupReward) popupReward->HideBehavior.onCallback_Completed.Subscribe([this] { PopupReward_HideView_Finished(); });
 }
 
-void LosePopup2::Block(bool on) { PlayWidgets::SetShown(lockGroup.get(), on); }
+void LosePopup2::Block(bool on) { Widget::SetShown(lockGroup.get(), on); }
 
 void LosePopup2::ShowLosePopup(int _level, bool _isRevive) {
   if (SoundManager::instance) SoundManager::instance->PlaySound_GameOver();
@@ -52,30 +51,30 @@ void LosePopup2::ShowLosePopup(int _level, bool _isRevive) {
   Block(true);
   for (tn::GameObject* o : {ObjectOf(popupReward), btnContinue_Video.get(), btnContinue_Coin.get(), btnNoThanks.get(),
                             ObjectOf(popupAction), btnRestart.get(), btnHome.get()})
-    PlayWidgets::SetShown(o, false);
+    Widget::SetShown(o, false);
   StartRoutine(isRevive ? ActionSequence() : ContinueSequence());
 }
 
 tn::Routine LosePopup2::ContinueSequence() {
   co_await tn::WaitRealtime(0.1f);
-  PlayWidgets::ShowView(ObjectOf(popupReward));
+  Widget::ShowView(ObjectOf(popupReward));
   co_await tn::WaitRealtime(0.1f);
-  if (Config::CheckDaily_FreeRevive()) PlayWidgets::ShowView(btnContinue_Video.get());
+  if (Config::CheckDaily_FreeRevive()) Widget::ShowView(btnContinue_Video.get());
   co_await tn::WaitRealtime(0.1f);
-  PlayWidgets::ShowView(btnContinue_Coin.get());
+  Widget::ShowView(btnContinue_Coin.get());
   Block(false);
   co_await tn::WaitRealtime(2.5f);
-  PlayWidgets::ShowView(btnNoThanks.get());
+  Widget::ShowView(btnNoThanks.get());
 }
 
 tn::Routine LosePopup2::ActionSequence() {
   Block(true);
-  PlayWidgets::ShowView(ObjectOf(popupAction));
+  Widget::ShowView(ObjectOf(popupAction));
   co_await tn::WaitRealtime(0.1f);
-  PlayWidgets::ShowView(btnRestart.get());
+  Widget::ShowView(btnRestart.get());
   Block(false);
   co_await tn::WaitRealtime(0.1f);
-  PlayWidgets::ShowView(btnHome.get());
+  Widget::ShowView(btnHome.get());
 }
 
 void LosePopup2::TouchContinue_Video() {
@@ -114,7 +113,7 @@ void LosePopup2::TouchContinue_Coin() {
 
 void LosePopup2::Revive() {
   rewardAction = REWARD_ACTION::REVIVE;
-  PopupWidgets::HideView(ObjectOf(popupReward));
+  Widget::HideView(ObjectOf(popupReward));
   if (GameLevelManager::instance) GameLevelManager::instance->Revive();
   if (GamePlayManager::instance) GamePlayManager::instance->SetRevive_Success();
 }
@@ -122,7 +121,7 @@ void LosePopup2::Revive() {
 void LosePopup2::TouchNoThank() {
   Block(true);
   rewardAction = REWARD_ACTION::CLOSE;
-  PopupWidgets::HideView(ObjectOf(popupReward));
+  Widget::HideView(ObjectOf(popupReward));
 }
 
 void LosePopup2::PopupReward_HideView_Finished() {

@@ -1,14 +1,13 @@
 #include "meta/result/PausePopup2.h"
 
-#include "meta/common/PopupWidgets.h"
 #include "platform/Engine.h"
 #include "platform/ui/Image.h"
 #include "shell/AudioToggles.h"
 #include "shell/Config.h"
 #include "shell/KwUIView.h"
 #include "shell/SoundManager.h"
+#include "shell/kit/Widget.h"
 #include "tile/GamePlayManager.h"
-#include "tile/PlayWidgets.h"
 
 PausePopup2::PausePopup2() {
   Bind("TouchContinue", [this] { TouchContinue(); });
@@ -27,17 +26,17 @@ void PausePopup2::Start() {
     popup->ShowBehavior.onCallback_Completed.Subscribe([this] { ShowView_Finished(); });
     popup->HideBehavior.onCallback_Completed.Subscribe([this] { HideView_Finished(); });
   }
-  PlayWidgets::OnClick(btnHome.get(), [this] { TouchHome(); });
-  PlayWidgets::OnClick(btnRestart.get(), [this] { TouchRestart(); });
-  PlayWidgets::OnClick(btnClose.get(), [this] { TouchClose(); });
-  PlayWidgets::OnClick(btnContinue.get(), [this] { TouchContinue(); });
-  PlayWidgets::OnClick(btnSound.get(), [this] { TouchSound(); });
-  PlayWidgets::OnClick(btnMusic.get(), [this] { TouchMusic(); });
-  PlayWidgets::OnClick(btnRate.get(), [this] { TouchRate(); });
+  Widget::OnClick(btnHome.get(), [this] { TouchHome(); });
+  Widget::OnClick(btnRestart.get(), [this] { TouchRestart(); });
+  Widget::OnClick(btnClose.get(), [this] { TouchClose(); });
+  Widget::OnClick(btnContinue.get(), [this] { TouchContinue(); });
+  Widget::OnClick(btnSound.get(), [this] { TouchSound(); });
+  Widget::OnClick(btnMusic.get(), [this] { TouchMusic(); });
+  Widget::OnClick(btnRate.get(), [this] { TouchRate(); });
   DrawIcons();
 }
 
-void PausePopup2::Block(bool on) { PlayWidgets::SetShown(lockGroup.get(), on); }
+void PausePopup2::Block(bool on) { Widget::SetShown(lockGroup.get(), on); }
 
 void PausePopup2::DrawIcons() {
   if (iconSound) iconSound->sprite = Config::isSound ? soundOn : soundOff;
@@ -48,8 +47,8 @@ void PausePopup2::OpenPausePopup(int _level) {
   gameObject()->SetActive(true);
   if (SoundManager::instance) SoundManager::instance->PlaySound_Popup();
   Block(true);
-  PlayWidgets::SetShown(popup ? popup->gameObject() : nullptr, false);
-  PlayWidgets::SetShown(btnClose.get(), false);
+  Widget::SetShown(popup ? popup->gameObject() : nullptr, false);
+  Widget::SetShown(btnClose.get(), false);
   // The switches may have changed elsewhere since the last opening.
   DrawIcons();
   StartRoutine(OpenSequence());
@@ -57,9 +56,9 @@ void PausePopup2::OpenPausePopup(int _level) {
 
 tn::Routine PausePopup2::OpenSequence() {
   co_await tn::WaitRealtime(0.1f);
-  PlayWidgets::ShowView(popup ? popup->gameObject() : nullptr);
+  Widget::ShowView(popup ? popup->gameObject() : nullptr);
   co_await tn::WaitRealtime(0.2f);
-  PlayWidgets::ShowView(btnClose.get());
+  Widget::ShowView(btnClose.get());
 }
 
 void PausePopup2::ShowView_Finished() { Block(false); }
@@ -67,10 +66,17 @@ void PausePopup2::ShowView_Finished() { Block(false); }
 void PausePopup2::TouchContinue() {
   stateClosePopup = STATE_CLOSEPOPUP::CONTINNUE;
   Block(true);
-  PopupWidgets::HideView(popup ? popup->gameObject() : nullptr);
+  Widget::HideView(popup ? popup->gameObject() : nullptr);
 }
 
 void PausePopup2::TouchClose() { TouchContinue(); }
+
+void PausePopup2::OnApplicationPause(bool paused) {
+  if (paused || !GamePlayManager::instance || !GamePlayManager::instance->TakeFocusPause()) return;
+  // The panel may still be on its way in.
+  StopAllRoutines();
+  TouchContinue();
+}
 
 void PausePopup2::TouchHome() {
   stateClosePopup = STATE_CLOSEPOPUP::HOME;

@@ -36,6 +36,9 @@ class PausePopup2 : public tn::Component {
   // Opens the popup; the controller has set the game state to PAUSE.
   void OpenPausePopup(int _level);
 
+  // Coming back to a level that leaving the window paused continues it.
+  void OnApplicationPause(bool paused) override;
+
   // ---- Buttons ----
   void TouchContinue();
   void TouchClose();

@@ -5,7 +5,6 @@
 
 #include "ads/MobAdsNetwork.h"
 #include "meta/common/NotificationPopup.h"
-#include "meta/common/PopupWidgets.h"
 #include "platform/Engine.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -13,8 +12,8 @@
 #include "shell/KwUIButton.h"
 #include "shell/KwUIView.h"
 #include "shell/SoundManager.h"
+#include "shell/kit/Widget.h"
 #include "tile/GamePlayManager.h"
-#include "tile/PlayWidgets.h"
 
 namespace {
 
@@ -38,8 +37,8 @@ void WinPopup2::Start() {
     b->OnPointerClickCallBack_Completed.Subscribe([this] { TouchClaimxReward(); });
     b->OnPointerClickCallBack_Start.Subscribe([this] { TouchClaimxReward_Start(); });
   }
-  PlayWidgets::OnClick(btnNextLevel.get(), [this] { TouchNextLevel(); });
-  PlayWidgets::OnClick(btnHome.get(), [this] { TouchHome(); });
+  Widget::OnClick(btnNextLevel.get(), [this] { TouchNextLevel(); });
+  Widget::OnClick(btnHome.get(), [this] { TouchHome(); });
   if (popupReward) popupReward->ShowBehavior.onCallback_Completed.Subscribe([this] { PopupReward_ShowView_Finished(); });
 }
 
@@ -80,39 +79,39 @@ void WinPopup2::ShowWinPopup(int _level, int _countStar, int _coinValue) {
   Block(true);
   for (tn::GameObject* o : {ObjectOf(popupReward), btnClaim.get(), btnClaimxReward.get(), ObjectOf(popupAction),
                             btnNextLevel.get(), btnHome.get()})
-    PlayWidgets::SetShown(o, false);
-  for (const tn::Ref<tn::GameObject>& star : listStars) PlayWidgets::SetShown(star.get(), false);
+    Widget::SetShown(o, false);
+  for (const tn::Ref<tn::GameObject>& star : listStars) Widget::SetShown(star.get(), false);
   if (sliderReward) sliderReward->SetValue(0);
   StartRoutine(ShowSequence());
 }
 
 tn::Routine WinPopup2::ShowSequence() {
   co_await tn::WaitRealtime(0.1f);
-  PlayWidgets::ShowView(ObjectOf(popupReward));
+  Widget::ShowView(ObjectOf(popupReward));
   co_await tn::WaitRealtime(0.4f);
   for (int i = 0; i < countStar && i < 3; ++i) {
     if (i > 0) co_await tn::WaitRealtime(0.1f);
     if (SoundManager::instance) SoundManager::instance->PlaySound_Win();
-    if (i < static_cast<int>(listStars.size())) PlayWidgets::ShowView(listStars[static_cast<size_t>(i)].get());
+    if (i < static_cast<int>(listStars.size())) Widget::ShowView(listStars[static_cast<size_t>(i)].get());
     xReward = 10 * (i + 1);
   }
   co_await tn::WaitRealtime(0.1f);
-  PlayWidgets::ShowView(btnClaimxReward.get());
+  Widget::ShowView(btnClaimxReward.get());
   if (sliderReward)
-    PopupWidgets::SliderValue(*sliderReward, 1, 1).SetEase(tn::Ease::Linear).SetLoops(-1, tn::LoopType::Yoyo);
+    Widget::SliderValue(*sliderReward, 1, 1).SetEase(tn::Ease::Linear).SetLoops(-1, tn::LoopType::Yoyo);
   Block(false);
   co_await tn::WaitRealtime(0.1f);
-  PlayWidgets::ShowView(btnNextLevel.get());
+  Widget::ShowView(btnNextLevel.get());
   Block(false);
   co_await tn::WaitRealtime(0.1f);
-  PlayWidgets::ShowView(btnHome.get());
+  Widget::ShowView(btnHome.get());
 }
 
 void WinPopup2::StopSlider() {
-  if (sliderReward) PopupWidgets::Kill(*sliderReward);
+  if (sliderReward) Widget::KillTweens(*sliderReward);
 }
 
-void WinPopup2::Block(bool on) { PlayWidgets::SetShown(lockGroup.get(), on); }
+void WinPopup2::Block(bool on) { Widget::SetShown(lockGroup.get(), on); }
 
 void WinPopup2::TouchClaimxReward_Start() {
   Block(true);
@@ -150,7 +149,7 @@ void WinPopup2::ClaimxReward() {
 tn::Routine WinPopup2::AfterClaim() {
   co_await tn::WaitRealtime(0.2f);
   Block(false);
-  PlayWidgets::SetShown(btnClaimxReward.get(), false);
+  Widget::SetShown(btnClaimxReward.get(), false);
 }
 
 void WinPopup2::TouchNextLevel() {

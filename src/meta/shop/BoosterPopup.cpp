@@ -1,9 +1,8 @@
 #include "meta/shop/BoosterPopup.h"
 
-#include "meta/common/PopupWidgets.h"
 #include "platform/ui/Image.h"
 #include "shell/SoundManager.h"
-#include "tile/PlayWidgets.h"
+#include "shell/kit/Widget.h"
 
 bool BoosterPopup::IsShown() const { return gameObject()->activeInHierarchy(); }
 
@@ -16,15 +15,15 @@ void BoosterPopup::ShowIcon(Config::SHOPITEM type) {
   }
 }
 
-void BoosterPopup::Block(bool on) { PlayWidgets::SetShown(lockGroup.get(), on); }
+void BoosterPopup::Block(bool on) { Widget::SetShown(lockGroup.get(), on); }
 
-void BoosterPopup::HidePanel() { PopupWidgets::HideView(popup.get()); }
+void BoosterPopup::HidePanel() { Widget::HideView(popup.get()); }
 
 void BoosterPopup::OpenStaged() {
   gameObject()->SetActive(true);
   if (SoundManager::instance) SoundManager::instance->PlaySound_Popup();
   for (tn::GameObject* o : {lockGroup.get(), popup.get(), btnWatchAds.get(), btnClose.get()})
-    PlayWidgets::SetShown(o, false);
+    Widget::SetShown(o, false);
   // An opening during the entrance of the previous one starts it over.
   StopAllRoutines();
   StartRoutine(ShowSequence());
@@ -32,9 +31,9 @@ void BoosterPopup::OpenStaged() {
 
 tn::Routine BoosterPopup::ShowSequence() {
   co_await tn::WaitRealtime(0.01f);
-  PlayWidgets::ShowView(popup.get());
+  Widget::ShowView(popup.get());
   co_await tn::WaitRealtime(0.39f);
-  PlayWidgets::ShowView(btnWatchAds.get());
+  Widget::ShowView(btnWatchAds.get());
   co_await tn::WaitRealtime(0.8f);
-  PlayWidgets::ShowView(btnClose.get());
+  Widget::ShowView(btnClose.get());
 }

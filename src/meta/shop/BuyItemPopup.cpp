@@ -6,8 +6,8 @@
 #include "platform/ui/Text.h"
 #include "shell/KwUIView.h"
 #include "shell/SoundManager.h"
+#include "shell/kit/Widget.h"
 #include "tile/GamePlayManager.h"
-#include "tile/PlayWidgets.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ void BuyItemPopup::OnDestroy() {
 void BuyItemPopup::Start() {
   if (wired_) return;
   wired_ = true;
-  PlayWidgets::OnClick(btnWatchAds.get(), [this] { TouchBuyItem(); });
-  PlayWidgets::OnClick(btnClose.get(), [this] { TouchClose(); });
+  Widget::OnClick(btnWatchAds.get(), [this] { TouchBuyItem(); });
+  Widget::OnClick(btnClose.get(), [this] { TouchClose(); });
   if (auto* view = popup ? popup->GetComponent<KwUIView>() : nullptr)
     view->HideBehavior.onCallback_Completed.Subscribe([this] { HidePopup_Finished(); });
 }

@@ -7,8 +7,8 @@
 #include "platform/ui/Text.h"
 #include "shell/KwUIView.h"
 #include "shell/SoundManager.h"
+#include "shell/kit/Widget.h"
 #include "tile/GamePlayManager.h"
-#include "tile/PlayWidgets.h"
 
 FreeItemPopup::FreeItemPopup() {
   Bind("OpenFreeItemPopup", [this](int type) { OpenFreeItemPopup(static_cast<Config::ITEMHELP_TYPE>(type)); });
@@ -26,8 +26,8 @@ void FreeItemPopup::OnDestroy() {
 void FreeItemPopup::Start() {
   if (wired_) return;
   wired_ = true;
-  PlayWidgets::OnClick(btnClose.get(), [this] { TouchClose(); });
-  PlayWidgets::OnClick(btnWatchAds.get(), [this] {
+  Widget::OnClick(btnClose.get(), [this] { TouchClose(); });
+  Widget::OnClick(btnWatchAds.get(), [this] {
     TouchWatchAds();
     if (watchVideoOnTap) WatchVideo();
   });
@@ -44,7 +44,7 @@ void FreeItemPopup::OpenFreeItemPopup(Config::ITEMHELP_TYPE itemType) {
   if (txtCount) txtCount->text = std::to_string(configItemShop.countItem);
   OpenStaged();
   MobAdsNetwork* ads = MobAdsNetwork::instance;
-  PlayWidgets::SetInteractable(btnWatchAds.get(), ads && ads->IsRewardedAdReady());
+  Widget::SetInteractable(btnWatchAds.get(), ads && ads->IsRewardedAdReady());
 }
 
 void FreeItemPopup::TouchWatchAds() { Block(true); }
@@ -77,7 +77,7 @@ void FreeItemPopup::WatchAds_Finished() {
   if (SoundManager::instance) SoundManager::instance->PlaySound_Cash();
   isSuccess = true;
   Config::BuySucces_ItemShop(configItemShop);
-  PlayWidgets::SetInteractable(btnWatchAds.get(), true);
+  Widget::SetInteractable(btnWatchAds.get(), true);
   Block(true);
   HidePanel();
 }

@@ -6,12 +6,12 @@
 #include "platform/ui/Text.h"
 #include "shell/Config.h"
 #include "shell/SoundManager.h"
-#include "tile/PlayWidgets.h"
+#include "shell/kit/Widget.h"
 
 ItemShop::ItemShop() { Bind("TouchBuy", [this] { TouchBuy(); }); }
 
 void ItemShop::Start() {
-  PlayWidgets::OnClick(btnBuy.get(), [this] { TouchBuy(); });
+  Widget::OnClick(btnBuy.get(), [this] { TouchBuy(); });
   if (txtCounItem) txtCounItem->text = "x" + std::to_string(itemShopData.countItem);
   if (txtPrice) txtPrice->text = std::to_string(itemShopData.price);
 }

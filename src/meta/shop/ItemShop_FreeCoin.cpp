@@ -6,14 +6,14 @@
 #include "platform/ui/Text.h"
 #include "shell/Config.h"
 #include "shell/SoundManager.h"
-#include "tile/PlayWidgets.h"
+#include "shell/kit/Widget.h"
 
 ItemShop_FreeCoin::ItemShop_FreeCoin() { Bind("TouchBuy", [this] { TouchBuy(); }); }
 
 void ItemShop_FreeCoin::OnEnable() { ShopButton::SetOffered(btnBuy.get(), Config::CheckDaily_FreeCoin()); }
 
 void ItemShop_FreeCoin::Start() {
-  PlayWidgets::OnClick(btnBuy.get(), [this] { TouchBuy(); });
+  Widget::OnClick(btnBuy.get(), [this] { TouchBuy(); });
   if (txtCounItem) txtCounItem->text = std::to_string(itemShopData.countItem);
 }
 

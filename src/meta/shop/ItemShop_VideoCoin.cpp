@@ -8,7 +8,7 @@
 #include "platform/ui/Text.h"
 #include "shell/Config.h"
 #include "shell/SoundManager.h"
-#include "tile/PlayWidgets.h"
+#include "shell/kit/Widget.h"
 
 ItemShop_VideoCoin::ItemShop_VideoCoin() { Bind("TouchBuy", [this] { TouchBuy(); }); }
 
@@ -21,7 +21,7 @@ void ItemShop_VideoCoin::OnEnable() {
 }
 
 void ItemShop_VideoCoin::Start() {
-  PlayWidgets::OnClick(btnBuy.get(), [this] { TouchBuy(); });
+  Widget::OnClick(btnBuy.get(), [this] { TouchBuy(); });
   if (txtCounItem) txtCounItem->text = "x" + std::to_string(itemShopData.countItem);
 }
 
@@ -34,19 +34,19 @@ void ItemShop_VideoCoin::ShowCount() {
 void ItemShop_VideoCoin::TouchBuy() {
   // Nothing left today (a call by name while the button is off).
   if (Config::GetDaily_VideoCoin_Count() < 1) return;
-  PlayWidgets::SetShown(lockGroup.get(), true);
+  Widget::SetShown(lockGroup.get(), true);
   MobAdsNetwork* ads = MobAdsNetwork::instance;
   if (ads && ads->IsRewardedAdReady()) {
     tn::Ref<ItemShop_VideoCoin> self(this);
     ads->ShowRewardedAd([self] { if (self) self->Complete(); }, [self] { if (self) self->Fail(); });
     return;
   }
-  PlayWidgets::SetShown(lockGroup.get(), false);
+  Widget::SetShown(lockGroup.get(), false);
   NotificationPopup::Notify("No Video Available!");
 }
 
 void ItemShop_VideoCoin::Complete() {
-  PlayWidgets::SetShown(lockGroup.get(), false);
+  Widget::SetShown(lockGroup.get(), false);
   if (SoundManager::instance) SoundManager::instance->PlaySound_Cash();
   Config::SetDaily_VideoCoin_AddCount();
   Config::BuySucces_ItemShop(itemShopData);
@@ -54,6 +54,6 @@ void ItemShop_VideoCoin::Complete() {
 }
 
 void ItemShop_VideoCoin::Fail() {
-  PlayWidgets::SetShown(lockGroup.get(), false);
+  Widget::SetShown(lockGroup.get(), false);
   NotificationPopup::Notify("Claim Reward Fail!");
 }

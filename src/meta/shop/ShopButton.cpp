@@ -2,13 +2,13 @@
 
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
-#include "tile/PlayWidgets.h"
+#include "shell/kit/Widget.h"
 
 namespace ShopButton {
 
 void SetOffered(tn::GameObject* button, bool on) {
   if (!button) return;
-  PlayWidgets::SetInteractable(button, on);
+  Widget::SetInteractable(button, on);
   if (auto* face = button->GetComponent<tn::Image>()) face->color = on ? tn::Color{1, 1, 1, 1} : tn::Color{0.55f, 0.55f, 0.55f, 1};
 }
 

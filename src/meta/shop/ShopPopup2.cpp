@@ -1,12 +1,11 @@
 #include "meta/shop/ShopPopup2.h"
 
-#include "meta/common/PopupWidgets.h"
 #include "meta/shop/ShopListLayout.h"
 #include "platform/ui/ScrollRect.h"
 #include "shell/KwUIButton.h"
 #include "shell/KwUIView.h"
 #include "shell/SoundManager.h"
-#include "tile/PlayWidgets.h"
+#include "shell/kit/Widget.h"
 
 ShopPopup2::ShopPopup2() {
   Bind("OpenPopup", [this] { OpenPopup(); });
@@ -23,8 +22,8 @@ void ShopPopup2::Start() {
     showToken_ = popup->ShowBehavior.onCallback_Completed.Subscribe([this] { Block(false); });
     hideToken_ = popup->HideBehavior.onCallback_Completed.Subscribe([this] { gameObject()->SetActive(false); });
   }
-  closeToken_ = PlayWidgets::OnClick(btnClose.get(), [this] { TouchClose(); });
-  loadMoreToken_ = PlayWidgets::OnClick(btnLoadMores.get(), [this] { TouchLoadMore(); });
+  closeToken_ = Widget::OnClick(btnClose.get(), [this] { TouchClose(); });
+  loadMoreToken_ = Widget::OnClick(btnLoadMores.get(), [this] { TouchLoadMore(); });
 }
 
 void ShopPopup2::OnDestroy() {
@@ -39,19 +38,19 @@ void ShopPopup2::OnDestroy() {
       kit->OnPointerClickCallBack_Completed.Unsubscribe(token);
 }
 
-void ShopPopup2::Block(bool on) { PlayWidgets::SetShown(lockGroup.get(), on); }
+void ShopPopup2::Block(bool on) { Widget::SetShown(lockGroup.get(), on); }
 
 bool ShopPopup2::IsShown() const { return gameObject()->activeInHierarchy(); }
 
 void ShopPopup2::OpenPopup() {
   Block(true);
   gameObject()->SetActive(true);
-  PlayWidgets::SetShown(loadMoreObj.get(), true);
-  for (auto& entry : listLoadMore_ItemShops) PlayWidgets::SetShown(entry.get(), false);
+  Widget::SetShown(loadMoreObj.get(), true);
+  for (auto& entry : listLoadMore_ItemShops) Widget::SetShown(entry.get(), false);
   ScrollToTop();
   if (SoundManager::instance) SoundManager::instance->PlaySound_Popup();
-  PlayWidgets::SetShown(popup ? popup->gameObject() : nullptr, false);
-  PlayWidgets::SetShown(btnClose.get(), false);
+  Widget::SetShown(popup ? popup->gameObject() : nullptr, false);
+  Widget::SetShown(btnClose.get(), false);
   // A second opening while the first still animates starts the sequence over.
   StopAllRoutines();
   StartRoutine(OpenSequence());
@@ -68,17 +67,17 @@ void ShopPopup2::ScrollToTop() {
 
 tn::Routine ShopPopup2::OpenSequence() {
   co_await tn::WaitRealtime(0.1f);
-  PlayWidgets::ShowView(popup ? popup->gameObject() : nullptr);
+  Widget::ShowView(popup ? popup->gameObject() : nullptr);
   co_await tn::WaitRealtime(0.1f);
-  PlayWidgets::ShowView(btnClose.get());
+  Widget::ShowView(btnClose.get());
 }
 
 void ShopPopup2::TouchLoadMore() {
-  for (auto& entry : listLoadMore_ItemShops) PlayWidgets::SetShown(entry.get(), true);
-  PlayWidgets::SetShown(loadMoreObj.get(), false);
+  for (auto& entry : listLoadMore_ItemShops) Widget::SetShown(entry.get(), true);
+  Widget::SetShown(loadMoreObj.get(), false);
 }
 
 void ShopPopup2::TouchClose() {
   Block(true);
-  PopupWidgets::HideView(popup ? popup->gameObject() : nullptr);
+  Widget::HideView(popup ? popup->gameObject() : nullptr);
 }

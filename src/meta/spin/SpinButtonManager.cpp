@@ -8,7 +8,7 @@
 #include "platform/ui/Image.h"
 #include "shell/Config.h"
 #include "shell/KwUIButton.h"
-#include "tile/PlayWidgets.h"
+#include "shell/kit/Widget.h"
 
 SpinButtonManager::SpinButtonManager() {
   Bind("TouchSpin", [this] { TouchSpin(); });
@@ -21,7 +21,7 @@ void SpinButtonManager::Awake() {
 
 void SpinButtonManager::Start() {
   if (countDownTimeGroup) countDownTimeGroup->InitCallBack([this](Config::COUNTDOWN_TIME_TYPE) { ShowSpinButton(); });
-  clickToken_ = PlayWidgets::OnClick(buttonSpin.get(), [this] { TouchSpin(); });
+  clickToken_ = Widget::OnClick(buttonSpin.get(), [this] { TouchSpin(); });
   subscription_ = Config::OnChangeSpin_LastTime.Subscribe([this] { ShowSpinButton(); });
   ShowSpinButton();
 }
@@ -43,14 +43,14 @@ void SpinButtonManager::TouchSpin() {
 void SpinButtonManager::ShowSpinButton() {
   if (icon)
     if (auto* img = icon->GetComponent<tn::Image>()) img->color = tn::Color::White();
-  PlayWidgets::SetShown(CountDownObject(), false);
-  PlayWidgets::SetInteractable(buttonSpin.get(), true);
+  Widget::SetShown(CountDownObject(), false);
+  Widget::SetInteractable(buttonSpin.get(), true);
   countDownEnd_ = 0;
   int64_t end = SpinPopup::NextFreeSpinTime();
   int64_t now = Config::GetTimeStamp();
   if (end > now) {
     StopAttention();
-    PlayWidgets::SetShown(CountDownObject(), true);
+    Widget::SetShown(CountDownObject(), true);
     countDownEnd_ = end;
     if (countDownTimeGroup) {
       countDownTimeGroup->InitCountDownTimeGroup(static_cast<float>(end - now));

@@ -6,9 +6,8 @@
 
 #include "ads/MobAdsNetwork.h"
 #include "meta/common/NotificationPopup.h"
-#include "meta/common/PopupWidgets.h"
-#include "meta/spin/RandomExtension.h"
 #include "meta/common/RewardPopup.h"
+#include "meta/spin/RandomExtension.h"
 #include "meta/spin/SpinItem.h"
 #include "platform/Engine.h"
 #include "platform/PrefabRegistry.h"
@@ -17,8 +16,8 @@
 #include "shell/Config.h"
 #include "shell/KwUIView.h"
 #include "shell/SoundManager.h"
+#include "shell/kit/Widget.h"
 #include "tile/GamePlayManager.h"
-#include "tile/PlayWidgets.h"
 
 namespace {
 
@@ -46,6 +45,7 @@ void SpinPopup::Awake() { instance = this; }
 
 void SpinPopup::OnDestroy() {
   turn_.Kill();
+  Config::OnChangeSpin_LastTime.Unsubscribe(spinTimeToken_);
   if (instance == this) instance = nullptr;
 }
 
@@ -54,9 +54,14 @@ void SpinPopup::Start() { Wire(); }
 void SpinPopup::Wire() {
   if (wired_) return;
   wired_ = true;
-  PlayWidgets::OnClick(btnClose.get(), [this] { TouchClose(); });
-  PlayWidgets::OnClick(btnWatchAds.get(), [this] { TouchWatchAds(); });
-  PlayWidgets::OnClick(btnCoin.get(), [this] { TouchSpinCoin(); });
+  Widget::OnClick(btnClose.get(), [this] { TouchClose(); });
+  Widget::OnClick(btnWatchAds.get(), [this] { TouchWatchAds(); });
+  Widget::OnClick(btnCoin.get(), [this] { TouchSpinCoin(); });
+  // Any spin (a coin spin too) restarts the day's wait: the open wheel's free spin
+  // must follow at once, or a second spin would be free.
+  spinTimeToken_ = Config::OnChangeSpin_LastTime.Subscribe([this] {
+    if (gameObject()->activeSelf()) Widget::SetInteractable(btnWatchAds.get(), FreeSpinReady());
+  });
   if (KwUIView* v = popup ? popup->GetComponent<KwUIView>() : nullptr)
     v->HideBehavior.onCallback_Completed.Subscribe([this] { HidePopup_Finished(); });
 }
@@ -78,11 +83,11 @@ void SpinPopup::OpenSpinPopup() {
   gameObject()->SetActive(true);
   Wire();
   if (Sound()) Sound()->PlaySound_Popup();
-  PlayWidgets::SetShown(lockGroup.get(), false);
+  Widget::SetShown(lockGroup.get(), false);
   for (tn::GameObject* o : {popup.get(), btnWatchAds.get(), btnCoin.get(), btnClose.get()})
-    PlayWidgets::SetShown(o, false);
-  for (auto& anchor : listItemsPos) PlayWidgets::SetShown(anchor.get(), false);
-  PlayWidgets::SetInteractable(btnWatchAds.get(), FreeSpinReady());
+    Widget::SetShown(o, false);
+  for (auto& anchor : listItemsPos) Widget::SetShown(anchor.get(), false);
+  Widget::SetInteractable(btnWatchAds.get(), FreeSpinReady());
   LayOutPrizes();
   StopAllRoutines();
   StartRoutine(ShowSequence());
@@ -121,21 +126,21 @@ void SpinPopup::LayOutPrizes() {
 
 tn::Routine SpinPopup::ShowSequence() {
   co_await tn::WaitRealtime(0.1f);
-  PlayWidgets::ShowView(popup.get());
+  Widget::ShowView(popup.get());
   co_await tn::WaitRealtime(0.4f);
   for (size_t k = 0; k <= 8; ++k) {
     if (k > 0) co_await tn::WaitRealtime(0.1f);
     if (k >= listItemsPos.size() || !listItemsPos[k]) continue;
     if (Sound()) Sound()->PlaySound_WinStarPop();
-    PlayWidgets::ShowView(listItemsPos[k].get());
+    Widget::ShowView(listItemsPos[k].get());
   }
   // The last slot step ran at 1.3 s.
   co_await tn::WaitRealtime(0.2f);
-  PlayWidgets::ShowView(btnWatchAds.get());
+  Widget::ShowView(btnWatchAds.get());
   co_await tn::WaitRealtime(0.2f);
-  PlayWidgets::ShowView(btnCoin.get());
+  Widget::ShowView(btnCoin.get());
   co_await tn::WaitRealtime(0.3f);
-  PlayWidgets::ShowView(btnClose.get());
+  Widget::ShowView(btnClose.get());
 }
 
 void SpinPopup::TouchSpinCoin() {
@@ -154,8 +159,8 @@ void SpinPopup::TouchSpinCoin() {
 
 void SpinPopup::TouchWatchAds() {
   if (isSpin) return;
-  PlayWidgets::SetInteractable(btnWatchAds.get(), false);
-  PlayWidgets::SetShown(lockGroup.get(), true);
+  Widget::SetInteractable(btnWatchAds.get(), false);
+  Widget::SetShown(lockGroup.get(), true);
   tn::Ref<SpinPopup> self(this);
   if (!MobAdsNetwork::instance) {
     Fail();
@@ -166,16 +171,16 @@ void SpinPopup::TouchWatchAds() {
 }
 
 void SpinPopup::Complete() {
-  PlayWidgets::SetShown(lockGroup.get(), false);
+  Widget::SetShown(lockGroup.get(), false);
   Spin();
 }
 
-void SpinPopup::Fail() { PlayWidgets::SetShown(lockGroup.get(), false); }
+void SpinPopup::Fail() { Widget::SetShown(lockGroup.get(), false); }
 
 void SpinPopup::Spin() {
   if (isSpin || !spinObj) return;
   indexResult = SlotOfPick(RandomExtension::RandomPercentage(listPercents));
-  PlayWidgets::SetShown(lockGroup.get(), true);
+  Widget::SetShown(lockGroup.get(), true);
   isSpin = true;
   tn::Transform& t = spinObj->transform();
   // Start from the wheel's angle within one turn, so every spin makes the full turns.
@@ -199,7 +204,7 @@ void SpinPopup::Update() {
 
 void SpinPopup::SpinEnd() {
   isSpin = false;
-  PlayWidgets::SetShown(lockGroup.get(), false);
+  Widget::SetShown(lockGroup.get(), false);
   Config::SetSpin_LastTime();
   std::vector<ConfigItemShopData> won;
   if (indexResult >= 0 && static_cast<size_t>(indexResult) < listSpinDatas.size())
@@ -215,8 +220,8 @@ void SpinPopup::SpinEnd() {
 }
 
 void SpinPopup::TouchClose() {
-  PlayWidgets::SetShown(lockGroup.get(), true);
-  PopupWidgets::HideView(popup.get());
+  Widget::SetShown(lockGroup.get(), true);
+  Widget::HideView(popup.get());
 }
 
 void SpinPopup::HidePopup_Finished() {

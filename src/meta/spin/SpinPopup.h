@@ -82,4 +82,5 @@ class SpinPopup : public tn::Component {
 
   tn::Tween turn_;
   bool wired_ = false;
+  int spinTimeToken_ = -1;
 };

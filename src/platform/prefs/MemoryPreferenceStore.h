@@ -26,6 +26,11 @@ class MemoryPreferenceStore : public PreferenceStore {
   void Save() override {}
   std::vector<Entry> List() override;
 
+  // Marks this store as the in-memory copy of a file that cannot be written.
+  void SetCopyOf(std::string path) { copyOf_ = std::move(path); }
+  // The file this store was copied from, empty for a plain memory store.
+  const std::string& copyOf() const { return copyOf_; }
+
  private:
   using Value = std::variant<int, float, std::string>;
   // The value under key when it has type T; reports a type mismatch once per key.
@@ -34,6 +39,7 @@ class MemoryPreferenceStore : public PreferenceStore {
 
   std::map<std::string, Value> values_;
   std::set<std::string> reported_;
+  std::string copyOf_;
 };
 
 }  // namespace tn

@@ -30,6 +30,8 @@ class PreferenceStore {
   virtual void Save() = 0;
   // Every entry, sorted by key.
   virtual std::vector<Entry> List() = 0;
+  // Whether a write of this run failed to reach the disk (the change is lost).
+  virtual bool WritesLost() const { return false; }
 };
 
 }  // namespace tn

@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+
+#include <stdlib.h>
 
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PrefText.h"
@@ -17,6 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* kStoreCopyName = "prefs.sqlite";
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)";
 
@@ -107,6 +111,12 @@ OpenResult TryOpen(const std::string& path, sqlite3** out, std::string* why) {
   }
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, 2000);
+  // A file the process may only read opens quietly read-only: every write would fail.
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    *why = "the file is read-only";
+    sqlite3_close(db);
+    return OpenResult::Failed;
+  }
   // A file we may still move aside must keep its log exactly as found.
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
@@ -133,6 +143,18 @@ OpenResult TryOpen(const std::string& path, sqlite3** out, std::string* why) {
   if (rc != SQLITE_OK) return fail(rc);
   rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail(rc);
+  // Some places let the file be read but not written (a shared-memory file that cannot
+  // be opened, a read-only mount): ask for the write lock once to find out. Another
+  // program holding it is no reason to give up on writing.
+  sqlite3_busy_timeout(db, 0);
+  rc = sqlite3_exec(db, "BEGIN IMMEDIATE; ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_busy_timeout(db, 2000);
+  if ((rc & 0xff) == SQLITE_READONLY || (rc & 0xff) == SQLITE_CANTOPEN) {
+    *why = sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return OpenResult::Failed;
+  }
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   *out = db;
   return OpenResult::Ok;
@@ -184,6 +206,73 @@ std::unique_ptr<PreferenceStore> MemoryFallback(const std::string& path, const s
   return std::make_unique<MemoryPreferenceStore>();
 }
 
+// Copies every row of an open store into memory; false when the rows cannot be read.
+bool CopyRows(sqlite3* db, MemoryPreferenceStore& into, std::string* why) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &stmt, nullptr);
+  while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    auto text = [&](int col) {
+      const unsigned char* t = sqlite3_column_text(stmt, col);
+      return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(stmt, col)))
+               : std::string();
+    };
+    std::string key = text(0), type = text(1);
+    // Rows the file store would read as the default are left out, so they read the same.
+    if (type == "int" && sqlite3_column_type(stmt, 2) == SQLITE_INTEGER) {
+      sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
+      if (v >= INT_MIN && v <= INT_MAX) into.SetInt(key, static_cast<int>(v));
+    } else if (type == "float") {
+      if (std::optional<float> f = TextToFloat(text(2))) into.SetFloat(key, *f);
+    } else if (type == "string") {
+      into.SetString(key, text(2));
+    }
+    rc = SQLITE_OK;
+  }
+  bool ok = rc == SQLITE_DONE;
+  if (!ok) *why = sqlite3_errmsg(db);
+  sqlite3_finalize(stmt);
+  return ok;
+}
+
+// Reads a store file that must not change: checks it and copies its rows.
+bool ReadStoreFile(const std::string& path, int flags, MemoryPreferenceStore& into, std::string* why) {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+  std::string check;
+  if (rc == SQLITE_OK) rc = QueryText(db, "PRAGMA quick_check", &check);
+  bool ok = rc == SQLITE_OK && check == "ok";
+  if (ok) {
+    std::string columns;
+    rc = QueryText(db, "SELECT group_concat(name) FROM pragma_table_info('prefs')", &columns);
+    ok = rc == SQLITE_OK && columns == "key,type,value";
+  }
+  ok = ok && CopyRows(db, into, why);
+  if (!ok && why->empty()) *why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  sqlite3_close(db);
+  return ok;
+}
+
+// The rows of an intact store that cannot be opened for writing, or null. The file is
+// read in place when it can be; otherwise a private copy of it and its log is read,
+// so a log that cannot be shared (or a place we may not write to) still gives them.
+std::unique_ptr<MemoryPreferenceStore> ReadOnlyCopy(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return nullptr;
+  auto store = std::make_unique<MemoryPreferenceStore>();
+  std::string why;
+  if (ReadStoreFile(path, SQLITE_OPEN_READONLY, *store, &why)) return store;
+  std::string pattern = (fs::temp_directory_path(ec) / "tilenest-store-XXXXXX").string();
+  if (ec || !mkdtemp(pattern.data())) return nullptr;
+  fs::path copy = fs::path(pattern) / kStoreCopyName;
+  bool ok = fs::copy_file(path, copy, ec) && !ec;
+  if (ok && fs::is_regular_file(path + "-wal", ec)) ok = fs::copy_file(path + "-wal", copy.string() + "-wal", ec);
+  store = std::make_unique<MemoryPreferenceStore>();
+  why.clear();
+  ok = ok && ReadStoreFile(copy.string(), SQLITE_OPEN_READWRITE, *store, &why);
+  fs::remove_all(pattern, ec);
+  return ok ? std::move(store) : nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const std::string& dir) {
@@ -195,7 +284,16 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const std::string& 
   sqlite3* db = nullptr;
   std::string why;
   OpenResult result = TryOpen(path, &db, &why);
-  if (result == OpenResult::Failed) return MemoryFallback(path, why);
+  if (result == OpenResult::Failed) {
+    std::unique_ptr<MemoryPreferenceStore> copy = ReadOnlyCopy(path);
+    if (!copy) return MemoryFallback(path, why);
+    std::fprintf(stderr,
+                 "tilenest: preference store %s cannot be written (%s); showing its progress, but "
+                 "changes will not be saved this run\n",
+                 path.c_str(), why.c_str());
+    copy->SetCopyOf(path);
+    return copy;
+  }
   if (result == OpenResult::Unusable) {
     std::string aside;
     std::string move_why;
@@ -321,6 +419,7 @@ void SqlitePreferenceStore::RunWrite(sqlite3_stmt* stmt, const char* what) {
     writes_failing_ = false;
     return;
   }
+  writes_lost_ = true;
   // Report once per run of failures: a full disk would otherwise flood the log.
   if (writes_failing_) return;
   writes_failing_ = true;

@@ -18,8 +18,10 @@ class SqlitePreferenceStore : public PreferenceStore {
  public:
   // Opens dir/prefs.sqlite, creating dir and file as needed. A file that is not a
   // readable store of ours is renamed aside (never deleted) and a fresh one started.
-  // When no file can be used at all, the run gets an in-memory store instead; both
-  // cases are told on stderr.
+  // An intact file that cannot be opened for writing (read-only place, a log that
+  // cannot be shared, a full disk) is read into an in-memory store: the run shows the
+  // stored progress and never writes over the file. When no file can be used at all,
+  // the run gets an empty in-memory store instead. Each case is told on stderr.
   static std::unique_ptr<PreferenceStore> Open(const std::string& dir);
   // File name of the store inside its data dir.
   static constexpr const char* kFileName = "prefs.sqlite";
@@ -40,6 +42,7 @@ class SqlitePreferenceStore : public PreferenceStore {
   // Writes are already durable; this only folds the log back into the main file.
   void Save() override;
   std::vector<Entry> List() override;
+  bool WritesLost() const override { return writes_lost_; }
 
   // Full path of the database file.
   const std::string& path() const { return path_; }
@@ -63,6 +66,7 @@ class SqlitePreferenceStore : public PreferenceStore {
   sqlite3_stmt* list_ = nullptr;
   std::set<std::string> reported_;
   bool writes_failing_ = false;
+  bool writes_lost_ = false;
 };
 
 }  // namespace tn

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "meta/chest/ChestPopup.h"
+#include "meta/chest/StarChestButton.h"
 #include "meta/common/RewardItem.h"
 #include "meta/common/RewardPopup.h"
-#include "meta/chest/StarChestButton.h"
 #include "platform/GameObject.h"
 #include "platform/PrefabRegistry.h"
 #include "platform/ui/Image.h"

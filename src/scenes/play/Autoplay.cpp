@@ -8,12 +8,12 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "shell/Config.h"
+#include "shell/kit/Widget.h"
 #include "tile/GameLevelManager.h"
 #include "tile/GamePlayManager.h"
 #include "tile/ItemData.h"
 #include "tile/ItemTile.h"
 #include "tile/ItemTileSlot.h"
-#include "tile/PlayWidgets.h"
 #include "tile/StarGroup.h"
 
 namespace {
@@ -123,7 +123,7 @@ void Autoplay::PressBooster(tn::GameObject* button, AutoplayMove move) {
   if (!button) return;
   pressed_ = move.kind;
   countAtPress_ = Config::GetCount_ItemHelp(BoosterOf(move.kind));
-  Tap(PlayWidgets::ScreenPoint(button));
+  Tap(Widget::ScreenPoint(button));
   nextActionAt_ = GameTime() + kAfterBooster;
 }
 

@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "meta/common/BackLightRotateEffect.h"
 #include "meta/chest/ChestPopup.h"
+#include "meta/common/BackLightRotateEffect.h"
 #include "meta/common/Complete_CoinGroup.h"
 #include "meta/common/IconButtonEffect.h"
-#include "meta/result/LosePopup2.h"
 #include "meta/common/Menu_CoinGroup.h"
-#include "meta/result/PausePopup2.h"
-#include "meta/menu/RatePopup.h"
 #include "meta/common/RewardPopup.h"
-#include "meta/spin/SpinPopup.h"
+#include "meta/menu/RatePopup.h"
+#include "meta/result/LosePopup2.h"
+#include "meta/result/PausePopup2.h"
 #include "meta/result/WinPopup2.h"
+#include "meta/spin/SpinPopup.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"

@@ -1,5 +1,6 @@
 #include "scenes/shell/ShellScenes.h"
 
+#include "ads/AdsObjects.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
@@ -10,7 +11,6 @@
 #include "shell/LoadingScene.h"
 #include "shell/PreLoadScenManager.h"
 #include "shell/ShellAudio.h"
-#include "ads/AdsObjects.h"
 
 namespace {
 

@@ -124,6 +124,22 @@ TEST_F(InputMapperTest, WindowCloseQuitsAndResizeIsReported) {
   EXPECT_TRUE(actions.resized);
 }
 
+TEST_F(InputMapperTest, LeavingTheWindowPausesAndComingBackResumes) {
+  struct Case {
+    Uint8 event;
+    T expected;
+  };
+  for (Case c : {Case{SDL_WINDOWEVENT_FOCUS_LOST, T::Pause}, Case{SDL_WINDOWEVENT_MINIMIZED, T::Pause},
+                 Case{SDL_WINDOWEVENT_FOCUS_GAINED, T::Resume}, Case{SDL_WINDOWEVENT_RESTORED, T::Resume}}) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = c.event;
+    auto out = Map(e);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].type, c.expected);
+  }
+}
+
 // Script events are turned into the window's events and mapped back: the pointer lands
 // within one window unit (here 1080 / 540 = 2 logical pixels) of the point asked for.
 TEST_F(InputMapperTest, WindowEventsOfEngineEventsMapBackToTheirPoint) {
@@ -139,6 +155,11 @@ TEST_F(InputMapperTest, WindowEventsOfEngineEventsMapBackToTheirPoint) {
   ASSERT_EQ(key.size(), 1u);
   EXPECT_EQ(key[0].key, tn::Key::Escape);
   EXPECT_FALSE(actions.toggleFullscreen);
+  for (T type : {T::Pause, T::Resume}) {
+    auto back = Map(mapper.ToWindowEvent({type}));
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].type, type);
+  }
 }
 
 }  // namespace

@@ -171,6 +171,72 @@ TEST(SqlitePreferenceStoreTest, DirThatCannotBeMadeGivesAWorkingMemoryStore) {
   EXPECT_EQ(ReadFile(dir / "file"), "x");
 }
 
+// An intact store that cannot be opened for writing (here its shared-memory file is in
+// the way, as a directory) shows the stored values, latest log included, keeps the
+// run's changes in memory and never writes over the file.
+TEST(SqlitePreferenceStoreTest, IntactStoreThatCannotBeWrittenIsReadNotReplaced) {
+  test::TempDir dir, live;
+  const std::string file = dir / SqlitePreferenceStore::kFileName;
+  SqlitePreferenceStore::Open(dir.path())->SetInt("coin", 900);
+  // A writer that died with its last write still in the log.
+  fs::copy_file(file, live / SqlitePreferenceStore::kFileName);
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((live / SqlitePreferenceStore::kFileName).c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                           " INSERT OR REPLACE INTO prefs VALUES ('CURR_LEVEL', 'int', 57)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_TRUE(fs::exists(live / "prefs.sqlite-wal"));
+    fs::copy_file(live / "prefs.sqlite-wal", file + "-wal", fs::copy_options::overwrite_existing);
+    sqlite3_close(db);
+  }
+  fs::remove(file + "-shm");
+  fs::create_directory(file + "-shm");
+  const std::string before = ReadFile(file) + ReadFile(file + "-wal");
+
+  testing::internal::CaptureStderr();
+  std::unique_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(dir.path());
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("cannot be written"), std::string::npos) << err;
+  EXPECT_NE(err.find("will not be saved"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_EQ(store->GetInt("coin"), 900);
+  EXPECT_EQ(store->GetInt("CURR_LEVEL"), 57);
+  store->SetInt("coin", 5);
+  store->DeleteAll();
+  EXPECT_EQ(store->GetInt("coin", -1), -1) << "the run goes on in memory";
+  EXPECT_FALSE(store->WritesLost()) << "nothing was meant for the file";
+  store.reset();
+  EXPECT_EQ(ReadFile(file) + ReadFile(file + "-wal"), before);
+  EXPECT_TRUE(AsideStores(dir.path()).empty()) << "an intact store is never moved aside";
+
+  fs::remove(file + "-shm");
+  EXPECT_EQ(SqlitePreferenceStore::Open(dir.path())->GetInt("CURR_LEVEL"), 57);
+}
+
+// A write that cannot be made (another program holds the write lock) is reported once
+// and remembered, so callers can tell the change is lost.
+TEST(SqlitePreferenceStoreTest, FailedWriteIsRemembered) {
+  test::TempDir dir;
+  std::unique_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(dir.path());
+  store->SetInt("k", 1);
+  EXPECT_FALSE(store->WritesLost());
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((dir / SqlitePreferenceStore::kFileName).c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  testing::internal::CaptureStderr();
+  store->SetInt("k", 2);
+  std::string err = testing::internal::GetCapturedStderr();
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_NE(err.find("the change is lost"), std::string::npos) << err;
+  EXPECT_TRUE(store->WritesLost());
+  EXPECT_EQ(store->GetInt("k"), 1);
+}
+
 TEST(SqlitePreferenceStoreTest, CreatesNestedDataDir) {
   test::TempDir dir;
   SqlitePreferenceStore::Open(dir / "a/b/c")->SetString("k", "v");

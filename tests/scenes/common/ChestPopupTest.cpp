@@ -1,10 +1,10 @@
 // The star chest in the "Play" scene: the chest button's states, opening at the
 // threshold, rewards credited once by video or forfeited, through real taps.
-#include "scenes/common/SpinTestFixture.h"
 #include "meta/chest/ChestPopup.h"
 #include "meta/chest/StarChestButton.h"
 #include "platform/ui/Image.h"
 #include "scenes/common/ChestPopupBuilder.h"
+#include "scenes/common/SpinTestFixture.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ TEST_F(ChestPopupTest, FourteenStarsWaitFifteenPulseAndOpenAnEmptiedChest) {
     Play();
     StarChestButton* button = ChestButton();
     const bool full = stars == Config::CHEST_STAR_MAX;
-    EXPECT_EQ(PlayWidgets::GetText(button->txtChest.get()), std::to_string(stars) + "/15");
+    EXPECT_EQ(Widget::GetText(button->txtChest.get()), std::to_string(stars) + "/15");
     EXPECT_NEAR(button->imgChest->fillAmount(), stars / 15.0f, 1e-4);
     EXPECT_EQ(Interactable(button->btnChest), full);
     button->SetAnimation();
@@ -64,7 +64,7 @@ TEST_F(ChestPopupTest, FourteenStarsWaitFifteenPulseAndOpenAnEmptiedChest) {
     EXPECT_EQ(chest->gameObject()->activeSelf(), full);
     EXPECT_EQ(Config::GetChestCountStar(), full ? 0 : 14) << "opening empties the chest first";
     if (!full) continue;
-    EXPECT_EQ(PlayWidgets::GetText(button->txtChest.get()), "0/15");
+    EXPECT_EQ(Widget::GetText(button->txtChest.get()), "0/15");
     EXPECT_FLOAT_EQ(button->imgChest->fillAmount(), 0);
     EXPECT_FALSE(Interactable(button->btnChest));
     EXPECT_FLOAT_EQ(button->btnChest->transform().localScale().x, 1) << "the pulse stopped";
@@ -93,7 +93,7 @@ TEST_F(ChestPopupTest, AWatchedVideoCreditsTheChestOnceAndRefreshesTheBoosterCou
   ExpectHeld(want);
   chest->Complete();  // a network that reports twice pays once
   ExpectHeld(want);
-  EXPECT_EQ(PlayWidgets::GetText(GamePlayManager::instance->txtSuggestCount.get()), std::to_string(want.suggest));
+  EXPECT_EQ(Widget::GetText(GamePlayManager::instance->txtSuggestCount.get()), std::to_string(want.suggest));
   Seconds(0.8);
   EXPECT_FALSE(chest->gameObject()->activeSelf());
   EXPECT_EQ(Config::GetChestCountStar(), 0);

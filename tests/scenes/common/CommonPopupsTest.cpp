@@ -10,11 +10,11 @@
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/SceneFixture.h"
 #include "scenes/common/CommonPopupsBuilder.h"
 #include "scenes/kit/KitCanvas.h"
-#include "scenes/SceneFixture.h"
 #include "shell/ShellFixture.h"
-#include "tile/PlayWidgets.h"
+#include "shell/kit/Widget.h"
 
 namespace {
 
@@ -81,6 +81,8 @@ TEST_F(PopupCommonTest, LikingStoresTheFlagEvenWhenTheStorePageCannotOpen) {
   engine.device().SetOpenUrlWorks(false);
   RatePopup* rate = RatePopup::instance;
   EXPECT_EQ(rate->rateLinkAndorid, AdsSettings::Current().storePageBase + engine.device().applicationId());
+  // The address is complete: the store page names the game.
+  EXPECT_EQ(rate->rateLinkAndorid, "https://play.google.com/store/apps/details?id=com.tilenest.game");
   rate->OpenRatePopup();
   Seconds(0.7);
   Press(rate->btnLike);

@@ -2,25 +2,25 @@
 // path: the controller opens them, taps reach their kit buttons inside the list.
 #include <gtest/gtest.h>
 
-#include "scenes/FakeAds.h"
+#include "meta/common/ItemNotification.h"
+#include "meta/common/Menu_CoinGroup.h"
+#include "meta/common/NotificationPopup.h"
 #include "meta/shop/BuyItemPopup.h"
 #include "meta/shop/FreeItemPopup.h"
-#include "meta/common/ItemNotification.h"
 #include "meta/shop/ItemShop.h"
 #include "meta/shop/ItemShop_FreeCoin.h"
 #include "meta/shop/ItemShop_VideoCoin.h"
-#include "meta/common/Menu_CoinGroup.h"
-#include "meta/common/NotificationPopup.h"
 #include "meta/shop/ShopPopup2.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "scenes/FakeAds.h"
+#include "scenes/SceneFixture.h"
 #include "scenes/play/PlayScene.h"
 #include "shell/KwUIView.h"
-#include "scenes/SceneFixture.h"
 #include "shell/ShellFixture.h"
+#include "shell/kit/Widget.h"
 #include "tile/GamePlayManager.h"
-#include "tile/PlayWidgets.h"
 
 namespace {
 
@@ -146,27 +146,27 @@ TEST_F(ShopPopupTest, TheDailyGiftIsTakenOncePerCalendarDay) {
   ItemShop_FreeCoin* gift = Entry<ItemShop_FreeCoin>("ItemShop_FreeCoin");
   ASSERT_TRUE(gift);
   EXPECT_EQ(gift->txtCounItem->text, "50");
-  ASSERT_TRUE(PlayWidgets::Interactable(gift->btnBuy.get()));
+  ASSERT_TRUE(Widget::Interactable(gift->btnBuy.get()));
   Press(gift->btnBuy);
   EXPECT_EQ(Config::currCoin, 60);
   EXPECT_EQ(store->GetInt(Config::COIN, -1), 60);
   EXPECT_EQ(store->GetInt(Config::DAILY_FREECOIN, 0), TimeStamps::DayStamp(kDay1));
   Seconds(0.5);
-  EXPECT_FALSE(PlayWidgets::Interactable(gift->btnBuy.get()));
+  EXPECT_FALSE(Widget::Interactable(gift->btnBuy.get()));
   EXPECT_LT(gift->btnBuy->GetComponent<tn::Image>()->color.r, 1) << "the spent gift looks spent";
   Press(gift->btnBuy);
   EXPECT_EQ(Config::currCoin, 60) << "a tap on the spent gift gives nothing";
 
   CloseShop();
   OpenShop();
-  EXPECT_FALSE(PlayWidgets::Interactable(gift->btnBuy.get())) << "the same day";
+  EXPECT_FALSE(Widget::Interactable(gift->btnBuy.get())) << "the same day";
   // Past midnight the button stays as it is until the entry shows again.
   TimeStamps::SetNowForTest(kDay2);
   Frames(1);
-  EXPECT_FALSE(PlayWidgets::Interactable(gift->btnBuy.get()));
+  EXPECT_FALSE(Widget::Interactable(gift->btnBuy.get()));
   CloseShop();
   OpenShop();
-  EXPECT_TRUE(PlayWidgets::Interactable(gift->btnBuy.get()));
+  EXPECT_TRUE(Widget::Interactable(gift->btnBuy.get()));
   Press(gift->btnBuy);
   EXPECT_EQ(Config::currCoin, 110);
 }
@@ -205,14 +205,14 @@ TEST_F(ShopPopupTest, TheVideoEntryRewardsTenTimesADayAndNothingForAFailedVideo)
     EXPECT_FALSE(Shown(video->lockGroup));
   }
   Seconds(0.5);
-  EXPECT_FALSE(PlayWidgets::Interactable(video->btnBuy.get())) << "the tenth reward turns the button off";
+  EXPECT_FALSE(Widget::Interactable(video->btnBuy.get())) << "the tenth reward turns the button off";
   EXPECT_EQ(store->GetInt(Config::COIN, -1), 400);
 
   TimeStamps::SetNowForTest(kDay2);
   CloseShop();
   OpenShop();
   EXPECT_EQ(video->txtCountVideo->text, "10") << "a new day refills the videos";
-  EXPECT_TRUE(PlayWidgets::Interactable(video->btnBuy.get()));
+  EXPECT_TRUE(Widget::Interactable(video->btnBuy.get()));
 
   // No video to show.
   tn::GameObject::Destroy(MobAdsNetwork::instance->gameObject());
@@ -242,7 +242,7 @@ TEST_F(ShopPopupTest, ARunOutBoosterIsBoughtForThirtyCoinsAndShortCoinsOpenTheSh
   EXPECT_EQ(Config::currCoin, 0);
   EXPECT_EQ(store->GetInt(Config::COIN, -1), 0);
   EXPECT_EQ(Config::GetCount_ItemHelp(Booster::UNDO), 1) << "exactly one";
-  EXPECT_EQ(PlayWidgets::GetText(Game()->txtUndoCount.get()), "1") << "the counter redraws";
+  EXPECT_EQ(Widget::GetText(Game()->txtUndoCount.get()), "1") << "the counter redraws";
   EXPECT_EQ(Toasts(), std::vector<std::string>{"Buy Success!"});
   EXPECT_TRUE(buy->IsShown()) << "the offer stays open";
   ClearToasts();
@@ -276,7 +276,7 @@ TEST_F(ShopPopupTest, TheFreeBoosterIsCreditedOncePerVideoAndAFailedVideoGivesTh
   Seconds(1.3);
   EXPECT_EQ(free->txtCount->text, "1");
   EXPECT_EQ(free->icon->sprite, free->sprite_Suggest);
-  ASSERT_TRUE(PlayWidgets::Interactable(free->btnWatchAds.get()));
+  ASSERT_TRUE(Widget::Interactable(free->btnWatchAds.get()));
 
   // Closed early: the blocker lifts, nothing is credited, the popup stays.
   Press(free->btnWatchAds);
@@ -299,7 +299,7 @@ TEST_F(ShopPopupTest, TheFreeBoosterIsCreditedOncePerVideoAndAFailedVideoGivesTh
   Seconds(0.5);
   EXPECT_FALSE(free->IsShown());
   EXPECT_EQ(Config::gameState, State::PLAYING);
-  EXPECT_EQ(PlayWidgets::GetText(Game()->txtSuggestCount.get()), "3");
+  EXPECT_EQ(Widget::GetText(Game()->txtSuggestCount.get()), "3");
 }
 
 TEST_F(ShopPopupTest, WithoutAVideoTheFreeBoosterCannotBeWatchedAndClosingResumesPlay) {
@@ -309,7 +309,7 @@ TEST_F(ShopPopupTest, WithoutAVideoTheFreeBoosterCannotBeWatchedAndClosingResume
   FreeItemPopup* free = FreeItemPopup::instance;
   Seconds(1.3);
   EXPECT_EQ(free->icon->sprite, free->sprite_Shuffle);
-  EXPECT_FALSE(PlayWidgets::Interactable(free->btnWatchAds.get()));
+  EXPECT_FALSE(Widget::Interactable(free->btnWatchAds.get()));
   Press(free->btnWatchAds);
   EXPECT_FALSE(Shown(free->lockGroup)) << "the off button does nothing";
   Press(free->btnClose);

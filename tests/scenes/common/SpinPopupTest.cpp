@@ -3,17 +3,17 @@
 #include <cmath>
 #include <numeric>
 
-#include "scenes/common/SpinTestFixture.h"
-#include "meta/shop/CountDownTimeGroup.h"
 #include "meta/common/RewardPopup.h"
+#include "meta/shop/CountDownTimeGroup.h"
 #include "meta/spin/SpinButtonManager.h"
 #include "meta/spin/SpinItem.h"
 #include "meta/spin/SpinPopup.h"
 #include "platform/ui/Text.h"
 #include "scenes/common/ChestPopupBuilder.h"
 #include "scenes/common/CommonPopupsBuilder.h"
-#include "scenes/kit/KitCanvas.h"
 #include "scenes/common/SpinPopupBuilder.h"
+#include "scenes/common/SpinTestFixture.h"
+#include "scenes/kit/KitCanvas.h"
 #include "shell/ShellAudio.h"
 
 namespace {
@@ -200,6 +200,25 @@ TEST_F(SpinPopupTest, AVideoSpinIsFreeOnceAndAFailedVideoSpinsNothing) {
   EXPECT_FALSE(Shown(spin->lockGroup));
   EXPECT_FALSE(Interactable(spin->btnWatchAds));
   EXPECT_EQ(Config::GetSpinLastTime(), Stamp()) << "no spin was made";
+}
+
+// A coin spin while the free spin is ready uses up the day: the open wheel's video
+// button goes off with it, so no free spin follows at once.
+TEST_F(SpinPopupTest, ACoinSpinTakesTheOpenWheelsFreeSpinWithIt) {
+  StoreLastSpin(Stamp() - 86401);
+  Config::SetCoin(Config::SPIN_PRICE);
+  Play();
+  SpinPopup* spin = Open();
+  ASSERT_TRUE(Interactable(spin->btnWatchAds));
+  Press(spin->btnCoin);
+  RewardPopup* reward = Land();
+  EXPECT_FALSE(Interactable(spin->btnWatchAds));
+  Press(reward->btnClose);
+  Seconds(0.6);
+  EXPECT_TRUE(spin->gameObject()->activeSelf());
+  EXPECT_FALSE(Interactable(spin->btnWatchAds));
+  Press(spin->btnWatchAds);
+  EXPECT_FALSE(spin->isSpin);
 }
 
 TEST_F(SpinPopupTest, ReopeningReplacesEveryLabelAndTheSameSeedRepeatsTheWheel) {

@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "scenes/FakeAds.h"
 #include "meta/common/ItemNotification.h"
 #include "meta/common/NotificationPopup.h"
 #include "platform/Random.h"
 #include "platform/ui/Text.h"
+#include "scenes/FakeAds.h"
+#include "scenes/SceneFixture.h"
 #include "scenes/play/PlayScene.h"
 #include "shell/Config.h"
 #include "shell/KwUIButton.h"
-#include "scenes/SceneFixture.h"
 #include "shell/ShellFixture.h"
 #include "shell/TimeStamps.h"
+#include "shell/kit/Widget.h"
 #include "tile/GamePlayManager.h"
-#include "tile/PlayWidgets.h"
 
 class SpinTestFixture : public SceneFixture {
  protected:
@@ -51,7 +51,7 @@ class SpinTestFixture : public SceneFixture {
   static void ClockAt(int64_t secondsAfter) { TimeStamps::SetNowForTest(kNow + secondsAfter); }
 
   static bool Shown(const tn::Ref<tn::GameObject>& o) { return o && o->activeInHierarchy(); }
-  static bool Interactable(const tn::Ref<tn::GameObject>& o) { return PlayWidgets::Interactable(o.get()); }
+  static bool Interactable(const tn::Ref<tn::GameObject>& o) { return Widget::Interactable(o.get()); }
   std::vector<std::string> Toasts() {
     std::vector<std::string> out;
     for (tn::GameObject* c : NotificationPopup::instance->gameObject()->children())

@@ -5,19 +5,19 @@
 
 #include <string>
 
-#include "meta/menu/BasicGridAdapter.h"
 #include "meta/chest/ChestPopup.h"
+#include "meta/common/Menu_CoinGroup.h"
+#include "meta/common/RewardPopup.h"
+#include "meta/menu/BasicGridAdapter.h"
 #include "meta/menu/ItemLevel.h"
 #include "meta/menu/LevelPopup.h"
 #include "meta/menu/MenuManager.h"
-#include "meta/common/Menu_CoinGroup.h"
-#include "meta/result/PausePopup2.h"
 #include "meta/menu/RatePopup.h"
-#include "meta/common/RewardPopup.h"
 #include "meta/menu/SettingPopup.h"
+#include "meta/result/PausePopup2.h"
+#include "meta/result/WinPopup2.h"
 #include "meta/shop/ShopPopup2.h"
 #include "meta/spin/SpinPopup.h"
-#include "meta/result/WinPopup2.h"
 #include "platform/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RecyclingGrid.h"
@@ -25,12 +25,12 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRaycaster.h"
 #include "scenes/GameScenes.h"
+#include "scenes/SceneFixture.h"
 #include "scenes/shell/ShellScenes.h"
 #include "shell/KwUIButton.h"
-#include "scenes/SceneFixture.h"
 #include "shell/ShellFixture.h"
+#include "shell/kit/Widget.h"
 #include "tile/GamePlayManager.h"
-#include "tile/PlayWidgets.h"
 #include "tile/StarGroup.h"
 
 namespace {
@@ -182,7 +182,7 @@ TEST_F(MenuSceneTest, EveryButtonTakesTheTapsOnItsFace) {
   for (tn::GameObject* b : {m->btnSetting.get(), m->btnShop.get(), m->btnSpin.get(), m->btnPlay.get(),
                             m->btnParty.get(), m->btnLevel.get(), m->btnChest.get(), add}) {
     SCOPED_TRACE(b->name());
-    tn::GameObject* hit = tn::UiRaycast(engine, PlayWidgets::ScreenPoint(b));
+    tn::GameObject* hit = tn::UiRaycast(engine, Widget::ScreenPoint(b));
     while (hit && hit != b) hit = hit->parent();
     EXPECT_EQ(hit, b) << "covered";
   }
@@ -196,8 +196,8 @@ TEST_F(MenuSceneTest, PlayLeavesOnceAndBlocksTheMenu) {
   OpenMenu();
   MenuManager* menu = Menu();
   tn::GameObject* blocker = menu->lockGroup.get();
-  const tn::Vec2 level = PlayWidgets::ScreenPoint(menu->btnLevel.get());
-  Tap(PlayWidgets::ScreenPoint(menu->btnPlay.get()));
+  const tn::Vec2 level = Widget::ScreenPoint(menu->btnLevel.get());
+  Tap(Widget::ScreenPoint(menu->btnPlay.get()));
   for (int i = 0; i < 60 && !Shown(blocker); ++i) Frames(1);
   // The click has finished: the menu is leaving and takes no more taps.
   ASSERT_TRUE(Shown(blocker));
@@ -218,7 +218,7 @@ TEST_F(MenuSceneTest, AFreshPlayerSeesLevelOneOpenAndTheRestLocked) {
   EXPECT_EQ(Grid()->itemCount(), 1000);
   ItemLevel* first = Cell(1);
   ASSERT_NE(first, nullptr);
-  EXPECT_TRUE(PlayWidgets::Interactable(first->btnLevel.get()));
+  EXPECT_TRUE(Widget::Interactable(first->btnLevel.get()));
   EXPECT_FALSE(Shown(first->iconLock->gameObject()));
   EXPECT_EQ(first->txtLevel->text, "1");
   EXPECT_EQ(ShownStars(first), 3);
@@ -227,7 +227,7 @@ TEST_F(MenuSceneTest, AFreshPlayerSeesLevelOneOpenAndTheRestLocked) {
     SCOPED_TRACE(level);
     ItemLevel* cell = Cell(level);
     ASSERT_NE(cell, nullptr);
-    EXPECT_FALSE(PlayWidgets::Interactable(cell->btnLevel.get()));
+    EXPECT_FALSE(Widget::Interactable(cell->btnLevel.get()));
     EXPECT_TRUE(Shown(cell->iconLock->gameObject()));
     EXPECT_FALSE(Shown(cell->txtLevel->gameObject()));
     EXPECT_EQ(cell->txtLevel->text, std::to_string(level));
@@ -251,21 +251,22 @@ TEST_F(MenuSceneTest, CellsLightTheirRecordedStarsButNotOnTheCurrentLevel) {
   Progress(6, R"(["1_3","2_5","3_1","6_2"])");
   OpenMenu();
   OpenLevels();
-  EXPECT_EQ(LevelPopup::instance->txtCounStar->text, "11/3000");
+  // "2_5" is no result the game can give: it is skipped as it is read.
+  EXPECT_EQ(LevelPopup::instance->txtCounStar->text, "6/3000");
   struct Case {
     int level;
     int lit;
   };
-  for (Case c : {Case{1, 3}, Case{2, 3}, Case{3, 1}, Case{4, 0}, Case{6, 0}}) {
+  for (Case c : {Case{1, 3}, Case{2, 0}, Case{3, 1}, Case{4, 0}, Case{6, 0}}) {
     SCOPED_TRACE(c.level);
     ItemLevel* cell = Cell(c.level);
     ASSERT_NE(cell, nullptr);
-    EXPECT_TRUE(PlayWidgets::Interactable(cell->btnLevel.get()));
+    EXPECT_TRUE(Widget::Interactable(cell->btnLevel.get()));
     EXPECT_EQ(ShownStars(cell), 3);
     EXPECT_EQ(LitStars(cell), c.lit);
   }
-  EXPECT_EQ(Cell(2)->infoLevel.star, 3) << "the clamped value is kept";
-  EXPECT_FALSE(PlayWidgets::Interactable(Cell(7)->btnLevel.get()));
+  EXPECT_EQ(Cell(2)->infoLevel.star, 0);
+  EXPECT_FALSE(Widget::Interactable(Cell(7)->btnLevel.get()));
 
   // A passed level replays that level; the progress stays.
   Press(Cell(3)->btnLevel.get());
@@ -282,9 +283,9 @@ TEST_F(MenuSceneTest, TheListOpensOnTheCurrentLevel) {
   OpenLevels();
   ItemLevel* current = Cell(300);
   ASSERT_NE(current, nullptr) << "in sight without scrolling";
-  EXPECT_TRUE(PlayWidgets::Interactable(current->btnLevel.get()));
+  EXPECT_TRUE(Widget::Interactable(current->btnLevel.get()));
   EXPECT_NE(Cell(296), nullptr) << "with the row before it";
-  EXPECT_FALSE(PlayWidgets::Interactable(Cell(301)->btnLevel.get()));
+  EXPECT_FALSE(Widget::Interactable(Cell(301)->btnLevel.get()));
 }
 
 TEST_F(MenuSceneTest, ClosingTheLevelSelectOnlyHidesIt) {
@@ -301,7 +302,7 @@ TEST_F(MenuSceneTest, ClosingTheLevelSelectOnlyHidesIt) {
   EXPECT_EQ(Config::currSelectLevel, 1);
   // It opens again with its list.
   OpenLevels();
-  EXPECT_TRUE(PlayWidgets::Interactable(Cell(5)->btnLevel.get()));
+  EXPECT_TRUE(Widget::Interactable(Cell(5)->btnLevel.get()));
 }
 
 TEST_F(MenuSceneTest, ClosedBeforeItsListFilledTheLevelSelectFillsOnReopening) {
@@ -327,7 +328,7 @@ TEST_F(MenuSceneTest, DraggingTheListScrollsItInsteadOfChoosingALevel) {
   const float top = content->transform().rect().anchoredPosition.y;
   // The list follows the finger, so the pressed cell stays under it to the release.
   ASSERT_NE(Cell(37), nullptr);
-  tn::Vec2 from = PlayWidgets::ScreenPoint(Cell(37)->btnLevel.get());
+  tn::Vec2 from = Widget::ScreenPoint(Cell(37)->btnLevel.get());
   backend.Move(from);
   backend.Press(from);
   Frames(1);
@@ -369,7 +370,7 @@ TEST_F(MenuSceneTest, TheHiddenCounterSwitchesHackModeOnForTheProcess) {
   Frames(1);
   ItemLevel* cell = Cell(20);
   ASSERT_NE(cell, nullptr);
-  EXPECT_TRUE(PlayWidgets::Interactable(cell->btnLevel.get()));
+  EXPECT_TRUE(Widget::Interactable(cell->btnLevel.get()));
   EXPECT_FALSE(Shown(cell->iconLock->gameObject()));
   EXPECT_EQ(LitStars(cell), 2);
   Press(cell->btnLevel.get());

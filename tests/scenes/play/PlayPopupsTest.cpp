@@ -2,27 +2,28 @@
 // them as a level ends or pauses, and taps reach their kit buttons.
 #include <gtest/gtest.h>
 
-#include "scenes/FakeAds.h"
 #include "meta/common/Complete_CoinGroup.h"
 #include "meta/common/ItemNotification.h"
-#include "meta/result/LosePopup2.h"
 #include "meta/common/Menu_CoinGroup.h"
 #include "meta/common/NotificationPopup.h"
-#include "meta/result/PausePopup2.h"
 #include "meta/menu/RatePopup.h"
+#include "meta/result/LosePopup2.h"
+#include "meta/result/PausePopup2.h"
 #include "meta/result/WinPopup2.h"
 #include "platform/Random.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/FakeAds.h"
+#include "scenes/SceneFixture.h"
 #include "scenes/play/PlayScene.h"
 #include "shell/KwUIView.h"
 #include "shell/MusicManager.h"
 #include "shell/ShellAudio.h"
-#include "scenes/SceneFixture.h"
 #include "shell/ShellFixture.h"
+#include "shell/kit/Widget.h"
+#include "tile/GameLevelManager.h"
 #include "tile/GamePlayManager.h"
-#include "tile/PlayWidgets.h"
 #include "tile/StarGroup.h"
 
 namespace {
@@ -105,6 +106,45 @@ TEST_F(PopupPlayTest, AWinCreditsItsCoinsOnceAndTheXRewardOnceMore) {
     tn::GameObject::Destroy(MobAdsNetwork::instance->gameObject());
     Frames(1);
   }
+}
+
+// When the last two triples land together the board reports the win twice; a network
+// may report a video both as watched and as failed. Each is credited once.
+TEST_F(PopupPlayTest, AWinReportedTwiceAndAVideoEndingTwiceCreditOnce) {
+  auto ads = MakeFakeAds(true);
+  Config::SetCoin(50);
+  Config::SetChestCountStar(2);
+  Play();
+  GameLevelManager* board = GameLevelManager::instance;
+  ASSERT_NE(board, nullptr);
+  Game()->starGroup->currStar = 3;
+  board->SetGameWin();
+  board->SetGameWin();
+  Seconds(0.6);
+  board->SetGameWin();  // and once more while the popup opens
+  Seconds(0.8);
+  WinPopup2* win = WinPopup2::instance;
+  EXPECT_EQ(Config::currCoin, 80);
+  EXPECT_EQ(StoredCoin(), 80);
+  EXPECT_EQ(Config::GetChestCountStar(), 5) << "the chest gains the win's stars once";
+  EXPECT_EQ(Config::currLevel, 10);
+  EXPECT_EQ(win->xReward, 30);
+  EXPECT_EQ(Complete_CoinGroup::instance->txtCoin->text, "30");
+  int starsShown = 0;
+  for (auto& star : win->listStars) starsShown += Shown(star);
+  EXPECT_EQ(starsShown, 3);
+
+  Press(win->btnClaimxReward);
+  ASSERT_TRUE(ads->video->shown);
+  ads->video->Earn();
+  ads->video->Close();
+  win->Fail();
+  win->Complete();
+  Frames(2);
+  EXPECT_EQ(Config::currCoin, 110) << "the x-reward is credited once";
+  EXPECT_EQ(StoredCoin(), 110);
+  Seconds(0.3);
+  EXPECT_FALSE(Shown(win->btnClaimxReward));
 }
 
 TEST_F(PopupPlayTest, WithoutAVideoTheXRewardToastsAndStaysOffered) {
@@ -276,6 +316,37 @@ TEST_F(PopupPlayTest, MusicAndSoundSwitchesInPauseActAtOnceAndAreStored) {
   EXPECT_FALSE(pause->gameObject()->activeSelf());
 }
 
+TEST_F(PopupPlayTest, LeavingTheWindowPausesTheLevelAndComingBackContinuesIt) {
+  using T = tn::InputEvent::Type;
+  for (double away : {0.05, 2.0}) {  // back before the panel is in, and after
+    SCOPED_TRACE(away);
+    Play();
+    backend.Push({T::Pause});
+    Frames(1);
+    EXPECT_EQ(Config::gameState, State::PAUSE);
+    EXPECT_TRUE(engine.audio().allPaused()) << "music goes quiet";
+    PausePopup2* pause = engine.FindObjectOfType<PausePopup2>();
+    ASSERT_TRUE(pause);
+    EXPECT_TRUE(pause->gameObject()->activeSelf());
+    Seconds(away);
+    backend.Push({T::Resume});
+    Frames(1);
+    EXPECT_FALSE(engine.audio().allPaused());
+    Seconds(0.6);
+    EXPECT_EQ(Config::gameState, State::PLAYING);
+    EXPECT_FALSE(pause->gameObject()->activeSelf());
+  }
+  // A pause the player chose stays when they leave and come back.
+  Press(Game()->btnPause);
+  Seconds(0.6);
+  backend.Push({T::Pause});
+  Frames(1);
+  backend.Push({T::Resume});
+  Seconds(0.6);
+  EXPECT_EQ(Config::gameState, State::PAUSE);
+  EXPECT_TRUE(engine.FindObjectOfType<PausePopup2>()->gameObject()->activeSelf());
+}
+
 TEST_F(PopupPlayTest, HomeAndRestartFromPauseSwitchScenesWithoutTheHideAnimation) {
   engine.scenes().Register("Menu", [](tn::Scene&) {});
   for (const char* which : {"restart", "home"}) {
@@ -287,7 +358,7 @@ TEST_F(PopupPlayTest, HomeAndRestartFromPauseSwitchScenesWithoutTheHideAnimation
     GamePlayManager* before = Game();
     engine.time().SetTimeScale(0);
     const tn::Ref<tn::GameObject>& button = std::string(which) == "home" ? pause->btnHome : pause->btnRestart;
-    tn::Vec2 p = PlayWidgets::ScreenPoint(button.get());
+    tn::Vec2 p = Widget::ScreenPoint(button.get());
     backend.Press(p);
     Frames(1);
     backend.Release(p);

@@ -11,6 +11,7 @@
 #include "scenes/play/PlayScene.h"
 #include "shell/Config.h"
 #include "shell/SettingKwUIButton.h"
+#include "shell/kit/Widget.h"
 #include "support/EngineFixture.h"
 #include "tile/ButtonItemLockManager.h"
 #include "tile/GameLevelManager.h"
@@ -19,7 +20,6 @@
 #include "tile/ItemTile.h"
 #include "tile/ItemTileSlot.h"
 #include "tile/LevelParser.h"
-#include "tile/PlayWidgets.h"
 #include "tile/StarGroup.h"
 
 namespace {
@@ -74,7 +74,7 @@ class PlaySceneTest : public EngineFixture {
   void TapTile(ItemTile* t) { Tap(tn::Camera::main()->WorldToScreenPoint(t->transform().position())); }
   // Taps a kit button and waits for its click animation, after which its action runs.
   void Press(tn::GameObject* button) {
-    Tap(PlayWidgets::ScreenPoint(button));
+    Tap(Widget::ScreenPoint(button));
     Seconds(0.5);
   }
   ItemTile* FreeTile(bool tutorial = false) {
@@ -85,7 +85,7 @@ class PlaySceneTest : public EngineFixture {
   }
   int BarSize() { return static_cast<int>(Board()->listItemSlots.size()); }
   bool Locked(tn::GameObject* button) { return button->GetComponent<ButtonItemLockManager>()->IsLockShown(); }
-  bool Interactable(tn::GameObject* button) { return PlayWidgets::Interactable(button); }
+  bool Interactable(tn::GameObject* button) { return Widget::Interactable(button); }
   bool HandShown() { return static_cast<bool>(Game()->handGuild); }
   // Fills the bar with seven different pictures, so that the level is lost.
   void LoseByFillingTheBar() {
@@ -108,7 +108,7 @@ TEST_F(PlaySceneTest, AStoredLevelIsClampedToThePack) {
     if (c.stored != 0) Prefs().SetInt(Config::CURR_LEVEL, c.stored);
     Open();
     EXPECT_EQ(Game()->level, c.plays) << c.stored;
-    EXPECT_EQ(PlayWidgets::GetText(Game()->txtLevel.get()), "Level: " + std::to_string(c.plays));
+    EXPECT_EQ(Widget::GetText(Game()->txtLevel.get()), "Level: " + std::to_string(c.plays));
   }
 }
 
@@ -201,12 +201,12 @@ TEST_F(PlaySceneTest, AZeroCountShowsTheAddMarkAndKeepsTheLookOfTheLock) {
   OpenAndPlay(3);
   EXPECT_TRUE(Game()->txtUndoAdd->activeInHierarchy());
   EXPECT_FALSE(Game()->txtUndoCount->activeInHierarchy());
-  EXPECT_EQ(PlayWidgets::GetText(Game()->txtUndoCount.get()), "+");
+  EXPECT_EQ(Widget::GetText(Game()->txtUndoCount.get()), "+");
   EXPECT_FALSE(Locked(Game()->btnUndo.get()));  // unlocked on level 3, and stays so
   EXPECT_TRUE(Game()->txtShuffleAdd->activeInHierarchy());
   EXPECT_TRUE(Locked(Game()->btnShuffle.get()));  // locked on level 3, and stays so
   EXPECT_TRUE(Game()->txtSuggestCount->activeInHierarchy());
-  EXPECT_EQ(PlayWidgets::GetText(Game()->txtSuggestCount.get()), "4");
+  EXPECT_EQ(Widget::GetText(Game()->txtSuggestCount.get()), "4");
   EXPECT_FALSE(Game()->txtSuggestAdd->activeInHierarchy());
 }
 
@@ -245,7 +245,7 @@ TEST_F(PlaySceneTest, SuggestOnLevelThreeEndsTheTutorialAndUsesOneBooster) {
   EXPECT_EQ(button->GetSiblingIndex(), 2);
   EXPECT_EQ(Prefs().GetInt(Config::TUT_3, 0), 1);
   EXPECT_EQ(Config::GetCount_ItemHelp(Help::SUGGEST), 3);
-  EXPECT_EQ(PlayWidgets::GetText(Game()->txtSuggestCount.get()), "3");
+  EXPECT_EQ(Widget::GetText(Game()->txtSuggestCount.get()), "3");
   EXPECT_GE(BarSize() + static_cast<int>(Board()->TilesOnBoard().size()), 0);
 }
 
@@ -255,7 +255,7 @@ TEST_F(PlaySceneTest, PauseDuringTheEntranceDoesNothing) {
   Seconds(0.75);  // the pause button is shown, the board still flies in
   ASSERT_EQ(Config::gameState, State::START);
   ASSERT_TRUE(Game()->btnPause->activeInHierarchy());
-  Tap(PlayWidgets::ScreenPoint(Game()->btnPause.get()));
+  Tap(Widget::ScreenPoint(Game()->btnPause.get()));
   Game()->TouchPause();  // even a press that got through the blocker
   EXPECT_EQ(Config::gameState, State::START);
   ASSERT_TRUE(UntilPlaying());
@@ -377,7 +377,7 @@ TEST_F(PlaySceneTest, UndoButtonWithinASecondOfTheSeventhLandingKeepsTheLevel) {
   for (int i = 0; i < 7; ++i) TapTile(FreeTile());
   Seconds(0.45);
   ASSERT_EQ(BarSize(), 7);
-  Tap(PlayWidgets::ScreenPoint(Game()->btnUndo.get()));
+  Tap(Widget::ScreenPoint(Game()->btnUndo.get()));
   Seconds(2.0);
   EXPECT_EQ(Config::gameState, State::PLAYING);
   EXPECT_EQ(BarSize(), 6);
@@ -411,8 +411,8 @@ TEST_F(PlaySceneTest, TheIdleHandPointsAtShuffleWhenNothingCanBeSuggested) {
   Seconds(10.5);
   ASSERT_TRUE(HandShown());
   auto near = [&](tn::GameObject* button) {
-    tn::Vec2 hand = PlayWidgets::ScreenPoint(Game()->handGuild.get());
-    tn::Vec2 b = PlayWidgets::ScreenPoint(button);
+    tn::Vec2 hand = Widget::ScreenPoint(Game()->handGuild.get());
+    tn::Vec2 b = Widget::ScreenPoint(button);
     return std::abs(hand.x - b.x) < 120 && std::abs(hand.y - b.y) < 200;
   };
   EXPECT_TRUE(near(Game()->btnShuffle.get()));

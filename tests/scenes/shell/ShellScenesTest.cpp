@@ -6,12 +6,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/shell/ShellScenes.h"
+#include "shell/GameManager1.h"
 #include "shell/LoadSceneManager.h"
 #include "shell/LoadingScene.h"
 #include "shell/MiniGameHandler.h"
 #include "shell/MusicManager.h"
 #include "shell/ScreenFader.h"
-#include "shell/GameManager1.h"
 #include "shell/ShellFixture.h"
 #include "shell/SoundManager.h"
 

@@ -612,11 +612,6 @@ void DiningTable(RoomPainter& p, const Style& st, double W, double H) {
   Cup(p, W / 2 + 40, 102, l.white);
 }
 
-struct Item {
-  const char* name;
-  room::LookDraw draw;
-  double designW, designH;  // the box the template draws in
-};
 const Item kItems[] = {{"basin", Basin, 280, 260},          {"drawer", Drawer, 280, 260},
                        {"stove", Stove, 250, 260},          {"utensils", Utensils, 240, 110},
                        {"fridge", Fridge, 200, 440},        {"wallCabin1", WallCabin, 260, 150},
@@ -626,9 +621,5 @@ const Item kItems[] = {{"basin", Basin, 280, 260},          {"drawer", Drawer, 2
 }  // namespace
 
 bool KitchenArt::Write(const std::string& dir) {
-  bool ok = WriteShell(dir);
-  for (const Item& it : kItems)
-    ok &= room::WriteLooks(dir, tn::kKitchenPieces, std::size(tn::kKitchenPieces), it.name, it.designW, it.designH,
-                           kBands, it.draw);
-  return ok;
+  return WriteShell(dir) & WriteItems(dir, tn::kKitchenPieces, std::size(tn::kKitchenPieces), kItems, std::size(kItems), kBands);
 }

@@ -28,4 +28,12 @@ void Plant(RoomPainter& p, double x, double bottom, double r, const std::string&
          pot, 3);
 }
 
+bool WriteItems(const std::string& dir, const tn::RoomPiece* layout, size_t pieces, const Item* items, size_t count,
+                const room::RoomBands& bands) {
+  bool ok = true;
+  for (size_t i = 0; i < count; ++i)
+    ok &= room::WriteLooks(dir, layout, pieces, items[i].name, items[i].designW, items[i].designH, bands, items[i].draw);
+  return ok;
+}
+
 }  // namespace roomitem

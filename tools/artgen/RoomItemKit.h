@@ -22,6 +22,16 @@ void Plain(RoomPainter& p, const std::string& d, const std::string& colour, doub
 void Bottle(RoomPainter& p, double x, double bottom, double w, double h, const std::string& c, const std::string& cap);
 // A small potted plant standing on `bottom`.
 void Plant(RoomPainter& p, double x, double bottom, double r, const std::string& pot);
+// One item of a room: its layout name, its template and the box the template draws in.
+struct Item {
+  const char* name;
+  room::LookDraw draw;
+  double designW, designH;
+};
+// Writes the three looks of every item at the sizes the room's layout gives them.
+bool WriteItems(const std::string& dir, const tn::RoomPiece* layout, size_t pieces, const Item* items, size_t count,
+                const room::RoomBands& bands);
+
 // A green that stays natural whatever the palette.
 inline const char* kLeaf = "#6dbb73";
 

@@ -600,11 +600,6 @@ void SideTable(RoomPainter& p, const Style& st, double W, double H) {
   p.Solid(RR(30, H - 70, W - 60, 10, 5), l.main, 2.5);
 }
 
-struct Item {
-  const char* name;
-  room::LookDraw draw;
-  double designW, designH;  // the box the template draws in
-};
 const Item kItems[] = {{"basin", Basin, 260, 300},         {"mirror", Mirror, 200, 260},
                        {"commode", Commode, 200, 440},     {"wallItem1", WallItem1, 160, 400},
                        {"wallItem2", WallItem2, 180, 140}, {"wallItem3", WallItem3, 160, 180},
@@ -614,9 +609,5 @@ const Item kItems[] = {{"basin", Basin, 260, 300},         {"mirror", Mirror, 20
 }  // namespace
 
 bool WashroomArt::Write(const std::string& dir) {
-  bool ok = WriteShell(dir);
-  for (const Item& it : kItems)
-    ok &= room::WriteLooks(dir, tn::kWashroomPieces, std::size(tn::kWashroomPieces), it.name, it.designW, it.designH,
-                           kBands, it.draw);
-  return ok;
+  return WriteShell(dir) & WriteItems(dir, tn::kWashroomPieces, std::size(tn::kWashroomPieces), kItems, std::size(kItems), kBands);
 }

@@ -253,6 +253,12 @@ void RoomPainter::ContactShadow(double cx, double cy, double rx, double ry) {
   svg_.Ellipse(cx, cy, rx, ry, "#000000", "opacity=\"" + N(kShadow) + "\"");
 }
 
+void RoomPainter::WallShadow(const std::string& d, double dx, double dy) {
+  svg_.Group("transform=\"translate(" + N(dx) + " " + N(dy) + ")\" opacity=\"0.14\"");
+  svg_.Path(d, "#000000");
+  svg_.End();
+}
+
 void RoomPainter::Line(const std::string& d, const std::string& colour, double width,
                        double opacity) {
   svg_.Stroke(d, colour, width, opacity < 1 ? "opacity=\"" + N(opacity) + "\"" : "");

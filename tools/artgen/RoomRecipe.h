@@ -139,6 +139,9 @@ class RoomPainter {
   void TopHighlight(double x, double y, double w, double h, double r);
   // A soft 18 % black ellipse under something standing on the floor.
   void ContactShadow(double cx, double cy, double rx, double ry);
+  // The shadow a wall-hung piece of outline `d` casts on the wall behind it: the same shape,
+  // down and to the right (the light is at the top left), 14 % black. Draw it first.
+  void WallShadow(const std::string& d, double dx = 6, double dy = 9);
   // A stroke in a colour (seams, stitching, rims).
   void Line(const std::string& d, const std::string& colour, double width, double opacity = 1);
 

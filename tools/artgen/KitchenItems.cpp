@@ -325,7 +325,7 @@ void Utensils(RoomPainter& p, const Style& st, double W, double H) {
     return;
   }
   if (k == 1) {  // a magnetic steel strip of knives
-    p.ContactShadow(W / 2, 44, W / 2 - 24, 4);
+    p.WallShadow(RR(16, 16, W - 32, 22, 6));
     p.Solid(RR(16, 16, W - 32, 22, 6), l.second, 3);
     p.Highlight(RR(22, 19, W - 44, 4, 2), 0.3);
     const double xs[6] = {42, 72, 102, 134, 166, 196}, lens[6] = {58, 76, 66, 84, 52, 70};
@@ -432,6 +432,7 @@ void WallCabin(RoomPainter& p, const Style& st, double W, double H) {
   int doors = W > 220 ? 3 : (W > 160 ? 2 : 1);
   double dw = (W - 24 - (doors - 1) * 6) / doors;
   if (k == 0) {  // glazed doors showing china, with a crown
+    p.WallShadow(RR(4, 6, W - 8, H - 12, 4));
     p.Solid(RR(8, 12, W - 16, H - 20, 4), l.main);
     for (int d = 0; d < doors; ++d) {
       double x = 12 + d * (dw + 6);
@@ -454,7 +455,7 @@ void WallCabin(RoomPainter& p, const Style& st, double W, double H) {
   if (k == 1) {  // flat gloss doors with a light strip below
     auto glow = p.svg().Linear("under", {{0, "#fff6d0@0.9"}, {1, "#fff6d0@0"}});
     p.svg().Rect(10, H - 14, W - 20, 14, 0, glow);
-    p.ContactShadow(W / 2, H - 12, W / 2 - 10, 4);
+    p.WallShadow(RR(10, 14, W - 20, H - 30, 3));
     for (int d = 0; d < doors; ++d) {
       double x = 12 + d * (dw + 6);
       Flat(p, x, 16, dw, H - 34, l.main);
@@ -498,6 +499,8 @@ void Chimney(RoomPainter& p, const Style& st, double W, double H) {
   const int k = st.index;
   auto lamp = p.svg().Linear("lamp", {{0, "#fff6d0@0.55"}, {1, "#fff6d0@0"}});
   if (k == 0) {  // a sage pyramid with a mantel shelf and a brass rail
+    p.WallShadow("M" + P(W / 2 - 36, 0) + "L" + P(W / 2 + 36, 0) + "L" + P(W / 2 + 40, 146) + "L" + P(W - 10, 248) + "L" + P(W - 2, 266) + "L" +
+                 P(2, 266) + "L" + P(10, 248) + "L" + P(W / 2 - 40, 146) + "Z");
     p.Solid(RR(W / 2 - 36, 0, 72, 150, 2), l.main);
     p.Solid("M" + P(W / 2 - 40, 146) + "L" + P(W / 2 + 40, 146) + "L" + P(W - 10, 248) + "L" + P(10, 248) + "Z", l.main);
     p.Solid(RR(2, 244, W - 4, 22, 4), l.second);
@@ -510,6 +513,7 @@ void Chimney(RoomPainter& p, const Style& st, double W, double H) {
     return;
   }
   if (k == 1) {  // steel chimney with a curved glass canopy
+    p.WallShadow(RR(W / 2 - 24, 0, 48, 236, 2) + RR(W / 2 - 70, 196, 140, 50, 6));
     p.Solid(RR(W / 2 - 24, 0, 48, 200, 2), l.metal);
     p.Highlight(RR(W / 2 - 18, 0, 8, 196, 4), 0.4);
     p.Solid(RR(W / 2 - 60, 196, 120, 40, 6), l.metal);
@@ -521,6 +525,7 @@ void Chimney(RoomPainter& p, const Style& st, double W, double H) {
     return;
   }
   // a boxed plaster hood in terracotta with a wooden beam
+  p.WallShadow(RR(24, 0, W - 48, 180, 4) + RR(4, 176, W - 8, 76, 6));
   p.Solid(RR(24, 0, W - 48, 180, 4), l.main);
   p.Solid(RR(10, 176, W - 20, 62, 6), l.main);
   p.Solid(RR(4, 226, W - 8, 26, 4), l.wood);

@@ -138,6 +138,7 @@ void Mirror(RoomPainter& p, const Style& st, double W, double H) {
   const Look l = LookOf(st);
   const int k = st.index;
   if (k == 0) {  // oval in a painted frame with a brass bow
+    p.WallShadow(Ell(W / 2, H / 2 + 8, 90, 118), 4, 6);
     Glass(p, Ell(W / 2, H / 2 + 8, 76, 104), W / 2 - 76, H / 2 - 96, 152, 208);
     p.svg().Path(Ell(W / 2, H / 2 + 8, 90, 118) + Ell(W / 2, H / 2 + 8, 74, 102), p.Body(l.main),
                  "fill-rule=\"evenodd\" stroke=\"" + room::OutlineOf(l.main) + "\" stroke-width=\"5\"");
@@ -152,6 +153,7 @@ void Mirror(RoomPainter& p, const Style& st, double W, double H) {
   if (k == 1) {  // rounded rectangle with a glowing rim
     auto halo = p.svg().Radial("halo", {{0.8, "#dffcff@0.9"}, {1, "#dffcff@0"}});
     roomshell::Blob(p.svg(), halo, W / 2, H / 2, W / 2 - 4, H / 2 - 4);
+    p.WallShadow(RR(22, 18, W - 44, H - 36, 78), 4, 6);
     p.Solid(RR(22, 18, W - 44, H - 36, 78), l.main, 4);
     p.svg().Rect(30, 26, W - 60, H - 52, 70, "none", "stroke=\"#f4ffff\" stroke-width=\"7\"");
     p.svg().Rect(30, 26, W - 60, H - 52, 70, "none", "stroke=\"#9ff1f0\" stroke-width=\"3\" opacity=\"0.9\"");
@@ -162,6 +164,7 @@ void Mirror(RoomPainter& p, const Style& st, double W, double H) {
   // arch-topped in a heavy brass frame
   std::string outer = "M" + P(16, H - 10) + "L" + P(16, 96) + "A84 84 0 0 1 " + P(W - 16, 96) + "L" + P(W - 16, H - 10) + "Z";
   std::string inner = "M" + P(32, H - 26) + "L" + P(32, 98) + "A68 68 0 0 1 " + P(W - 32, 98) + "L" + P(W - 32, H - 26) + "Z";
+  p.WallShadow(outer, 4, 5);
   p.Solid(outer, l.metal, 5);
   p.Highlight("M" + P(22, 96) + "A78 78 0 0 1 " + P(W / 2, 18) + "L" + P(W / 2, 24) + "A72 72 0 0 0 " + P(28, 96) + "Z", 0.45);
   Glass(p, inner, 32, 30, W - 64, H - 56);
@@ -267,6 +270,7 @@ void WallItem1(RoomPainter& p, const Style& st, double W, double H) {
     return;
   }
   // a plank of robe hooks with a robe
+  p.WallShadow(RR(6, 58, W - 12, 28, 6));
   p.Solid(RR(6, 58, W - 12, 28, 6), l.wood, 3);
   Plain(p, RR(10, 62, W - 20, 5, 2.5), "#ffffff", 0.35);
   for (double x : {36.0, 80.0, 124.0}) {
@@ -334,6 +338,7 @@ void WallItem3(RoomPainter& p, const Style& st, double W, double H) {
   const Look l = LookOf(st);
   const int k = st.index;
   if (k == 0) {  // white panelled cabinet with a crown and a brass knob
+    p.WallShadow(RR(8, 16, W - 16, H - 22, 6));
     p.Solid(RR(16, 28, W - 32, H - 40, 6), l.main);
     p.Solid(RR(8, 16, W - 16, 18, 5), l.main);
     p.Solid(RR(12, H - 18, W - 24, 12, 4), l.main);
@@ -345,6 +350,7 @@ void WallItem3(RoomPainter& p, const Style& st, double W, double H) {
   }
   if (k == 1) {  // flat navy door with a long pull
     p.ContactShadow(W / 2, H - 8, 60, 5);
+    p.WallShadow(RR(18, 18, W - 36, H - 34, 5));
     p.Solid(RR(18, 18, W - 36, H - 34, 5), l.main);
     Plain(p, RR(24, 24, W - 48, 6, 3), "#ffffff", 0.2);
     p.Solid(RR(W - 46, 50, 8, 70, 4), l.metal, 3);
@@ -354,6 +360,7 @@ void WallItem3(RoomPainter& p, const Style& st, double W, double H) {
   }
   // round-topped wooden cabinet with a glass door and bottles inside
   std::string body = "M" + P(14, H - 10) + "L" + P(14, 64) + "A66 52 0 0 1 " + P(W - 14, 64) + "L" + P(W - 14, H - 10) + "Z";
+  p.WallShadow(body);
   p.Solid(body, l.wood, 4);
   std::string glass = "M" + P(32, H - 28) + "L" + P(32, 68) + "A48 38 0 0 1 " + P(W - 32, 68) + "L" + P(W - 32, H - 28) + "Z";
   p.svg().Path(glass, "#dff2f0");
@@ -378,6 +385,7 @@ void WallItem4(RoomPainter& p, const Style& st, double W, double H) {
   if (k == 0) {  // a framed print of a sailing boat
     p.Line("M" + P(W / 2, 18) + "L" + P(30, 70) + "M" + P(W / 2, 18) + "L" + P(W - 30, 70), l.metal, 3);
     p.Solid(Circ(W / 2, 18, 6), l.metal, 2.5);
+    p.WallShadow(RR(16, 60, W - 32, 150, 6));
     p.Solid(RR(16, 60, W - 32, 150, 6), l.second, 4);
     p.svg().Rect(28, 72, W - 56, 126, 2, "#fbfbf5");
     auto sea = p.svg().Linear("sea", {{0, "#cdeff0"}, {1, "#7fcfc9"}});
@@ -414,6 +422,7 @@ void WallItem4(RoomPainter& p, const Style& st, double W, double H) {
   }
   // a round clock with a brass rim
   double cx = W / 2, cy = H / 2 + 6;
+  p.WallShadow(Circ(cx, cy, 72), 5, 7);
   p.Solid(Circ(cx, cy, 72), l.metal, 5);
   p.Solid(Circ(cx, cy, 60), l.second, 3);
   for (int i = 0; i < 12; ++i) {

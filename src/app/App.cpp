@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
 #include "app/FrameRunner.h"
+#include "app/Monkey.h"
 #include "app/PrefsCommand.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
@@ -71,14 +72,16 @@ int Play(const AppOptions& o) {
 
   // Headless runs end with the script or the limit, or after one frame.
   std::optional<int64_t> frames = o.frames;
-  if (o.headless && !o.frames && !o.seconds && o.script.empty() && !o.autoplay) frames = 1;
+  if (o.headless && !o.frames && !o.seconds && o.script.empty() && !o.autoplay && !o.monkey) frames = 1;
   FrameRunner runner(engine, backend, frames, o.seconds);
   bool ok = true;
   ScriptRunner::Status status = ScriptRunner::kOk;
   if (!script.commands.empty()) status = ScriptRunner(runner, engine, backend).Run(script);
   ok = status == ScriptRunner::kOk;
-  // A script that named a missing object stops the run where it is.
-  if (status != ScriptRunner::kNoObject && (!o.headless || frames || o.seconds || o.autoplay)) {
+  if (o.monkey && status != ScriptRunner::kNoObject)
+    ok = Monkey(runner, engine, backend, *o.monkey, o.seed.value_or(1)).Run() && ok;
+  // A script that named a missing object stops the run where it is; the monkey ends it.
+  if (status != ScriptRunner::kNoObject && !o.monkey && (!o.headless || frames || o.seconds || o.autoplay)) {
     while (runner.Step()) {
     }
   }

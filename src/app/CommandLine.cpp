@@ -73,6 +73,10 @@ const std::vector<OptionSpec>& CommandLineOptions() {
       {"--screenshot", "FILE", "at the end, write a PNG of the last frame", Text(&AppOptions::screenshot)},
       {"--autoplay", nullptr, "play the \"Play\" scene to its end and print its result as one JSON line",
        Flag(&AppOptions::autoplay)},
+      {"--monkey", "N",
+       "send N seeded random pointer and key events, check the game's invariants after each and "
+       "print one JSON line (status 1 if one broke)",
+       Whole<int64_t>(&AppOptions::monkey, 0)},
       {"--ads-fill", "F", "share of video requests the built-in ad network fills, 0 to 1", AdsOption("--ads-fill")},
       {"--ads-load-seconds", "S", "how long the built-in ad network takes to load a video",
        AdsOption("--ads-load-seconds")},

@@ -40,7 +40,9 @@ Words Split(const std::string& s) {
 std::optional<double> Number(const std::string& w) {
   double v = 0;
   auto res = std::from_chars(w.data(), w.data() + w.size(), v);
-  if (res.ec != std::errc() || res.ptr != w.data() + w.size() || !std::isfinite(v)) return std::nullopt;
+  // Points are kept as floats: a number beyond their range is as wrong as "inf".
+  if (res.ec != std::errc() || res.ptr != w.data() + w.size() || !std::isfinite(static_cast<float>(v)))
+    return std::nullopt;
   return v;
 }
 

@@ -22,7 +22,7 @@ inline constexpr RoomPiece kGuestRoomPieces[] = {
     {"dirtyWall",  "Sprite/room/guest/dirty",        0.0f, -1.35f, 19.2f, 13.5f, 40, 0},
     {"cleanWall",  "Sprite/room/guest/clean",        0.0f, -1.35f, 19.2f, 13.5f, 40, 0},
     {"wallArt",    "Sprite/room/guest/wallArt",     -1.0f,  2.0f,   3.75f, 2.5f,  52, 3},
-    {"roofLamp",   "Sprite/room/guest/roofLamp",     2.2f,  3.96f,  2.5f,  2.875f, 55, 3},
+    {"roofLamp",   "Sprite/room/guest/roofLamp",     1.5f,  3.96f,  2.5f,  2.875f, 55, 3},
     {"rug",        "Sprite/room/guest/rug",         -1.0f, -3.85f,  8.0f,  2.75f, 60, 3},
     {"sideLamp",   "Sprite/room/guest/sideLamp",    -5.2f, -0.4f,   2.5f,  5.0f,  62, 3},
     {"sofa",       "Sprite/room/guest/sofa",        -1.0f, -1.54f,  6.0f,  3.125f, 64, 3},

@@ -8,7 +8,7 @@ TEST(CommandLineTest, HelpListsEveryOptionAndVersionPrints) {
   ProgramRun help = RunTilenest({"--help"});
   EXPECT_EQ(help.status, 0);
   for (const char* opt : {"--data-dir DIR", "--headless", "--seed N", "--scene NAME", "--script FILE", "--frames N",
-                          "--seconds S", "--dump FILE", "--screenshot FILE", "--version", "tilenest prefs"})
+                          "--seconds S", "--dump FILE", "--screenshot FILE", "--monkey N", "--version", "tilenest prefs"})
     EXPECT_NE(help.out.find(opt), std::string::npos) << opt;
   ProgramRun version = RunTilenest({"--version"});
   EXPECT_EQ(version.status, 0);
@@ -27,6 +27,7 @@ TEST(CommandLineTest, BadOptionsExitWithStatusTwoAndSayWhy) {
       {{"--frames=-3"}, "--frames: expects a whole number"},
       {{"--seconds", "nan"}, "--seconds: expects seconds"},
       {{"--seed", "1x"}, "--seed: expects a whole number"},
+      {{"--monkey", "-1"}, "--monkey: expects a whole number"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--script", "/no/such/script.txt"}, "cannot read script /no/such/script.txt"},
   };

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,25 @@ TEST(StoredProgressTest, AStoreThatCannotBeWrittenStillShowsItsProgress) {
   EXPECT_NE(json.find("\"currCoin\":500"), std::string::npos) << json.substr(0, 200);
   EXPECT_NE(json.find("\"currLevel\":7"), std::string::npos) << json.substr(0, 200);
   EXPECT_EQ(ReadFile(file), before);
+}
+
+// A change the game could not save (another program holds the store) is told once on
+// stderr and the run ends with a failure.
+TEST(StoredProgressTest, AWriteThatFailsEndsTheRunWithAFailure) {
+  tn::test::TempDir dir;
+  ASSERT_EQ(RunTilenest({"prefs", "--data-dir", dir.path(), "set", "CURR_LEVEL", "int", "3"}).status, 0);
+  const std::string script = dir.path() + "/sound.txt";
+  WriteFile(script, "wait 0.5\ntap @Canvas/Menu/Top/btnSetting\nwait 1\ntap @PopupCanvas/SettingPopup/popup/btnSound\nwait 0.2\n");
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((dir.path() + "/prefs.sqlite").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  ProgramRun run = RunTilenest({"--headless", "--data-dir", dir.path(), "--scene", "Menu", "--script", script});
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(run.status, 1) << run.err;
+  size_t first = run.err.find("the change is lost");
+  ASSERT_NE(first, std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("the change is lost", first + 1), std::string::npos) << "told once: " << run.err;
 }
 
 // A screenshot that cannot be written in full (a full disk) is a failed run.

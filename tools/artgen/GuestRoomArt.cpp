@@ -302,8 +302,10 @@ void SideLamp(RoomPainter& p, const Style& s, double w, double h) {
     std::string legs = "M100 170 L34 390 M100 170 L166 390 M100 170 L104 392";
     p.Line(legs, room::OutlineOf(s.wood), 13);
     p.Line(legs, s.wood, 8);
-    p.Solid("M58 60 L142 60 L168 176 L32 176 Z", s.accent);
-    p.Line("M50 100 H150 M44 130 H156", room::Lighter(s.accent, 0.3), 3, 0.6);
+    p.Solid("M58 60 L142 60 L168 176 L32 176 Z", s.light);
+    p.Line("M50 100 H150 M44 130 H156", room::Darker(s.light, 0.12), 3, 0.6);
+    p.Box(52, 54, 96, 10, 5, s.primary);
+    p.Box(28, 170, 144, 10, 5, s.primary);
     p.Highlight("M66 68 L84 68 L72 168 L52 168 Z", 0.35);
   }
 }
@@ -522,9 +524,9 @@ void Rug(RoomPainter& p, const Style& s, double w, double h) {
     }
     svg.Ellipse(cx, cy + 5, rx + 8, ry + 6, "#000000", "opacity=\"0.12\"");
     p.Line(fringe, s.light, 3);
-    p.Flat(Ell(cx, cy, rx, ry), s.accent, 3);
+    p.Flat(Ell(cx, cy, rx, ry), s.primary, 3);
     p.Flat(Ell(cx, cy, rx * 0.82, ry * 0.82), s.light, 0);
-    p.Flat(Ell(cx, cy, rx * 0.64, ry * 0.64), s.primary, 0);
+    p.Flat(Ell(cx, cy, rx * 0.64, ry * 0.64), s.accent, 0);
     p.Flat(Ell(cx, cy, rx * 0.44, ry * 0.44), s.light, 0);
     p.Flat(Ell(cx, cy, rx * 0.24, ry * 0.24), s.accent, 0);
     std::string dots;
@@ -543,7 +545,7 @@ const room::RoomBands& GuestRoomArt::Bands() {
   static const room::RoomBands bands{
       {178, 14, 0.38, 0.58, 0.32, 0.56},
       {38, 8, 0.40, 0.60, 0.72, 0.90},
-      {42, 8, 0.55, 0.75, 0.48, 0.62},
+      {40, -6, 0.55, 0.75, 0.48, 0.62},
       {26, 6, 0.38, 0.55, 0.28, 0.58},
       {40, 6, 0.15, 0.55, 0.35, 0.62},
   };

@@ -33,7 +33,7 @@ std::string WallBase(const Style& s) {
   switch (s.index) {
     case 0: return room::Mix(s.primary, s.light, 0.62);
     case 1: return room::Mix(s.secondary, "#c9c4bd", 0.45);
-    default: return room::Mix(s.accent, s.light, 0.55);
+    default: return room::Mix(s.accent, s.light, 0.72);
   }
 }
 
@@ -118,8 +118,8 @@ void FloorPattern(RoomPainter& p, const Style& s, const FloorView& f, double k) 
   auto count = [k](int n) { return std::max(2, static_cast<int>(std::lround(n * k))); };
   if (s.index == 0) {
     // Walnut planks: narrow boards running away from the viewer, ends staggered.
-    const int cols = count(26), rows = count(30);
-    std::string tones[3] = {s.wood, room::Lighter(s.wood, 0.06), room::Darker(s.wood, 0.06)};
+    const int cols = count(34), rows = count(30);
+    std::string tones[3] = {s.wood, room::Lighter(s.wood, 0.05), room::Darker(s.wood, 0.05)};
     std::string paths[3], seams;
     auto offset = [](int i) { return ((i * 2) % 5 + 5) % 5; };
     p.FloorCells(f, cols, rows, [&](int i, int j, const std::string& quad) {
@@ -197,9 +197,9 @@ bool Swatch(const std::string& dir, const std::string& what, int k) {
   // The sample stays inside the frame's rounded outer edge; the frame hides its rim.
   if (what == "wall") {
     svg.Rect(8, 8, n - 16, n - 16, 26, p.Body(WallBase(s)));
-    WallPattern(p, s, Area{16, 16, n - 32, n - 32}, 0.7, false, -12);
+    WallPattern(p, s, Area{16, 16, n - 32, n - 32}, 0.5, false, -8);
   } else {
-    FloorPattern(p, s, FloorView{12, n - 12, 12, n - 12, n / 2, -2600}, 0.4);
+    FloorPattern(p, s, FloorView{12, n - 12, 12, n - 12, n / 2, -20000}, 0.4);
   }
   p.Frame(2, 2, n - 4, n - 4, 14, "#fff4e0", 30);
   return room::SavePicture(svg, dir + kDir + what + "/swatch" + std::to_string(k) + ".svg");
@@ -250,9 +250,6 @@ void Door(RoomPainter& p) {
   // Brass handle.
   p.Oval(kDoorR - 26, 520, 11, 11, "#d9a94a");
   p.Box(kDoorR - 34, 506, 16, 44, 8, "#d9a94a");
-  // Light switch beside the door.
-  p.Box(kDoorR + 50, 420, 44, 60, 8, "#f8f2e6");
-  p.Box(kDoorR + 64, 434, 16, 30, 4, "#e8dcc6");
 }
 
 void Window(RoomPainter& p) {
@@ -375,11 +372,12 @@ bool Dirty(const std::string& dir) {
   const double stains[][3] = {{520, 150, 1.2}, {980, 400, 0.9}, {1240, 110, 1.0}, {1820, 420, 1.1}, {420, 560, 0.8}};
   for (const auto& st : stains) {
     std::string blot;
-    for (int i = 0; i < 6; ++i)
-      blot += Shapes::CirclePath(st[0] + j.Range(-60, 60) * st[2], st[1] + j.Range(-40, 40) * st[2],
-                                 j.Range(24, 52) * st[2]);
-    svg.Path(blot, "#7a5a36", "opacity=\"0.2\"");
-    svg.Path(blot, "none", "stroke=\"#6a4a2a\" stroke-width=\"3\" opacity=\"0.2\"");
+    for (int i = 0; i < 5; ++i)
+      blot += room::EllipsePath(st[0] + j.Range(-40, 40) * st[2], st[1] + j.Range(-24, 24) * st[2],
+                                j.Range(40, 70) * st[2], j.Range(26, 46) * st[2]);
+    svg.Path(blot, "#7a5a36", "opacity=\"0.09\"");
+    svg.Path(room::EllipsePath(st[0], st[1] + 30 * st[2], 70 * st[2], 22 * st[2]), "none",
+             "stroke=\"#6a4a2a\" stroke-width=\"4\" opacity=\"0.16\"");
   }
   // Cracks.
   std::string cracks = "M720 60 L736 110 L722 150 L748 196 L740 240 M736 110 L770 130"
@@ -449,15 +447,15 @@ bool Clean(const std::string& dir) {
   auto glow = svg.Radial("glow", {{0, "#fffbe8@0.5"}, {1, "#fffbe8@0"}});
   svg.Ellipse((kWinL + kWinR) / 2, (kWinT + kWinB) / 2, 300, 240, glow);
   // Sparkles on the fresh wall and floor.
-  const double sparkles[][3] = {{420, 200, 26}, {900, 320, 18}, {1220, 180, 22}, {640, 520, 16},
-                                {1820, 300, 20}, {300, 900, 24}, {1600, 1080, 20}, {980, 1180, 16}};
+  const double sparkles[][3] = {{420, 200, 24}, {1220, 180, 20}, {1820, 300, 18}, {300, 900, 22},
+                                {1600, 1080, 18}};
   std::string d, halo;
   for (const auto& s : sparkles) {
     d += Sparkle(s[0], s[1], s[2]);
     halo += Shapes::CirclePath(s[0], s[1], s[2] * 0.55);
   }
   svg.Path(halo, "#fff8d0", "opacity=\"0.45\"");
-  svg.Path(d, "#ffffff", "opacity=\"0.95\"");
+  svg.Path(d, "#ffffff", "opacity=\"0.85\"");
   return room::SavePicture(svg, dir + kDir + "clean.svg");
 }
 

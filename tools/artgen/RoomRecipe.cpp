@@ -340,8 +340,10 @@ void RoomPainter::Frame(double x, double y, double w, double h, double fw,
             "fill-rule=\"evenodd\" stroke=\"" + OutlineOf(colour) + "\" stroke-width=\"" +
                 N(kOutline) + "\" stroke-linejoin=\"round\"");
   // Bevel: light along the top, shade inside the opening.
-  Highlight(Shapes::RoundRect(x + fw * 0.3, y + fw * 0.2, w - fw * 0.6, fw * 0.35, fw * 0.17), 0.35);
-  svg_.Path(Shapes::RoundRect(x + fw, y + fw, w - 2 * fw, 6, std::min(3.0, ic)), "#000000",
+  // Both stay clear of the rounded corners.
+  double in = std::max(fw * 0.3, corner * 0.7);
+  Highlight(Shapes::RoundRect(x + in, y + fw * 0.2, w - 2 * in, fw * 0.35, fw * 0.17), 0.35);
+  svg_.Path(Shapes::RoundRect(x + fw + ic, y + fw, w - 2 * fw - 2 * ic, 6, 3), "#000000",
             "opacity=\"0.12\"");
 }
 
@@ -400,11 +402,15 @@ void RoomPainter::FloorCells(const FloorView& f, int cols, int rows,
                              const std::function<void(int, int, const std::string&)>& cell) {
   double cw = (f.right - f.left) / cols;
   double sBottom = (f.bottom - f.vy) / (f.top - f.vy);
-  // Back-edge positions whose depth lines reach the picture's corners at the front edge.
+  // Depth lines spread toward the front, so the back edge's columns cover the picture; when
+  // they narrow instead, add the columns whose lines reach the front corners.
   double xl = f.vx + (f.left - f.vx) / sBottom;
   double xr = f.vx + (f.right - f.vx) / sBottom;
-  int i0 = static_cast<int>(std::floor((xl - f.left) / cw)) - 1;
-  int i1 = static_cast<int>(std::ceil((xr - f.left) / cw)) + 1;
+  int i0 = 0, i1 = cols;
+  if (sBottom < 1) {
+    i0 = static_cast<int>(std::floor((xl - f.left) / cw)) - 1;
+    i1 = static_cast<int>(std::ceil((xr - f.left) / cw)) + 1;
+  }
   for (int j = 0; j < rows; ++j) {
     double y0 = RowY(f, j, rows), y1 = RowY(f, j + 1, rows);
     for (int i = i0; i < i1; ++i) {

@@ -12,6 +12,7 @@
 #include "HandArt.h"
 #include "IconArt.h"
 #include "KitchenArt.h"
+#include "RoomUiArt.h"
 #include "SpinArt.h"
 #include "TileArt.h"
 #include "UiArt.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   ok &= GuestRoomArt::Write(dir);
   ok &= WashroomArt::Write(dir);
   ok &= KitchenArt::Write(dir);
+  ok &= RoomUiArt::Write(dir);
   if (!ok) {
     std::fprintf(stderr, "artgen: could not write every picture under %s\n", dir.c_str());
     return 1;

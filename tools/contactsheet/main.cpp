@@ -217,13 +217,16 @@ int main(int argc, char** argv) {
       std::erase_if(res, [&](const std::string& r) { return r.find(only) == std::string::npos; });
       cell = 400;
     }
-    failures += Sheet(sprites, font, res, sheetPng, cell);
+    // TN_ROOM_ONLY (see RoomMock) writes only the room picture.
+    const char* roomOnly = std::getenv("TN_ROOM_ONLY");
+    bool justRoom = roomOnly && *roomOnly;
+    if (!justRoom) failures += Sheet(sprites, font, res, sheetPng, cell);
     SDL_Surface* mock = SDL_CreateRGBSurfaceWithFormat(0, 540 * 3 + 40, 960, 32, SDL_PIXELFORMAT_ARGB8888);
     Fill(mock, {0, 0, mock->w, mock->h}, 0xff30241c);
     PlayMock(sprites, mock, 0);
     WinMock(sprites, mock, 560);
     LoadingMock(sprites, mock, 1120);
-    if (IMG_SavePNG(mock, mockPng.c_str()) != 0) ++failures;
+    if (!justRoom && IMG_SavePNG(mock, mockPng.c_str()) != 0) ++failures;
     SDL_FreeSurface(mock);
     failures += RoomMock::Write(sprites, tn::kGuestRoomPieces, roomPrefix + "guest.png", true);
     failures += RoomMock::Write(sprites, tn::kWashroomPieces, roomPrefix + "wash.png", false);

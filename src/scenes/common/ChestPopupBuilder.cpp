@@ -25,6 +25,9 @@ using Item = Config::SHOPITEM;
 
 constexpr tn::Color kWood{0.62f, 0.36f, 0.2f, 1};
 constexpr tn::Color kWoodDark{0.46f, 0.25f, 0.13f, 1};
+// The chest's planks are tinted kit faces, its bands gold bar fills.
+constexpr const char* kPlank = "Sprite/ui/btn_orange";
+constexpr const char* kBand = "Sprite/ui/bar_fill";
 
 std::string PrefabOf(Item type) { return ShopItemArt::Prefab("Prefab/RewardItem_", type); }
 
@@ -53,34 +56,24 @@ void UseRewardItems(Popup* p) {
   p->itemShuffle = PrefabOf(Item::SHUFFLE);
 }
 
-// A gold band of the chest.
-void Band(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
-  Plate(parent, name, "Sprite/ui/bar_fill", pos, size);
-}
-
-// A wooden plank of the chest.
-void Plank(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, tn::Color tint) {
-  Plate(parent, name, "Sprite/ui/btn_orange", pos, size, tint);
-}
-
 // A wooden chest of kit pieces with gold bands, closed with a lock or open with
 // stars and coins.
 GameObject* MakeChest(GameObject* parent, const std::string& name, Vec2 pos, bool open) {
   GameObject* chest = Node(name, parent, pos, {340, 300});
   const float lidY = open ? 95.0f : 40.0f;
-  Plank(chest, "Lid", {0, lidY}, {330, 120}, kWoodDark);
+  Plate(chest, "Lid", kPlank, {0, lidY}, {330, 120}, kWoodDark);
   if (open) {
     Picture(chest, "Glow", "Sprite/ui/glow", {0, 40}, {360, 360});
     Picture(chest, "Star", "Sprite/ui/star_on", {0, 60}, {150, 150});
     Picture(chest, "CoinL", "Sprite/ui/coin", {-90, 20}, {90, 90});
     Picture(chest, "CoinR", "Sprite/ui/coin", {90, 25}, {90, 90});
   }
-  Plank(chest, "Body", {0, -60}, {320, 150}, kWood);
+  Plate(chest, "Body", kPlank, {0, -60}, {320, 150}, kWood);
   for (float x : {-105.0f, 105.0f}) {
-    Band(chest, "Strap", {x, -60}, {34, 146});
-    Band(chest, "LidStrap", {x, lidY}, {34, 112});
+    Plate(chest, "Strap", kBand, {x, -60}, {34, 146});
+    Plate(chest, "LidStrap", kBand, {x, lidY}, {34, 112});
   }
-  Band(chest, "Rim", {0, 8}, {330, 26});
+  Plate(chest, "Rim", kBand, {0, 8}, {330, 26});
   Picture(chest, open ? "Badge" : "Lock", open ? "Sprite/ui/star_on" : "Sprite/ui/lock", {0, -30}, {80, 80});
   return chest;
 }

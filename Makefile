@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 60
 
 PREFIX ?= /usr/local
 
-.PHONY: deps build play test test-tsan test-fuzz fuzz bench install package clean
+.PHONY: deps build play test test-tsan test-fuzz fuzz bench bench-window install package clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -55,6 +55,12 @@ fuzz: deps
 
 bench: build
 	./build/tilenest_bench
+
+# The windowed game under Xvfb (no GPU) a few seconds a scene: frames per second,
+# frames over 25 ms, draw time, start to first frame, CPU and peak memory.
+bench-window: build
+	@bash tools/install-deps.sh --window
+	bash tools/bench-window.sh build
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz build-deb

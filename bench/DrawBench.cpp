@@ -1,34 +1,19 @@
-// Drawing with the desktop backend's software renderer: one busy frame, and start-up
-// to the first frame with all of the tile game's pictures loaded.
+// Drawing with the desktop backend's software renderer: a synthetic busy frame, the
+// game's own scenes, and start-up to the first frame.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "backend/sdl/DrawListRenderer.h"
 #include "backend/sdl/SdlBackend.h"
+#include "GameBench.h"
 #include "platform/Engine.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// Every picture resource of the game ("Sprite/fruits/7", "HandGuide", ...).
-std::vector<std::string> AllPictures() {
-  std::vector<std::string> out;
-  fs::path root = TN_SOURCE_ASSETS;
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); ++it) {
-    std::string ext = it->path().extension().string();
-    if (ext != ".svg" && ext != ".png" && ext != ".emoji") continue;
-    out.push_back(fs::relative(it->path(), root).replace_extension().generic_string());
-  }
-  return out;
-}
 
 // 300 tiles and fruits (pictures with transparent parts) at an opacity, scattered
 // over the portrait screen, and 20 labels.
@@ -69,8 +54,10 @@ void BM_DrawFrame(benchmark::State& state) {
     tn::TextureCache textures(renderer, tn::DefaultAssetLookup());
     tn::TextCache texts(renderer);
     tn::DrawListRenderer drawer(renderer, textures, texts);
+    drawer.SetLayerCaching(false);  // every item drawn each time
     tn::DrawList list = BusyFrame(static_cast<float>(state.range(0)) / 100.0f);
-    drawer.Draw(list, 540, 960);  // rasterise once, as the game's first frame does
+    // Rasterise and let sizes and tints settle, as the game's first frames do.
+    for (int i = 0; i <= tn::TextureCache::kSettleFrames; ++i) drawer.Draw(list, 540, 960);
     for (auto _ : state) {
       drawer.Draw(list, 540, 960);
       SDL_RenderFlush(renderer);
@@ -86,26 +73,86 @@ void BM_DrawFrame(benchmark::State& state) {
 // slower path that multiplies every pixel's alpha).
 BENCHMARK(BM_DrawFrame)->Arg(100)->Arg(85)->Unit(benchmark::kMillisecond);
 
-// From nothing to a presented frame that shows every picture of the game: SDL and
-// the backend start, the engine is made, and each picture is loaded and drawn.
-void BM_StartToFirstFrame(benchmark::State& state) {
-  std::vector<std::string> pictures = AllPictures();
-  tn::DrawList list;
-  for (size_t i = 0; i < pictures.size(); ++i) {
-    tn::DrawItem it;
-    it.sprite = pictures[i];
-    it.center = {60.0f + static_cast<float>(i % 9) * 120, 60.0f + static_cast<float>(i / 9) * 120};
-    it.size = {110, 110};
-    list.items.push_back(it);
+// The game as the program starts it, drawing every frame into the off-screen
+// 540 × 960 picture with the desktop renderer, as a window on a software renderer does.
+struct DrawnGame {
+  bench::TempFolder folder;
+  tn::SdlBackend backend{Options()};
+  tn::Engine engine{backend};
+
+  explicit DrawnGame(const std::string& scene) {
+    bench::StartGame(engine, folder.path(), bench::LargestLevel(engine.resources()));
+    engine.scenes().LoadScene(scene);
   }
-  for (auto _ : state) {
+  static tn::SdlBackend::Options Options() {
     tn::SdlBackend::Options o;
     o.headless = true;
-    tn::SdlBackend backend(o);
-    tn::Engine engine(backend);
-    backend.Present(list);
+    o.drawHeadless = true;
+    return o;
   }
-  state.counters["pictures"] = static_cast<double>(pictures.size());
+  void Tap(tn::Vec2 p) {
+    backend.Inject({tn::InputEvent::Type::PointerDown, p});
+    engine.Frame();
+    backend.Inject({tn::InputEvent::Type::PointerUp, p});
+    engine.Frame();
+  }
+  // Draws and presents the last frame's draw list again.
+  void Draw() { backend.Present(engine.drawList()); }
+};
+
+// The "Play" screen of the largest level, the board at rest. /0 draws every item
+// each time (as a frame where everything moved), /1 as the game draws it (the
+// unchanged bottom kept as one layer).
+void BM_DrawPlayScene(benchmark::State& state) {
+  DrawnGame g("Play");
+  g.backend.SetLayerCaching(state.range(0) == 1);
+  for (int i = 0; i < 600 && Config::gameState != Config::GAME_STATE::PLAYING; ++i) g.engine.Frame();
+  g.engine.RunFrames(60);
+  for (auto _ : state) g.Draw();
+  state.counters["items"] = static_cast<double>(g.engine.drawList().items.size());
+  Config::ResetState();
+}
+BENCHMARK(BM_DrawPlayScene)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The "Menu" with its level list open: /0 every item drawn each time, /1 drawn as
+// the game draws it at rest, /2 whole frames (logic and drawing, as the game draws)
+// while a finger drags the list up and down.
+void BM_DrawMenuLevelList(benchmark::State& state) {
+  DrawnGame g("Menu");
+  g.backend.SetLayerCaching(state.range(0) != 0);
+  g.engine.RunFrames(60);
+  g.Tap({540, 1640});  // the "Levels" button
+  g.engine.RunFrames(90);
+  bool scrolling = state.range(0) == 2;
+  float y = 1400, dy = -25;
+  if (scrolling) g.backend.Inject({tn::InputEvent::Type::PointerDown, {540, y}});
+  for (auto _ : state) {
+    if (!scrolling) {
+      g.Draw();
+      continue;
+    }
+    if (y < 900 || y > 1400) dy = -dy;
+    y += dy;
+    g.backend.Inject({tn::InputEvent::Type::PointerMove, {540, y}});
+    g.engine.Frame();
+  }
+  state.counters["items"] = static_cast<double>(g.engine.drawList().items.size());
+  Config::ResetState();
+}
+BENCHMARK(BM_DrawMenuLevelList)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// From nothing to the first frame of the "Menu" drawn and presented: SDL and the
+// backend start, the engine and the store are made, the scenes registered, the Menu
+// built, and its pictures rasterised and drawn.
+void BM_StartToFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    auto g = std::make_unique<DrawnGame>("Menu");
+    g->engine.Frame();
+    state.PauseTiming();
+    g.reset();
+    Config::ResetState();
+    state.ResumeTiming();
+  }
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -1,48 +1,22 @@
 // One frame of the whole "Play" scene (game screen, board at rest, star meter, idle
 // hint) on the largest level of the pack, headless: logic, triggers, tweens and the
-// draw list.
+// draw list. The game runs as the program runs it: the SQLite store in a temporary
+// folder and every scene registered.
 #include <benchmark/benchmark.h>
 
+#include "GameBench.h"
 #include "backend/headless/HeadlessBackend.h"
-#include "platform/Engine.h"
 #include "platform/Random.h"
-#include "platform/Resources.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "scenes/play/Autoplay.h"
-#include "scenes/play/PlayScene.h"
-#include "shell/Config.h"
-#include "shell/SettingKwUIButton.h"
-#include "tile/LevelParser.h"
 
 namespace {
 
-// The level with the most cells (the first of them).
-int LargestLevel(tn::Resources& res) {
-  int best = 1;
-  size_t most = 0;
-  for (int n = 1; n <= Config::MAX_LEVEL; ++n) {
-    auto text = res.LoadText("DM_Level/Level" + std::to_string(n));
-    if (!text) continue;
-    std::string error;
-    auto level = ParseLevel(*text, "", &error);
-    if (!level) continue;
-    size_t cells = 0;
-    for (const LevelFloor& f : level->floors) cells += f.cells.size();
-    if (cells > most) {
-      most = cells;
-      best = n;
-    }
-  }
-  return best;
-}
-
 void BM_PlaySceneFrame(benchmark::State& state) {
+  bench::TempFolder folder;
   tn::HeadlessBackend backend;
   tn::Engine engine(backend);
-  Config::ResetState();
-  RegisterPlayScene(engine);
-  const int level = LargestLevel(engine.resources());
-  engine.prefs().SetInt(Config::CURR_LEVEL, level);
+  const int level = bench::LargestLevel(engine.resources());
+  bench::StartGame(engine, folder.path(), level);
   engine.scenes().LoadScene("Play");
   for (int i = 0; i < 600 && Config::gameState != Config::GAME_STATE::PLAYING; ++i) engine.Frame();
   engine.RunFrames(60);
@@ -58,14 +32,12 @@ void BM_AutoplayLevel(benchmark::State& state) {
   int level = static_cast<int>(state.range(0));
   double game = 0;
   for (auto _ : state) {
+    bench::TempFolder folder;
     tn::HeadlessBackend backend;
     tn::Engine engine(backend);
-    if (level == 0) level = LargestLevel(engine.resources());
-    Config::ResetState();
-    SettingKwUIButton::Reset();
-    RegisterPlayScene(engine);
+    if (level == 0) level = bench::LargestLevel(engine.resources());
+    bench::StartGame(engine, folder.path(), level);
     engine.random().Seed(1);
-    engine.prefs().SetInt(Config::CURR_LEVEL, level);
     engine.scenes().LoadScene("Play");
     Autoplay* bot = Autoplay::Install([&backend](const tn::InputEvent& e) { backend.Push(e); });
     bot->onFinished = [](const std::string&) {};

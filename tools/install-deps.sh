@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages tilenest needs to build, test and run.
+# Installs the Debian packages tilenest needs to build, test and run; with --window
+# also the virtual display `make bench-window` runs the game on.
 # Quiet when everything is already there.
 set -u
 pkgs=(build-essential cmake ninja-build pkg-config
@@ -10,6 +11,7 @@ pkgs=(build-essential cmake ninja-build pkg-config
       desktop-file-utils appstream)
 # The fuzz build (make fuzz) also needs clang with libFuzzer.
 [ "${TN_WITH_CLANG:-}" = 1 ] && pkgs+=(clang)
+[ "${1:-}" = "--window" ] && pkgs+=(xvfb)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

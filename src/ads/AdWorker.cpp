@@ -41,11 +41,15 @@ double AdWorker::NowLocked() const {
 
 void AdWorker::Advance(double seconds) {
   if (clock_ != Clock::Manual || !(seconds > 0)) return;
+  bool due = false;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     manualNow_ += seconds;
+    due = !jobs_.empty() && jobs_.top().due <= manualNow_;
   }
-  wake_.notify_all();
+  // The worker sleeps until its next job is due: a tick with nothing due leaves it be
+  // (headless runs tick every frame).
+  if (due) wake_.notify_all();
 }
 
 bool AdWorker::IdleLocked() const { return !running_ && (jobs_.empty() || jobs_.top().due > NowLocked()); }

@@ -88,6 +88,7 @@ int Play(const AppOptions& o) {
   if (autoplay && autoplay->failed()) ok = false;
   if (!o.dump.empty()) ok = WriteSnapshot(engine, o.dump) && ok;
   if (!o.screenshot.empty()) ok = backend.SaveScreenshot(engine.drawList(), o.screenshot) && ok;
+  if (o.frameStats) std::printf("%s\n", backend.stats().Json().c_str());
   if (status == ScriptRunner::kNoObject) return 2;
   // A change the store could not save was told on stderr when it happened.
   if (engine.prefs().WritesLost()) ok = false;

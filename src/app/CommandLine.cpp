@@ -61,7 +61,7 @@ Apply AdsOption(const char* option) {
 const std::vector<OptionSpec>& CommandLineOptions() {
   static const std::vector<OptionSpec> kOptions = {
       {"--data-dir", "DIR", "where the preference store lives", Text(&AppOptions::dataDir)},
-      {"--headless", nullptr, "no window and no sound (SDL dummy drivers), fixed 1/60 s step",
+      {"--headless", nullptr, "no window and no sound (SDL dummy video driver), fixed 1/60 s step",
        Flag(&AppOptions::headless)},
       {"--seed", "N", "seed the shared random generator", Whole<uint64_t>(&AppOptions::seed, 0)},
       {"--scene", "NAME", "start in that scene instead of the first one", Text(&AppOptions::scene)},
@@ -73,6 +73,8 @@ const std::vector<OptionSpec>& CommandLineOptions() {
       {"--screenshot", "FILE", "at the end, write a PNG of the last frame", Text(&AppOptions::screenshot)},
       {"--autoplay", nullptr, "play the \"Play\" scene to its end and print its result as one JSON line",
        Flag(&AppOptions::autoplay)},
+      {"--frame-stats", nullptr, "at the end, print frame rate, slow frames, draw time, CPU and memory as JSON",
+       Flag(&AppOptions::frameStats)},
       {"--monkey", "N",
        "send N seeded random pointer and key events, check the game's invariants after each and "
        "print one JSON line (status 1 if one broke)",

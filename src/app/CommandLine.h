@@ -17,6 +17,7 @@ struct AppOptions {
   std::string dump;
   std::string screenshot;
   bool autoplay = false;
+  bool frameStats = false;
   std::optional<int64_t> monkey;
   bool help = false;
   bool version = false;

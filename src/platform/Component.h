@@ -11,6 +11,7 @@ namespace tn {
 class GameObject;
 class Transform;
 class BoxCollider2D;
+class UiComponent;
 
 // Base of every scene component. The engine calls the lifecycle hooks in the order
 // Awake, OnEnable, Start (once, before the first Update), Update, LateUpdate,
@@ -89,8 +90,12 @@ class Component {
   bool HasOperation(const std::string& operation) const;
 
   LifeToken Life() const { return life_; }
+  // This component as a UI part (marked when it is made), or null: the UI walks find
+  // their parts without a cast.
+  UiComponent* uiPart() const { return ui_; }
 
  private:
+  friend class UiComponent;
   friend class GameObject;
   friend class Engine;
   GameObject* object_ = nullptr;
@@ -100,6 +105,7 @@ class Component {
   bool enabledCalled_ = false;  // OnEnable delivered without a matching OnDisable
   bool destroyed_ = false;
   size_t slot_ = static_cast<size_t>(-1);  // place in the engine's registry
+  UiComponent* ui_ = nullptr;
   LifeToken life_;
   std::unordered_map<std::string, std::function<void(int)>> operations_;
 };

@@ -11,7 +11,9 @@ class GameObject;
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 enum class TextAlign { Left, Center, Right };
 
-// One thing to draw, already placed in logical screen pixels (top left origin).
+// One thing to draw, already placed in logical screen pixels (top left origin). The
+// draw list builder reuses items and resets them field by field: a new field needs
+// its reset there too.
 struct DrawItem {
   enum class Kind { Sprite, Text, ScreenTexture } kind = Kind::Sprite;
   std::string sprite;  // resource path; empty draws a plain rectangle in `color`

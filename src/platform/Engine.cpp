@@ -13,6 +13,7 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/DrawListBuilder.h"
+#include "platform/ui/UiWalker.h"
 
 namespace tn {
 
@@ -22,6 +23,11 @@ Engine* g_current = nullptr;
 
 Engine::Engine(Backend& backend) : backend_(backend) {
   g_current = this;
+  // UI objects place themselves by their layout: the transforms ask the UI layer.
+  Transform::canvasRootRect = &UiWalker::RootRect;
+  Transform::uiWorldPosition = &UiWalker::WorldPosition;
+  Transform::uiSetWorldPosition = &UiWalker::SetWorldPosition;
+  Transform::Changed();
   tweens_ = std::make_unique<TweenManager>();
   TweenManager::SetCurrent(tweens_.get());
   physics_ = std::make_unique<Physics2D>();

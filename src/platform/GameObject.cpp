@@ -129,6 +129,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
   }
   parent_ = parent;
+  Transform::Changed();
   (parent ? parent->children_ : scene_->roots_).push_back(this);
   if (worldPositionStays && !transform_.IsRect()) {
     Vec3 ps = parent ? parent->transform_.lossyScale() : Vec3{1, 1, 1};

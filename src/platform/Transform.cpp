@@ -28,10 +28,16 @@ const Transform* ParentOf(const Transform& t) {
 }  // namespace
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
+  bool plain = true;
+  return ChainPoint(local, plain);
+}
+
+Vec3 Transform::ChainPoint(Vec3 local, bool& plain) const {
   Vec3 p = local;
   for (const Transform* t = this; t; t = ParentOf(*t)) {
     if (t->IsRect() && uiWorldPosition) {
       // A UI ancestor anchors the chain in the world.
+      plain = false;
       Vec3 base = uiWorldPosition(*t);
       Vec2 q = Rotate({p.x * t->localScale_.x, p.y * t->localScale_.y}, t->localRotation_);
       return {base.x + q.x, base.y + q.y, base.z + p.z * t->localScale_.z};
@@ -44,8 +50,14 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 
 Vec3 Transform::position() const {
   if (IsRect() && uiWorldPosition) return uiWorldPosition(*this);
+  if (positionEpoch_ == epoch_) return position_;
   const Transform* parent = ParentOf(*this);
-  return parent ? parent->TransformPoint(localPosition_) : localPosition_;
+  bool plain = true;
+  Vec3 p = parent ? parent->ChainPoint(localPosition_, plain) : localPosition_;
+  if (!plain) return p;
+  position_ = p;
+  positionEpoch_ = epoch_;
+  return p;
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
@@ -63,23 +75,31 @@ void Transform::SetPosition(Vec3 world) {
     return;
   }
   const Transform* parent = ParentOf(*this);
-  localPosition_ = parent ? parent->InverseTransformPoint(world) : world;
+  SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
 }
 
 float Transform::rotation() const {
+  if (rotationEpoch_ == epoch_) return rotation_;
   float r = 0;
   for (const Transform* t = this; t; t = ParentOf(*t)) r += t->localRotation_;
+  rotation_ = r;
+  rotationEpoch_ = epoch_;
   return r;
 }
 
 Vec3 Transform::lossyScale() const {
+  if (scaleEpoch_ == epoch_) return scale_;
   Vec3 s{1, 1, 1};
   for (const Transform* t = this; t; t = ParentOf(*t))
     s = {s.x * t->localScale_.x, s.y * t->localScale_.y, s.z * t->localScale_.z};
+  scale_ = s;
+  scaleEpoch_ = epoch_;
   return s;
 }
 
 RectLayout& Transform::rect() {
+  // The caller may change the layout through the reference.
+  Changed();
   if (!rect_) rect_ = std::make_unique<RectLayout>();
   return *rect_;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "platform/Math.h"
@@ -25,15 +26,26 @@ class Transform {
   explicit Transform(GameObject* owner) : owner_(owner) {}
 
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    Changed();
+  }
   // Degrees, counter-clockwise about z.
   float localRotation() const { return localRotation_; }
-  void SetLocalRotation(float deg) { localRotation_ = deg; }
+  void SetLocalRotation(float deg) {
+    localRotation_ = deg;
+    Changed();
+  }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
-  void SetLocalScale(float s) { localScale_ = {s, s, s}; }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    Changed();
+  }
+  void SetLocalScale(float s) { SetLocalScale(Vec3{s, s, s}); }
 
-  // World position; for UI objects the centre of the pivot in world units.
+  // World position; for UI objects the centre of the pivot in world units. World
+  // position, rotation and scale are kept until any transform changes; positions
+  // that go through a UI object are worked out afresh (layouts change in place).
   Vec3 position() const;
   void SetPosition(Vec3 world);
   float rotation() const;
@@ -45,6 +57,8 @@ class Transform {
   bool IsRect() const { return rect_ != nullptr; }
   // Turns this object into a UI object (idempotent) and returns its layout.
   RectLayout& rect();
+  // Drops every kept world value: a transform or a parent changed.
+  static void Changed() { ++epoch_; }
   const RectLayout* rectOrNull() const { return rect_.get(); }
   // The rect in canvas units (origin bottom left, y up) of a UI object; the parent's
   // rect for plain objects under a canvas.
@@ -56,12 +70,12 @@ class Transform {
 
   GameObject* gameObject() const { return owner_; }
 
-  // Set by the UI layer: the rect of a UI root in canvas units, and the world
-  // position of a UI object. Without them a UI root covers the logical screen and
-  // UI objects sit at their canvas point.
+  // Installed by the engine from the UI layer: the rect of a UI root in canvas units,
+  // and the world position of a UI object. Without them a UI root covers the logical
+  // screen and UI objects sit at their canvas point.
   static Rect (*canvasRootRect)(const GameObject& root);
   static Vec3 (*uiWorldPosition)(const Transform& t);
-  // Set by the UI layer: moves a UI object so its pivot lands on a world point.
+  // Installed by the engine: moves a UI object so its pivot lands on a world point.
   static void (*uiSetWorldPosition)(Transform& t, Vec3 world);
 
  private:
@@ -70,6 +84,13 @@ class Transform {
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
   std::unique_ptr<RectLayout> rect_;
+  // World values as of epoch_; each is good while its epoch is the current one.
+  Vec3 ChainPoint(Vec3 local, bool& plain) const;
+  static inline uint64_t epoch_ = 1;
+  mutable uint64_t positionEpoch_ = 0, rotationEpoch_ = 0, scaleEpoch_ = 0;
+  mutable Vec3 position_{};
+  mutable float rotation_ = 0;
+  mutable Vec3 scale_{1, 1, 1};
 };
 
 }  // namespace tn

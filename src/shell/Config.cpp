@@ -236,15 +236,17 @@ bool Config::GetTut_2_Finished() { return ReadFlag(TUT_2, 1); }
 bool Config::GetTut_3_Finished() { return ReadFlag(TUT_3, 0); }
 bool Config::GetTut_4_Finished() { return ReadFlag(TUT_4, 0); }
 
-bool Config::CheckTutorial(int n, bool finished) {
+// The level first: the star meter asks every frame, and past the first levels no
+// stored flag needs reading.
+bool Config::CheckTutorial(int n, bool (*finished)()) {
   int level = runningGameLevel ? runningGameLevel() : 0;
-  return level == n && !finished;
+  return level == n && !finished();
 }
 
-bool Config::CheckTutorial_1() { return CheckTutorial(1, GetTut_1_Finished()); }
-bool Config::CheckTutorial_2() { return CheckTutorial(2, GetTut_2_Finished()); }
-bool Config::CheckTutorial_3() { return CheckTutorial(3, GetTut_3_Finished()); }
-bool Config::CheckTutorial_4() { return CheckTutorial(4, GetTut_4_Finished()); }
+bool Config::CheckTutorial_1() { return CheckTutorial(1, &GetTut_1_Finished); }
+bool Config::CheckTutorial_2() { return CheckTutorial(2, &GetTut_2_Finished); }
+bool Config::CheckTutorial_3() { return CheckTutorial(3, &GetTut_3_Finished); }
+bool Config::CheckTutorial_4() { return CheckTutorial(4, &GetTut_4_Finished); }
 
 void Config::SetTut_Finished(TUT tut) {
   Store().SetInt(Name(tut), 1);

@@ -207,5 +207,5 @@ class Config {
   static void StoreInt(const char* key, int value);
   static int ReadInt(const char* key, int def);
   static bool ReadFlag(const char* key, int def) { return ReadInt(key, def) == 1; }
-  static bool CheckTutorial(int n, bool finished);
+  static bool CheckTutorial(int n, bool (*finished)());
 };

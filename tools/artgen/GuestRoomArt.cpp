@@ -28,28 +28,10 @@ std::string Leaf(const Style& s) {
   return greens[s.index];
 }
 
-using Draw = std::function<void(RoomPainter&, const Style&, double w, double h)>;
-
-// Draws the three looks of an item. The templates draw in a design box of `dw` x `dh`
-// units; the picture's pixel size is the size the room layout gives the item, whose
-// aspect matches the design box.
-bool Looks(const std::string& dir, const char* item, double dw, double dh, const Draw& draw) {
+// Draws the three looks of a guest room item from its template.
+bool Looks(const std::string& dir, const char* item, double dw, double dh, const room::LookDraw& draw) {
   const tn::RoomPiece* piece = tn::FindRoomPiece(tn::kGuestRoomPieces, item);
-  if (!piece) return false;
-  if (std::fabs(piece->w / piece->h - dw / dh) > 0.01) {
-    std::fprintf(stderr, "artgen: %s is laid out at %gx%g, not the shape it is drawn in\n", item,
-                 piece->w, piece->h);
-    return false;
-  }
-  double w = dw, h = dh;
-  bool ok = true;
-  for (int k = 0; k < 3; ++k) {
-    Svg svg(static_cast<int>(std::lround(piece->w * 100)), static_cast<int>(std::lround(piece->h * 100)), w, h);
-    RoomPainter p(svg);
-    draw(p, room::MakeStyle(GuestRoomArt::Bands(), k), w, h);
-    ok &= room::SavePicture(svg, dir + "/Sprite/room/guest/" + item + "/" + std::to_string(k) + ".svg");
-  }
-  return ok;
+  return piece && room::WriteLooks(dir, *piece, GuestRoomArt::Bands(), dw, dh, draw);
 }
 
 // Dots over an ellipse, for bouclé and woven textures.

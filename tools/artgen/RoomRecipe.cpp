@@ -199,6 +199,24 @@ bool SavePicture(const Svg& svg, const std::string& file) {
   return svg.Save(file);
 }
 
+bool WriteLooks(const std::string& dir, const tn::RoomPiece& piece, const RoomBands& bands,
+                double designW, double designH, const LookDraw& draw) {
+  if (std::fabs(piece.w / piece.h - designW / designH) > 0.01) {
+    std::fprintf(stderr, "artgen: %s is laid out at %gx%g, not the shape it is drawn in\n", piece.name,
+                 piece.w, piece.h);
+    return false;
+  }
+  int pw = static_cast<int>(std::lround(piece.w * 100)), ph = static_cast<int>(std::lround(piece.h * 100));
+  bool ok = true;
+  for (int k = 0; k < 3; ++k) {
+    Svg svg(pw, ph, designW, designH);
+    RoomPainter p(svg);
+    draw(p, MakeStyle(bands, k), designW, designH);
+    ok &= SavePicture(svg, dir + "/" + piece.folder + "/" + std::to_string(k) + ".svg");
+  }
+  return ok;
+}
+
 // ---- painter ----
 
 std::string RoomPainter::Body(const std::string& base) {

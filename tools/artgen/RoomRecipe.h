@@ -22,7 +22,9 @@
 //   3. Use the helpers for the recurring parts (legs, cushions, frames) and the pattern
 //      fills (motifs repeated inside an area, perspective floor cells) instead of drawing
 //      them by hand; they merge repeated shapes into one path to keep files small.
-//   4. Let the look's knobs (`corner`, `legs`, `arm`, `trim`, `cushions`) drive the
+//   4. `WriteLooks` saves an item's three looks at the size the room's layout table
+//      (src/room/RoomLayout*.h) gives the piece, from a template drawn in its own design box.
+//   5. Let the look's knobs (`corner`, `legs`, `arm`, `trim`, `cushions`) drive the
 //      silhouette, so the three looks of an item read as different purchases, not recolours.
 //
 // Rasteriser dialect (SDL_image's SVG loader): no <pattern>, <clipPath>, filters or text;
@@ -197,6 +199,13 @@ bool WriteLooks(const std::string& dir, const tn::RoomPiece* table, size_t count
 // rasteriser should be given in one file.
 bool SavePicture(const Svg& svg, const std::string& file);
 constexpr int kMaxElements = 1500;
+
+// Draws an item's three looks and saves them as "<dir>/<piece.folder>/<k>.svg". The template
+// draws in a design box of designW x designH units whose shape must match the piece's; the
+// picture's pixel size is the piece's size at 100 px per world unit.
+using LookDraw = std::function<void(RoomPainter&, const Style&, double designW, double designH)>;
+bool WriteLooks(const std::string& dir, const tn::RoomPiece& piece, const RoomBands& bands,
+                double designW, double designH, const LookDraw& draw);
 
 // Path data helpers in pixels.
 std::string Quad(double x0, double y0, double x1, double y1, double x2, double y2, double x3,

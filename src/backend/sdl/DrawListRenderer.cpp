@@ -9,20 +9,91 @@ namespace tn {
 
 namespace {
 
+// The unchanged bottom is made the layer from this many items on, and a layer that
+// the unchanged bottom outgrew is made again after this many frames.
+constexpr size_t kMinLayerItems = 2;
+constexpr int kRegrowFrames = 10;
+
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
-void Tint(SDL_Texture* tex, const Color& c) {
-  SDL_Color k = ToSdl(c);
-  SDL_SetTextureColorMod(tex, k.r, k.g, k.b);
-  SDL_SetTextureAlphaMod(tex, k.a);
+bool SameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// Whether two items draw the same pixels.
+bool SameLook(const DrawItem& a, const DrawItem& b) {
+  if (a.kind != b.kind || a.center.x != b.center.x || a.center.y != b.center.y || a.size.x != b.size.x ||
+      a.size.y != b.size.y || a.rotation != b.rotation || !SameColor(a.color, b.color) || a.flipX != b.flipX ||
+      a.flipY != b.flipY || a.fill != b.fill || a.clipped != b.clipped)
+    return false;
+  if (a.fill != FillMethod::None &&
+      (a.fillAmount != b.fillAmount || a.fillOrigin != b.fillOrigin || a.fillClockwise != b.fillClockwise))
+    return false;
+  if (a.clipped && (a.clip.minX != b.clip.minX || a.clip.minY != b.clip.minY || a.clip.maxX != b.clip.maxX ||
+                    a.clip.maxY != b.clip.maxY))
+    return false;
+  if (a.kind == DrawItem::Kind::Text)
+    return a.text == b.text && a.fontSize == b.fontSize && a.align == b.align && a.bold == b.bold;
+  return a.sprite == b.sprite;
+}
+
+bool IsSoftware(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 }  // namespace
 
-void DrawListRenderer::Draw(const DrawList& list, int outW, int outH) {
-  viewport_ = Viewport(outW, outH, list.width, list.height);
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
+    : renderer_(renderer), textures_(textures), texts_(texts), layering_(IsSoftware(renderer)) {}
+
+DrawListRenderer::~DrawListRenderer() { DropLayer(); }
+
+void DrawListRenderer::SetLayerCaching(bool on) {
+  layering_ = on;
+  if (!on) DropLayer();
+}
+
+void DrawListRenderer::DropLayer() {
+  if (layer_) SDL_DestroyTexture(layer_);
+  layer_ = nullptr;
+  layerItems_ = 0;
+  longerFrames_ = 0;
+}
+
+DrawListRenderer::PixelRect DrawListRenderer::OutputRect(const DrawItem& item) const {
+  float s = viewport_.scale();
+  Vec2 c = viewport_.ToOutput(item.center);
+  int w = std::max(1, static_cast<int>(std::lround(item.size.x * s)));
+  int h = std::max(1, static_cast<int>(std::lround(item.size.y * s)));
+  return {static_cast<int>(std::lround(c.x - static_cast<float>(w) * 0.5f)),
+          static_cast<int>(std::lround(c.y - static_cast<float>(h) * 0.5f)), w, h};
+}
+
+DrawListRenderer::PixelRect DrawListRenderer::ClipRect(const DrawItem& item) const {
+  Vec2 a = viewport_.ToOutput({item.clip.minX, item.clip.minY});
+  Vec2 b = viewport_.ToOutput({item.clip.maxX, item.clip.maxY});
+  return {static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)), static_cast<int>(std::ceil(b.x - a.x)),
+          static_cast<int>(std::ceil(b.y - a.y))};
+}
+
+size_t DrawListRenderer::FirstVisible(const DrawList& list) {
+  Rect a = viewport_.area();
+  for (size_t i = list.items.size(); i-- > 0;) {
+    const DrawItem& it = list.items[i];
+    if (it.kind != DrawItem::Kind::Sprite || it.rotation != 0 || it.clipped || it.color.a < 1 ||
+        (it.fill != FillMethod::None && it.fillAmount < 1))
+      continue;
+    PixelRect r = OutputRect(it);
+    if (r.x > a.minX || r.y > a.minY || r.x + r.w < a.maxX || r.y + r.h < a.maxY) continue;
+    if (it.sprite.empty()) return i;
+    TextureCache::Picture p = textures_.Get(it.sprite, r.w, r.h, ToSdl(it.color));
+    if (p.texture && p.opaque && (p.tinted || ToSdl(it.color).a == 255)) return i;
+  }
+  return 0;
+}
+
+void DrawListRenderer::DrawBackground(const DrawList& list) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -32,16 +103,79 @@ void DrawListRenderer::Draw(const DrawList& list, int outW, int outH) {
   Rect a = viewport_.area();
   SDL_FRect area{a.minX, a.minY, a.Width(), a.Height()};
   SDL_RenderFillRectF(renderer_, &area);
-  for (const DrawItem& item : list.items) {
+}
+
+void DrawListRenderer::DrawItems(const DrawList& list, size_t from, size_t to) {
+  for (size_t i = from; i < to; ++i) {
+    const DrawItem& item = list.items[i];
     if (item.color.a <= 0) continue;
-    SetClip(item);
     if (item.kind == DrawItem::Kind::Text)
       DrawText(item);
     else
       DrawSprite(item);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+size_t DrawListRenderer::UseLayer(const DrawList& list, size_t from, int outW, int outH) {
+  // How many bottom items look as they did last frame.
+  size_t same = 0;
+  if (list.width == previousW_ && list.height == previousH_ && outW == layerW_ && outH == layerH_) {
+    size_t n = std::min(list.items.size(), previous_.size());
+    while (same < n && SameLook(list.items[same], previous_[same])) ++same;
+  }
+  previous_.assign(list.items.begin(), list.items.end());
+  previousW_ = list.width;
+  previousH_ = list.height;
+  if (outW != layerW_ || outH != layerH_) DropLayer();
+  layerW_ = outW;
+  layerH_ = outH;
+  if (layerItems_ > 0 && same < layerItems_) DropLayer();
+  if (layerItems_ > 0 && same > layerItems_ && ++longerFrames_ >= kRegrowFrames) DropLayer();
+  if (layerItems_ > 0 || same < kMinLayerItems || same <= from) return layerItems_;
+  if (!layer_) {
+    layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW, outH);
+    if (!layer_) {
+      layering_ = false;  // no render targets here: draw everything
+      return 0;
+    }
+    SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+  }
+  if (SDL_SetRenderTarget(renderer_, layer_) != 0) {
+    DropLayer();
+    layering_ = false;
+    return 0;
+  }
+  if (from == 0) DrawBackground(list);
+  DrawItems(list, from, same);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  layerItems_ = same;
+  longerFrames_ = 0;
+  return layerItems_;
+}
+
+void DrawListRenderer::Draw(const DrawList& list, int outW, int outH) {
+  viewport_ = Viewport(outW, outH, list.width, list.height);
+  size_t from = FirstVisible(list);
+  // Above a hider that covers the whole output nothing of the background shows.
+  bool covered = false;
+  if (from > 0) {
+    PixelRect r = OutputRect(list.items[from]);
+    covered = r.x <= 0 && r.y <= 0 && r.x + r.w >= outW && r.y + r.h >= outH;
+  }
+  hidden_ = from;
+  size_t layered = layering_ ? UseLayer(list, from, outW, outH) : 0;
+  layered_ = layered;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (layered > 0) {
+    SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+    DrawItems(list, layered, list.items.size());
+  } else {
+    if (!covered) DrawBackground(list);
+    DrawItems(list, from, list.items.size());
+  }
   texts_.EndFrame();
+  textures_.EndFrame();
 }
 
 void DrawListRenderer::SetClip(const DrawItem& item) {
@@ -49,14 +183,46 @@ void DrawListRenderer::SetClip(const DrawItem& item) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  Vec2 a = viewport_.ToOutput({item.clip.minX, item.clip.minY});
-  Vec2 b = viewport_.ToOutput({item.clip.maxX, item.clip.maxY});
-  SDL_Rect r{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
-             static_cast<int>(std::ceil(b.x - a.x)), static_cast<int>(std::ceil(b.y - a.y))};
+  PixelRect c = ClipRect(item);
+  SDL_Rect r{c.x, c.y, c.w, c.h};
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void DrawListRenderer::Copy(const DrawItem& item, SDL_Texture* tex, SDL_FRect part) {
+void DrawListRenderer::FillPart(const DrawItem& item, SDL_FRect part) {
+  PixelRect r = OutputRect(item);
+  int l = r.x + static_cast<int>(std::lround(part.x * static_cast<float>(r.w)));
+  int t = r.y + static_cast<int>(std::lround(part.y * static_cast<float>(r.h)));
+  int rt = r.x + static_cast<int>(std::lround((part.x + part.w) * static_cast<float>(r.w)));
+  int b = r.y + static_cast<int>(std::lround((part.y + part.h) * static_cast<float>(r.h)));
+  SetClip(item);
+  if (rt <= l || b <= t) return;
+  SDL_Color k = ToSdl(item.color);
+  SDL_SetRenderDrawBlendMode(renderer_, k.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
+  SDL_Rect dst{l, t, rt - l, b - t};
+  SDL_RenderFillRect(renderer_, &dst);
+}
+
+void DrawListRenderer::Copy(const DrawItem& item, const TextureCache::Picture& pic, SDL_FRect part) {
+  PixelRect out = OutputRect(item);
+  int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+  if (pic.w == out.w && pic.h == out.h && item.rotation == 0 && flip == 0) {
+    // A raster of the drawn size: whole pixels, copied 1:1, clipped by cutting.
+    int l = out.x + static_cast<int>(std::lround(part.x * static_cast<float>(out.w)));
+    int t = out.y + static_cast<int>(std::lround(part.y * static_cast<float>(out.h)));
+    int r = out.x + static_cast<int>(std::lround((part.x + part.w) * static_cast<float>(out.w)));
+    int b = out.y + static_cast<int>(std::lround((part.y + part.h) * static_cast<float>(out.h)));
+    if (item.clipped) {
+      PixelRect c = ClipRect(item);
+      l = std::max(l, c.x), t = std::max(t, c.y), r = std::min(r, c.x + c.w), b = std::min(b, c.y + c.h);
+    }
+    if (r <= l || b <= t) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_Rect src{l - out.x, t - out.y, r - l, b - t}, dst{l, t, r - l, b - t};
+    SDL_RenderCopy(renderer_, pic.texture, &src, &dst);
+    return;
+  }
+  SetClip(item);
   if (item.clipped && item.rotation == 0) {
     // Clip by cutting the picture: the software renderer loses thin scaled parts
     // when it clips a stretched copy itself.
@@ -74,8 +240,7 @@ void DrawListRenderer::Copy(const DrawItem& item, SDL_Texture* tex, SDL_FRect pa
   float w = item.size.x * s, h = item.size.y * s;
   SDL_FRect dst{c.x - w * 0.5f + part.x * w, c.y - h * 0.5f + part.y * h, part.w * w, part.h * h};
   if (dst.w <= 0 || dst.h <= 0) return;
-  int tw = 0, th = 0;
-  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  int tw = pic.w, th = pic.h;
   // Whole texels that cover the part (a 1 × 1 texture stays whole).
   auto span = [](float from, float len, int size, int& start, int& count) {
     start = std::clamp(static_cast<int>(std::floor(from * static_cast<float>(size))), 0, size - 1);
@@ -87,14 +252,13 @@ void DrawListRenderer::Copy(const DrawItem& item, SDL_Texture* tex, SDL_FRect pa
   span(item.flipX ? 1 - part.x - part.w : part.x, part.w, tw, src.x, src.w);
   span(item.flipY ? 1 - part.y - part.h : part.y, part.h, th, src.y, src.h);
   bool whole = part.x <= 0 && part.y <= 0 && part.w >= 1 && part.h >= 1;
-  int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
   if (item.rotation == 0 && flip == 0) {
-    SDL_RenderCopyF(renderer_, tex, whole ? nullptr : &src, &dst);
+    SDL_RenderCopyF(renderer_, pic.texture, whole ? nullptr : &src, &dst);
     return;
   }
   // Rotate about the full rect's centre, wherever the filled part sits in it.
   SDL_FPoint pivot{c.x - dst.x, c.y - dst.y};
-  SDL_RenderCopyExF(renderer_, tex, whole ? nullptr : &src, &dst, -item.rotation, &pivot,
+  SDL_RenderCopyExF(renderer_, pic.texture, whole ? nullptr : &src, &dst, -item.rotation, &pivot,
                     static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -109,34 +273,55 @@ void DrawListRenderer::DrawSprite(const DrawItem& item) {
     it = &full;
   }
   if (it->size.x <= 0 || it->size.y <= 0) return;
-  float pixels = std::max(it->size.x, it->size.y) * viewport_.scale();
-  SDL_Texture* tex = it->sprite.empty() ? textures_.White() : textures_.Get(it->sprite, pixels);
-  if (!tex) return;
-  Tint(tex, it->color);
   std::vector<Vec2> poly = FillPolygon(it->fill, it->fillOrigin, it->fillAmount, it->fillClockwise);
   if (poly.empty()) return;
-  if (it->fill == FillMethod::Radial360 && poly.size() != 4) {
-    DrawFan(*it, tex, poly);
-    return;
-  }
+  bool fan = it->fill == FillMethod::Radial360 && poly.size() != 4;
   // Rectangular parts: the polygon's box.
   float l = 1, t = 1, r = 0, b = 0;
   for (Vec2 p : poly) {
     l = std::min(l, p.x), r = std::max(r, p.x);
     t = std::min(t, p.y), b = std::max(b, p.y);
   }
-  Copy(*it, tex, {l, t, r - l, b - t});
+  SDL_FRect part{l, t, r - l, b - t};
+  if (it->sprite.empty() && it->rotation == 0 && !fan) {
+    FillPart(*it, part);
+    return;
+  }
+  SDL_Color tint = ToSdl(it->color);
+  TextureCache::Picture pic{textures_.White(), 16, 16, false, true};
+  if (!it->sprite.empty()) {
+    PixelRect out = OutputRect(*it);
+    pic = textures_.Get(it->sprite, out.w, out.h, tint);
+  }
+  if (!pic.texture) return;
+  if (pic.tinted) {
+    SDL_SetTextureColorMod(pic.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(pic.texture, 255);
+  } else {
+    SDL_SetTextureColorMod(pic.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(pic.texture, tint.a);
+  }
+  bool opaque = pic.opaque && (pic.tinted || tint.a == 255);
+  SDL_SetTextureBlendMode(pic.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (fan) {
+    SetClip(*it);
+    DrawFan(*it, pic.texture, pic.tinted, poly);
+    return;
+  }
+  Copy(*it, pic, part);
 }
 
-void DrawListRenderer::DrawFan(const DrawItem& item, SDL_Texture* tex, const std::vector<Vec2>& poly) {
+void DrawListRenderer::DrawFan(const DrawItem& item, SDL_Texture* tex, bool tinted, const std::vector<Vec2>& poly) {
   float s = viewport_.scale();
   Vec2 c = viewport_.ToOutput(item.center);
   float w = item.size.x * s, h = item.size.y * s;
   float rad = -item.rotation * kPi / 180.0f;  // clockwise on screen
   float cs = std::cos(rad), sn = std::sin(rad);
-  SDL_Color col = ToSdl(item.color);
+  // The tint goes in the vertex colour, unless the picture has it baked in.
+  SDL_Color col = tinted ? SDL_Color{255, 255, 255, 255} : ToSdl(item.color);
   SDL_SetTextureColorMod(tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(tex, 255);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   auto vertex = [&](Vec2 q) {
     float x = (q.x - 0.5f) * w, y = (q.y - 0.5f) * h;
     SDL_FPoint uv{item.flipX ? 1 - q.x : q.x, item.flipY ? 1 - q.y : q.y};
@@ -155,7 +340,8 @@ void DrawListRenderer::DrawText(const DrawItem& item) {
   float s = viewport_.scale();
   int px = static_cast<int>(std::lround(item.fontSize * s));
   int wrap = item.size.x > 0 ? static_cast<int>(std::ceil(item.size.x * s)) : 0;
-  const TextCache::Label* label = texts_.Get(item.text, px, wrap, item.align, item.bold);
+  SDL_Color k = ToSdl(item.color);
+  const TextCache::Label* label = texts_.Get(item.text, px, wrap, item.align, item.bold, k);
   if (!label) return;
   Vec2 c = viewport_.ToOutput(item.center);
   float w = static_cast<float>(label->w), h = static_cast<float>(label->h);
@@ -163,12 +349,15 @@ void DrawListRenderer::DrawText(const DrawItem& item) {
   float x = c.x - w * 0.5f;
   if (boxW > 0 && item.align == TextAlign::Left) x = c.x - boxW * 0.5f;
   if (boxW > 0 && item.align == TextAlign::Right) x = c.x + boxW * 0.5f - w;
-  SDL_FRect dst{x, c.y - h * 0.5f, w, h};
-  Tint(label->texture, item.color);
+  SetClip(item);
+  SDL_SetTextureColorMod(label->texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(label->texture, k.a);
   if (item.rotation == 0) {
-    SDL_RenderCopyF(renderer_, label->texture, nullptr, &dst);
+    SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(c.y - h * 0.5f)), label->w, label->h};
+    SDL_RenderCopy(renderer_, label->texture, nullptr, &dst);
     return;
   }
+  SDL_FRect dst{x, c.y - h * 0.5f, w, h};
   SDL_FPoint pivot{c.x - dst.x, c.y - dst.y};
   SDL_RenderCopyExF(renderer_, label->texture, nullptr, &dst, -item.rotation, &pivot, SDL_FLIP_NONE);
 }

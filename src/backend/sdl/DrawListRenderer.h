@@ -13,24 +13,53 @@ namespace tn {
 // Draws a frame's draw list with an SDL renderer: the logical screen letterboxed into
 // the output, every item in list order with its colour, opacity, rotation, fill and
 // clip. Pictures and text are rasterised at output pixels, so high-DPI stays sharp.
+// Without a GPU every pixel costs, so: pictures are copied 1:1 from rasters of their
+// drawn size (opaque ones without blending), items under an opaque full-screen one
+// are not drawn, and on a software renderer the bottom items that stayed the same
+// since the last frame are kept as one layer and copied in one go.
 class DrawListRenderer {
  public:
-  DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
-      : renderer_(renderer), textures_(textures), texts_(texts) {}
+  DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts);
+  ~DrawListRenderer();
+  DrawListRenderer(const DrawListRenderer&) = delete;
+  DrawListRenderer& operator=(const DrawListRenderer&) = delete;
 
   // Draws list into an output of outW × outH pixels (does not present).
   void Draw(const DrawList& list, int outW, int outH);
   // The letterbox of the last Draw.
   const Viewport& viewport() const { return viewport_; }
+  // How many bottom items the last Draw copied from the kept layer, and how many it
+  // left out under an opaque full-screen item (tests and benchmarks).
+  size_t layeredItems() const { return layered_; }
+  size_t hiddenItems() const { return hidden_; }
+  // Whether bottom layers are kept (on by default for software renderers).
+  void SetLayerCaching(bool on);
 
  private:
+  struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+  };
+  // The item's rect in whole output pixels (its size does not depend on where it is).
+  PixelRect OutputRect(const DrawItem& item) const;
+  PixelRect ClipRect(const DrawItem& item) const;
+  // Index of the last item that hides everything below it (0 when none does).
+  size_t FirstVisible(const DrawList& list);
+  void DrawBackground(const DrawList& list);
+  void DrawItems(const DrawList& list, size_t from, size_t to);
+  // Keeps list's bottom items as the layer when they held since the last frame;
+  // returns how many items the layer holds (0: draw everything).
+  size_t UseLayer(const DrawList& list, size_t from, int outW, int outH);
+  void DropLayer();
   void DrawSprite(const DrawItem& item);
   void DrawText(const DrawItem& item);
-  // Draws the fan-shaped part of a radial fill (points in the unit box, y down).
-  void DrawFan(const DrawItem& item, SDL_Texture* tex, const std::vector<Vec2>& poly);
-  // Copies part `part` (fractions of the picture, y down) of tex into the item's
-  // rect, rotated about the rect's centre.
-  void Copy(const DrawItem& item, SDL_Texture* tex, SDL_FRect part);
+  // A plain rectangle part (fractions of the rect, y down), unrotated.
+  void FillPart(const DrawItem& item, SDL_FRect part);
+  // Draws the fan-shaped part of a radial fill (points in the unit box, y down);
+  // tinted: the item's colour is in the picture already.
+  void DrawFan(const DrawItem& item, SDL_Texture* tex, bool tinted, const std::vector<Vec2>& poly);
+  // Copies part `part` (fractions of the picture, y down) of a picture into the
+  // item's rect, rotated about the rect's centre.
+  void Copy(const DrawItem& item, const TextureCache::Picture& pic, SDL_FRect part);
   void SetClip(const DrawItem& item);
 
   SDL_Renderer* renderer_;
@@ -38,6 +67,15 @@ class DrawListRenderer {
   TextCache& texts_;
   Viewport viewport_;
   std::vector<SDL_Vertex> fan_;
+  // The kept bottom layer and what it was made from.
+  bool layering_ = false;
+  SDL_Texture* layer_ = nullptr;
+  int layerW_ = 0, layerH_ = 0;
+  size_t layerItems_ = 0;
+  int longerFrames_ = 0;  // frames running the unchanged bottom reached past the layer
+  std::vector<DrawItem> previous_;
+  int previousW_ = 0, previousH_ = 0;
+  size_t layered_ = 0, hidden_ = 0;
 };
 
 }  // namespace tn

@@ -7,13 +7,12 @@
 #include <filesystem>
 #include <optional>
 
+#include "backend/sdl/RendererChoice.h"
+
 namespace tn {
 
 SdlBackend::SdlBackend(Options options) : options_(std::move(options)), device_(options_.headless) {
-  if (options_.headless) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-  }
+  if (options_.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   // Touch arrives as touch only, the mouse as mouse only.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -45,7 +44,12 @@ SdlBackend::SdlBackend(Options options) : options_(std::move(options)), device_(
     SDL_EnableScreenSaver();
   }
   if (!CreateTarget(options_.width, options_.height)) return;
-  audio_ = std::make_unique<SdlAudioOutput>(options_.assets);
+  // Headless nobody hears a thing: no audio device (opening even the dummy one costs
+  // tens of milliseconds), only the bookkeeping of the base output.
+  if (options_.headless)
+    audio_ = std::make_unique<AudioOutput>();
+  else
+    audio_ = std::make_unique<SdlAudioOutput>(options_.assets);
   UpdateGeometry();
 }
 
@@ -65,8 +69,7 @@ bool SdlBackend::CreateTarget(int w, int h) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
   } else {
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = RendererChoice::Create(window_);
   }
   if (!renderer_) {
     error_ = std::string("cannot create a renderer: ") + SDL_GetError();
@@ -75,6 +78,7 @@ bool SdlBackend::CreateTarget(int w, int h) {
   textures_ = std::make_unique<TextureCache>(renderer_, options_.assets);
   texts_ = std::make_unique<TextCache>(renderer_);
   drawer_ = std::make_unique<DrawListRenderer>(renderer_, *textures_, *texts_);
+  if (!layerCaching_) drawer_->SetLayerCaching(false);
   return true;
 }
 
@@ -145,10 +149,12 @@ void SdlBackend::Present(const DrawList& list) {
   logicalH_ = list.height;
   FollowOrientation(list);
   // Nobody sees a headless frame: pixels are drawn only when a screenshot asks.
-  if (!drawer_ || options_.headless) return;
+  if (!drawer_ || (options_.headless && !options_.drawHeadless)) return;
+  FrameStats::Clock::time_point start = FrameStats::Clock::now();
   SDL_Point out = outputSize();
   drawer_->Draw(list, out.x, out.y);
   SDL_RenderPresent(renderer_);
+  stats_.Presented(start, FrameStats::Clock::now());
 }
 
 Vec2 SdlBackend::SpriteNativeSize(const std::string& path) {

@@ -8,6 +8,7 @@
 #include "backend/sdl/AssetLocator.h"
 #include "backend/sdl/DrawListRenderer.h"
 #include "backend/sdl/FrameLimiter.h"
+#include "backend/sdl/FrameStats.h"
 #include "backend/sdl/InputMapper.h"
 #include "backend/sdl/SdlAudioOutput.h"
 #include "backend/sdl/SdlDevice.h"
@@ -18,8 +19,8 @@ namespace tn {
 
 // The desktop backend: an SDL window and renderer (accelerated where there is one),
 // SDL2_mixer audio, mouse, touch and keys, device services and frame pacing.
-// Headless it uses SDL's dummy video and audio drivers and draws with the software
-// renderer into an off-screen picture, on a fixed 1/60 s step.
+// Headless it uses SDL's dummy video driver and no audio device, and draws with the
+// software renderer into an off-screen picture, on a fixed 1/60 s step.
 class SdlBackend : public Backend {
  public:
   struct Options {
@@ -30,6 +31,9 @@ class SdlBackend : public Backend {
     std::string title = "Tile Nest";
     // Where the window's size and fullscreen choice are kept between runs; none when empty.
     std::string windowStateFile;
+    // Headless frames are drawn into the off-screen picture too (benchmarks); else
+    // only a screenshot draws.
+    bool drawHeadless = false;
     // Where resource paths are found; the default assets root when empty.
     FileLookup assets;
   };
@@ -68,6 +72,14 @@ class SdlBackend : public Backend {
   bool headless() const { return options_.headless; }
   // Output size in pixels (the window's drawable size, or the off-screen picture's).
   SDL_Point outputSize() const;
+  // Whether the drawer keeps unchanged bottom items as one layer (software renderers
+  // do by default); benchmarks turn it off to time whole draws.
+  void SetLayerCaching(bool on) {
+    layerCaching_ = on;
+    if (drawer_) drawer_->SetLayerCaching(on);
+  }
+  // Frame times of the frames presented in the window.
+  const FrameStats& stats() const { return stats_; }
 
  private:
   bool CreateTarget(int w, int h);
@@ -87,10 +99,11 @@ class SdlBackend : public Backend {
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<DrawListRenderer> drawer_;
-  std::unique_ptr<SdlAudioOutput> audio_;
+  std::unique_ptr<AudioOutput> audio_;
   SdlDevice device_;
   InputMapper input_;
   FrameLimiter limiter_;
+  FrameStats stats_;
   std::vector<InputEvent> injected_;
   std::vector<InputEvent> fromWindow_;
   int logicalW_ = 1080, logicalH_ = 1920;
@@ -98,6 +111,7 @@ class SdlBackend : public Backend {
   bool sdlUp_ = false;
   WindowState windowState_;
   WindowState savedState_;
+  bool layerCaching_ = true;
 };
 
 }  // namespace tn

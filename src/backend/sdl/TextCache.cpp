@@ -51,12 +51,13 @@ TTF_Font* TextCache::Font(int pixelSize) {
 }
 
 const TextCache::Label* TextCache::Get(const std::string& text, int pixelSize, int wrapWidth, TextAlign align,
-                                       bool bold) {
+                                       bool bold, SDL_Color color) {
   if (text.empty()) return nullptr;
   if (pixelSize < 1) pixelSize = 1;
   if (pixelSize > kMaxFontPixels) pixelSize = kMaxFontPixels;
   if (wrapWidth < 0) wrapWidth = 0;
-  Key key{text, pixelSize, wrapWidth, static_cast<int>(align), bold};
+  uint32_t rgb = static_cast<uint32_t>(color.r) << 16 | static_cast<uint32_t>(color.g) << 8 | color.b;
+  Key key{text, pixelSize, wrapWidth, static_cast<int>(align), bold, rgb};
   auto it = labels_.find(key);
   if (it != labels_.end()) {
     it->second.lastUsed = frame_;
@@ -68,8 +69,8 @@ const TextCache::Label* TextCache::Get(const std::string& text, int pixelSize, i
                                 : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                             : TTF_WRAPPED_ALIGN_CENTER);
   TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
-  SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth));
+  SDL_Color ink{color.r, color.g, color.b, 255};
+  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), ink, static_cast<Uint32>(wrapWidth));
   if (!s) return nullptr;
   Label label;
   label.w = s->w;

@@ -11,7 +11,8 @@
 
 namespace tn {
 
-// Rendered text labels, white, to be tinted by the draw call. A label is kept while
+// Rendered text labels in their colour (only opacity is left to the draw call, so a
+// copy needs no per-pixel colour work while fades still reuse the label). A label is kept while
 // it is drawn and dropped after some frames unused, so changing counters do not pile
 // up textures.
 class TextCache {
@@ -34,8 +35,10 @@ class TextCache {
   TextCache& operator=(const TextCache&) = delete;
 
   // The label for text at a font size in output pixels, wrapped at wrapWidth pixels
-  // (0 for no wrapping), bold drawn heavier; null for empty text or when no font could be opened.
-  const Label* Get(const std::string& text, int pixelSize, int wrapWidth, TextAlign align, bool bold = false);
+  // (0 for no wrapping), bold drawn heavier, in colour (its alpha is ignored); null
+  // for empty text or when no font could be opened.
+  const Label* Get(const std::string& text, int pixelSize, int wrapWidth, TextAlign align, bool bold = false,
+                   SDL_Color color = {255, 255, 255, 255});
   // Ends a frame: forgets labels unused for a while.
   void EndFrame();
   size_t labelCount() const { return labels_.size(); }
@@ -46,7 +49,7 @@ class TextCache {
   SDL_Renderer* renderer_;
   std::string fontFile_;
   std::map<int, TTF_Font*> fonts_;
-  using Key = std::tuple<std::string, int, int, int, bool>;
+  using Key = std::tuple<std::string, int, int, int, bool, uint32_t>;
   std::map<Key, Label> labels_;
   uint64_t frame_ = 0;
   bool reported_ = false;

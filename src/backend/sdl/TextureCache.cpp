@@ -7,21 +7,70 @@
 namespace tn {
 
 namespace {
+
 constexpr int kMaxRaster = 2048;
+// Rasterising for settled sizes stops for the frame past this, so a screen that
+// settles all at once spreads the work over a few frames.
+constexpr double kBudgetMs = 4.0;
+constexpr uint32_t kPlainTint = 0xffffffff;
+
+uint32_t Pack(SDL_Color c) {
+  return static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 | static_cast<uint32_t>(c.b) << 8 | c.a;
+}
+
+uint64_t KeyOf(int w, int h, uint32_t tint) {
+  return (static_cast<uint64_t>(w) << 52) ^ (static_cast<uint64_t>(h) << 40) ^ tint;
+}
+
+double NowMs() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Multiplies every pixel by the tint, as the renderer's colour and alpha mods would.
+void Bake(SDL_Surface* s, uint32_t tint) {
+  if (tint == kPlainTint || SDL_LockSurface(s) != 0) return;
+  Uint32 r = tint >> 24, g = (tint >> 16) & 255, b = (tint >> 8) & 255, a = tint & 255;
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      Uint32 p = row[x];  // ARGB8888
+      Uint32 pa = (p >> 24) * a / 255, pr = ((p >> 16) & 255) * r / 255;
+      Uint32 pg = ((p >> 8) & 255) * g / 255, pb = (p & 255) * b / 255;
+      row[x] = pa << 24 | pr << 16 | pg << 8 | pb;
+    }
+  }
+  SDL_UnlockSurface(s);
+}
+
+bool AllOpaque(SDL_Surface* s) {
+  if (SDL_LockSurface(s) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 255) {
+        opaque = false;
+        break;
+      }
+  }
+  SDL_UnlockSurface(s);
+  return opaque;
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, FileLookup lookup)
     : renderer_(renderer), loader_(std::move(lookup)) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
   if (s) {
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
-    white_ = Upload(s);
+    white_ = Upload(s, kPlainTint).texture;
   }
 }
 
 TextureCache::~TextureCache() {
   for (auto& [path, src] : sources_) {
-    if (src.bitmap) SDL_DestroyTexture(src.bitmap);
+    if (src.bitmap.texture) SDL_DestroyTexture(src.bitmap.texture);
     for (Raster& r : src.rasters)
       if (r.texture) SDL_DestroyTexture(r.texture);
   }
@@ -31,56 +80,50 @@ TextureCache::~TextureCache() {
 size_t TextureCache::textureCount() const {
   size_t n = 0;
   for (auto& [path, src] : sources_) {
-    n += src.bitmap != nullptr;
+    n += src.bitmap.texture != nullptr;
     for (const Raster& r : src.rasters) n += r.texture != nullptr;
   }
   return n;
 }
 
-std::vector<int> TextureCache::RasterSteps(const std::string& path) const {
-  std::vector<int> out;
+std::vector<std::pair<int, int>> TextureCache::Rasters(const std::string& path) const {
+  std::vector<std::pair<int, int>> out;
   auto it = sources_.find(path);
   if (it != sources_.end())
-    for (const Raster& r : it->second.rasters) out.push_back(r.step);
+    for (const Raster& r : it->second.rasters) out.emplace_back(r.w, r.h);
   std::sort(out.begin(), out.end());
   return out;
 }
 
-int TextureCache::SizeStep(float pixels) {
-  int b = static_cast<int>(std::ceil(pixels));
-  if (b < 8) b = 8;
-  if (b > kMaxRaster) b = kMaxRaster;
-  int pow2 = 1;
-  while (pow2 * 2 <= b) pow2 *= 2;
-  int step = pow2 / 4 > 0 ? pow2 / 4 : 1;
-  return (b + step - 1) / step * step;
-}
-
-SDL_Texture* TextureCache::Upload(SDL_Surface* s) {
-  if (!s) return nullptr;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+TextureCache::Raster TextureCache::Upload(SDL_Surface* s, uint32_t tint) {
+  Raster r;
+  if (!s) return r;
+  Bake(s, tint);
+  r.w = s->w;
+  r.h = s->h;
+  r.tint = tint;
+  r.opaque = AllOpaque(s);
+  r.texture = SDL_CreateTextureFromSurface(renderer_, s);
   SDL_FreeSurface(s);
-  if (!t) return nullptr;
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  return t;
+  if (!r.texture) return r;
+  SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(r.texture, SDL_ScaleModeLinear);
+  return r;
 }
 
 TextureCache::Source& TextureCache::Load(const std::string& path) {
   Source& src = sources_[path];
   if (src.loaded) return src;
   src.loaded = true;
-  src.vector = loader_.IsVector(path);
-  if (src.vector) {
+  if (loader_.IsVector(path)) {
     // Only the size now; pictures are rasterised at the sizes they are drawn.
     SDL_Point n = loader_.NativeSize(path);
     src.native = {static_cast<float>(n.x), static_cast<float>(n.y)};
     return src;
   }
-  SDL_Surface* s = loader_.Render(path, 0, 0);
-  if (!s) return src;
-  src.native = {static_cast<float>(s->w), static_cast<float>(s->h)};
-  src.bitmap = Upload(s);
+  src.bitmap = Upload(loader_.Render(path, 0, 0), kPlainTint);
+  src.bitmapReady = src.bitmap.texture != nullptr;
+  if (src.bitmapReady) src.native = {static_cast<float>(src.bitmap.w), static_cast<float>(src.bitmap.h)};
   return src;
 }
 
@@ -89,47 +132,85 @@ Vec2 TextureCache::NativeSize(const std::string& path) {
   return Load(path).native;
 }
 
-SDL_Texture* TextureCache::Get(const std::string& path, float pixels) {
-  Source& src = Load(path);
-  if (!src.vector) return src.bitmap;
-  if (src.native.x <= 0) return nullptr;
-  int step = SizeStep(pixels);
-  ++clock_;
-  Raster* near = nullptr;
-  for (Raster& r : src.rasters) {
-    if (r.step == step) {
-      r.used = clock_;
-      return r.texture;
-    }
-    // The closest raster within half to twice the size.
-    if (r.step * 2 >= step && r.step <= step * 2 && (!near || std::abs(r.step - step) < std::abs(near->step - step)))
-      near = &r;
-  }
-  // A size asked for a few times running has settled: it gets its own raster.
-  src.missCount = src.missStep == step ? src.missCount + 1 : 1;
-  src.missStep = step;
-  if (near && near->texture && src.missCount < 3) {
-    near->used = clock_;
-    return near->texture;
-  }
-  return Rasterise(path, src, step);
+void TextureCache::EndFrame() {
+  ++frame_;
+  spentMs_ = 0;
 }
 
-SDL_Texture* TextureCache::Rasterise(const std::string& path, Source& src, int step) {
+bool TextureCache::InBudget() const { return spentMs_ < kBudgetMs; }
+
+TextureCache::Raster* TextureCache::Find(Source& src, int w, int h, uint32_t tint) {
+  for (Raster& r : src.rasters)
+    if (r.w == w && r.h == h && r.tint == tint) return &r;
+  return nullptr;
+}
+
+bool TextureCache::Settled(Source& src, int w, int h, uint32_t tint) {
+  if (src.wanted.size() > 32) {
+    // Sizes of a finished animation are not asked for again.
+    for (auto it = src.wanted.begin(); it != src.wanted.end();)
+      it = it->second.lastFrame + 1 < frame_ ? src.wanted.erase(it) : std::next(it);
+  }
+  Wanted& want = src.wanted[KeyOf(w, h, tint)];
+  if (want.lastFrame + 1 == frame_)
+    ++want.frames;
+  else if (want.lastFrame != frame_)
+    want.frames = 1;
+  want.lastFrame = frame_;
+  return want.frames >= kSettleFrames;
+}
+
+TextureCache::Raster* TextureCache::Make(const std::string& path, Source& src, int w, int h, uint32_t tint) {
   if (src.rasters.size() >= kRastersPerPicture) {
     auto oldest = std::min_element(src.rasters.begin(), src.rasters.end(),
                                    [](const Raster& a, const Raster& b) { return a.used < b.used; });
     if (oldest->texture) SDL_DestroyTexture(oldest->texture);
     src.rasters.erase(oldest);
   }
-  // The larger side at the step size; the other keeps the picture's aspect.
-  float k = static_cast<float>(step) / std::max(src.native.x, src.native.y);
-  int w = std::max(1, static_cast<int>(std::lround(src.native.x * k)));
-  int h = std::max(1, static_cast<int>(std::lround(src.native.y * k)));
-  SDL_Texture* t = Upload(loader_.Render(path, w, h));
-  src.rasters.push_back({step, t, clock_});
-  src.missCount = 0;
-  return t;
+  double start = NowMs();
+  Raster r = Upload(loader_.Render(path, w, h), tint);
+  spentMs_ += NowMs() - start;
+  src.wanted.erase(KeyOf(w, h, tint));
+  if (!r.texture) return nullptr;
+  src.rasters.push_back(r);
+  return &src.rasters.back();
+}
+
+TextureCache::Picture TextureCache::Get(const std::string& path, int w, int h, SDL_Color tint) {
+  Source& src = Load(path);
+  if (src.native.x <= 0 || src.native.y <= 0) return {};
+  w = std::clamp(w, 1, kMaxRaster);
+  h = std::clamp(h, 1, kMaxRaster);
+  uint32_t t = Pack(tint);
+  auto picture = [this](Raster* r, bool tinted) {
+    r->used = frame_;
+    return Picture{r->texture, r->w, r->h, tinted, r->opaque};
+  };
+  Raster* plain = Find(src, w, h, kPlainTint);
+  if (t != kPlainTint) {
+    if (Raster* baked = Find(src, w, h, t)) return picture(baked, true);
+    // A tint that holds is baked once its size has a raster of its own.
+    if (plain && Settled(src, w, h, t) && InBudget()) {
+      if (Raster* baked = Make(path, src, w, h, t)) return picture(baked, true);
+      plain = Find(src, w, h, kPlainTint);  // making may have dropped it
+    }
+  }
+  if (plain) return picture(plain, false);
+  // The nearest raster within half to twice the size, else the native bitmap.
+  Raster* near = nullptr;
+  int want = std::max(w, h);
+  for (Raster& r : src.rasters) {
+    if (r.tint != kPlainTint) continue;
+    int have = std::max(r.w, r.h);
+    if (have * 2 >= want && have <= want * 2 &&
+        (!near || std::abs(have - want) < std::abs(std::max(near->w, near->h) - want)))
+      near = &r;
+  }
+  if (!near && src.bitmapReady) near = &src.bitmap;
+  if (near && (!Settled(src, w, h, kPlainTint) || !InBudget())) return picture(near, false);
+  bool fallback = near == &src.bitmap;
+  if (Raster* made = Make(path, src, w, h, kPlainTint)) return picture(made, false);
+  return fallback ? picture(&src.bitmap, false) : Picture{};
 }
 
 }  // namespace tn

@@ -31,12 +31,25 @@ class Emitter {
   DrawItem& Next(DrawItem::Kind kind, const GameObject* src, int layer, int order) {
     if (n_ == out_.items.size()) out_.items.emplace_back();
     DrawItem& it = out_.items[n_++];
-    std::string sprite = std::move(it.sprite), text = std::move(it.text);
-    it = DrawItem{};
-    it.sprite = std::move(sprite);
+    // Back to the defaults field by field: the strings keep their buffers.
+    static const DrawItem kDefaults;
     it.sprite.clear();
-    it.text = std::move(text);
     it.text.clear();
+    it.fontSize = kDefaults.fontSize;
+    it.align = kDefaults.align;
+    it.bold = kDefaults.bold;
+    it.color = kDefaults.color;
+    it.center = kDefaults.center;
+    it.size = kDefaults.size;
+    it.rotation = kDefaults.rotation;
+    it.flipX = kDefaults.flipX;
+    it.flipY = kDefaults.flipY;
+    it.fill = kDefaults.fill;
+    it.fillAmount = kDefaults.fillAmount;
+    it.fillOrigin = kDefaults.fillOrigin;
+    it.fillClockwise = kDefaults.fillClockwise;
+    it.clipped = kDefaults.clipped;
+    it.clip = kDefaults.clip;
     it.kind = kind;
     it.source = src;
     it.layer = layer;
@@ -148,7 +161,7 @@ struct Builder {
     int layer = canvas.sortingLayerIndex(), order = canvas.sortingOrder;
     UiWalker::Walk(canvas, [&](const GameObject& o, const UiNodeState& s) {
       for (auto& comp : o.components()) {
-        auto* u = dynamic_cast<UiComponent*>(comp.get());
+        auto* u = comp->uiPart();
         if (!u || !u->enabled()) continue;
         switch (u->uiKind()) {
           case UiComponent::Kind::Image:

@@ -3,12 +3,13 @@
 
 namespace tn {
 
-// Base of the components the draw list builder and the UI raycaster look at; the kind
-// lets them find what they need with one cast per component.
+// Base of the components the draw list builder and the UI raycaster look at; each
+// marks itself on its component base, and the kind says what it is, so the walks
+// need no cast.
 class UiComponent : public Component {
  public:
   enum class Kind { Canvas, Scaler, Group, Mask, Image, Text, Sprite, Particles, Selectable, Scroll, Other };
-  explicit UiComponent(Kind k) : kind_(k) {}
+  explicit UiComponent(Kind k) : kind_(k) { ui_ = this; }
   Kind uiKind() const { return kind_; }
 
  private:

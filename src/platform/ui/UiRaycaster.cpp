@@ -18,7 +18,7 @@ GameObject* UiRaycast(Engine& engine, Vec2 screenPos) {
     UiWalker::Walk(*static_cast<Canvas*>(it->part), [&](const GameObject& o, const UiNodeState& s) {
       if (!s.blocksRaycasts) return;
       for (auto& comp : o.components()) {
-        auto* u = dynamic_cast<UiComponent*>(comp.get());
+        auto* u = comp->uiPart();
         if (!u || !u->enabled()) continue;
         if (u->uiKind() != UiComponent::Kind::Image && u->uiKind() != UiComponent::Kind::Text) continue;
         if (!static_cast<Graphic*>(u)->raycastTarget) continue;

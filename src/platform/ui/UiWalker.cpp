@@ -17,21 +17,18 @@ namespace tn {
 
 namespace {
 
-[[maybe_unused]] const bool kHooksInstalled = [] {
-  Transform::canvasRootRect = &UiWalker::RootRect;
-  Transform::uiWorldPosition = &UiWalker::WorldPosition;
-  Transform::uiSetWorldPosition = &UiWalker::SetWorldPosition;
-  return true;
-}();
-
 Vec2 ScreenSize() {
   Engine* e = Engine::Current();
   return e ? e->device().screenSize() : Vec2{1080, 1920};
 }
 
+// The object's first canvas if it is enabled (as GetComponent<Canvas> finds it).
 const Canvas* EnabledCanvas(const GameObject& o) {
-  auto* c = o.GetComponent<Canvas>();
-  return c && c->enabled() ? c : nullptr;
+  for (auto& comp : o.components()) {
+    UiComponent* u = comp->uiPart();
+    if (u && u->uiKind() == UiComponent::Kind::Canvas) return u->enabled() ? static_cast<const Canvas*>(u) : nullptr;
+  }
+  return nullptr;
 }
 
 Vec2 PivotPoint(const Rect& r, const RectLayout* l) {
@@ -142,7 +139,7 @@ bool UiWalker::Step(UiNodeState& s, const GameObject& node, bool isStart) {
   }
   bool overriding = false, mask = false;
   for (auto& comp : node.components()) {
-    auto* u = dynamic_cast<UiComponent*>(comp.get());
+    auto* u = comp->uiPart();
     if (!u || !u->enabled()) continue;
     switch (u->uiKind()) {
       case UiComponent::Kind::Canvas:
@@ -225,7 +222,7 @@ struct Collector {
     bool canvasHere = false;
     for (auto& comp : o.components()) {
       if (gui && comp->enabled()) gui->push_back(comp.get());
-      auto* u = dynamic_cast<UiComponent*>(comp.get());
+      auto* u = comp->uiPart();
       if (!u || !u->enabled()) continue;
       switch (u->uiKind()) {
         case UiComponent::Kind::Canvas: {

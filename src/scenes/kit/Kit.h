@@ -6,3 +6,4 @@
 #include "scenes/kit/KitPopup.h"
 #include "scenes/kit/KitStyle.h"
 #include "scenes/kit/KitWidgets.h"
+#include "scenes/kit/KitWorld.h"

@@ -135,27 +135,107 @@ TEST_F(DrawListRendererTest, SvgSpritesTintedAndTextDrawn) {
   }
 }
 
-TEST_F(DrawListRendererTest, SvgIsRasterisedPerSettledSizeAndAnimationsReuseNearbyRasters) {
+TEST_F(DrawListRendererTest, SvgIsRasterisedAtTheDrawnSizeAndAnimationsReuseNearbyRasters) {
   Asset("Sprite/red.svg",
         "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='32'>"
         "<rect width='64' height='32' fill='#ff0000'/></svg>");
-  SDL_Texture* a = textures->Get("Sprite/red", 100);
-  EXPECT_EQ(textures->Get("Sprite/red", 110), a);  // same size step
-  int w = 0, h = 0;
-  SDL_QueryTexture(a, nullptr, nullptr, &w, &h);
-  EXPECT_EQ(w, tn::TextureCache::SizeStep(100));
-  EXPECT_EQ(h, w / 2);
+  // The first size asked for is made at once, exactly.
+  tn::TextureCache::Picture a = textures->Get("Sprite/red", 100, 50);
+  ASSERT_NE(a.texture, nullptr);
+  EXPECT_EQ(a.w, 100);
+  EXPECT_EQ(a.h, 50);
+  EXPECT_TRUE(a.opaque);
+  EXPECT_FALSE(a.tinted);
   // Growing in: every frame a new size, scaled from the nearest raster.
-  for (float px : {130.f, 150.f, 170.f, 190.f}) EXPECT_EQ(textures->Get("Sprite/red", px), a) << px;
-  EXPECT_EQ(textures->RasterSteps("Sprite/red").size(), 1u);
-  // Settled at 200: it gets its own raster.
-  for (int frame = 0; frame < 3; ++frame) textures->Get("Sprite/red", 200);
-  EXPECT_EQ(textures->RasterSteps("Sprite/red"), (std::vector<int>{112, 224}));
+  for (int px : {130, 150, 170, 190}) {
+    EXPECT_EQ(textures->Get("Sprite/red", px, px / 2).texture, a.texture) << px;
+    textures->EndFrame();
+  }
+  EXPECT_EQ(textures->Rasters("Sprite/red").size(), 1u);
+  // Settled at 200 × 100 for three frames: a raster of its own.
+  tn::TextureCache::Picture settled;
+  for (int frame = 0; frame < tn::TextureCache::kSettleFrames; ++frame) {
+    settled = textures->Get("Sprite/red", 200, 100);
+    textures->EndFrame();
+  }
+  EXPECT_NE(settled.texture, a.texture);
+  EXPECT_EQ(textures->Rasters("Sprite/red"), (std::vector<std::pair<int, int>>{{100, 50}, {200, 100}}));
+  // Asked twice in one frame counts once.
+  textures->Get("Sprite/red", 300, 150);
+  EXPECT_EQ(textures->Get("Sprite/red", 300, 150).w, 200);
   // Far from any raster: rasterised at once. Only a few are kept.
-  for (float px : {20.f, 500.f, 1000.f, 2000.f}) EXPECT_NE(textures->Get("Sprite/red", px), nullptr);
-  EXPECT_EQ(textures->RasterSteps("Sprite/red").size(), tn::TextureCache::kRastersPerPicture);
-  EXPECT_EQ(textures->Get("Sprite/none", 100), nullptr);
-  EXPECT_EQ(textures->Get("../etc/passwd", 100), nullptr);
+  for (int px : {20, 45, 500, 1100, 9}) EXPECT_NE(textures->Get("Sprite/red", px, px / 2).texture, nullptr);
+  EXPECT_EQ(textures->Rasters("Sprite/red").size(), tn::TextureCache::kRastersPerPicture);
+  EXPECT_EQ(textures->Get("Sprite/none", 100, 100).texture, nullptr);
+  EXPECT_EQ(textures->Get("../etc/passwd", 100, 100).texture, nullptr);
+}
+
+TEST_F(DrawListRendererTest, ASettledTintIsBakedAndDrawsTheSame) {
+  Asset("Sprite/dot.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'>"
+        "<circle cx='32' cy='32' r='30' fill='#ffffff'/></svg>");
+  SDL_Color tint{255, 128, 0, 128};
+  tn::TextureCache::Picture first = textures->Get("Sprite/dot", 64, 64, tint);
+  EXPECT_FALSE(first.tinted);  // drawn with the renderer's mods until it holds
+  EXPECT_FALSE(first.opaque);  // the corners are clear
+  DrawList list;
+  list.clearColor = tn::Color::Hex(0x000040);
+  DrawItem dot = Box({540, 960}, {256, 256}, 0xff8000, 128 / 255.0f);
+  dot.sprite = "Sprite/dot";
+  list.items.push_back(dot);
+  drawer->SetLayerCaching(false);
+  Draw(list);
+  unsigned before = At(540, 960);
+  for (int frame = 0; frame < tn::TextureCache::kSettleFrames + 1; ++frame) Draw(list);
+  EXPECT_TRUE(textures->Get("Sprite/dot", 128, 128, tint).tinted);
+  EXPECT_TRUE(Near(At(540, 960), before, 2)) << std::hex << At(540, 960) << " " << before;
+  EXPECT_TRUE(Near(At(540, 960), 0x804020, 6)) << std::hex << At(540, 960);
+}
+
+TEST_F(DrawListRendererTest, UnchangedBottomIsKeptAsALayerAndChangesShowAtOnce) {
+  DrawList list;
+  list.clearColor = tn::Color::Hex(kBg);
+  list.items.push_back(Box({540, 960}, {1080, 1920}, 0x102030));
+  list.items.push_back(Box({300, 300}, {200, 200}, 0xff0000, 0.5f));
+  list.items.push_back(Box({700, 700}, {200, 200}, 0x00ff00));
+  Draw(list);
+  EXPECT_EQ(drawer->layeredItems(), 0u);
+  const unsigned a = At(300, 300), b = At(700, 700), c = At(100, 1800);
+  Draw(list);
+  EXPECT_EQ(drawer->layeredItems(), 3u);
+  EXPECT_EQ(At(300, 300), a);
+  EXPECT_EQ(At(700, 700), b);
+  EXPECT_EQ(At(100, 1800), c);
+  // The top item moves: the layer keeps the two below it.
+  list.items[2].center = {700, 900};
+  Draw(list);
+  EXPECT_EQ(drawer->layeredItems(), 2u);
+  EXPECT_TRUE(Near(At(700, 900), 0x00ff00));
+  EXPECT_TRUE(Near(At(700, 700), 0x102030));
+  // A bottom item changes: everything is drawn afresh.
+  list.items[1].color = tn::Color::Hex(0x0000ff);
+  Draw(list);
+  EXPECT_EQ(drawer->layeredItems(), 0u);
+  EXPECT_TRUE(Near(At(300, 300), 0x0000ff));
+  EXPECT_EQ(At(100, 1800), c);
+}
+
+TEST_F(DrawListRendererTest, ItemsUnderAnOpaqueFullScreenItemAreLeftOut) {
+  DrawList list;
+  list.clearColor = tn::Color::Hex(kBg);
+  list.items.push_back(Box({300, 300}, {200, 200}, 0xff0000));
+  list.items.push_back(Box({540, 960}, {1080, 1920}, 0x336699));
+  list.items.push_back(Box({700, 700}, {200, 200}, 0x00ff00, 0.5f));
+  drawer->SetLayerCaching(false);
+  Draw(list);
+  EXPECT_EQ(drawer->hiddenItems(), 1u);
+  EXPECT_TRUE(Near(At(300, 300), 0x336699));
+  EXPECT_TRUE(Near(At(700, 700), 0x1ab24c, 6)) << std::hex << At(700, 700);
+  // A translucent cover hides nothing.
+  list.items[1].color.a = 0.5f;
+  Draw(list);
+  EXPECT_EQ(drawer->hiddenItems(), 0u);
+  EXPECT_FALSE(Near(At(300, 300), 0x336699));
 }
 
 TEST_F(DrawListRendererTest, MirroredSpritesAndSvgSizeFromTheViewBox) {
@@ -176,11 +256,6 @@ TEST_F(DrawListRendererTest, MirroredSpritesAndSvgSizeFromTheViewBox) {
   EXPECT_TRUE(Near(At(640, 400), 0x0000ff));
   EXPECT_TRUE(Near(At(440, 800), 0x0000ff));
   EXPECT_TRUE(Near(At(640, 800), 0xff0000));
-}
-
-TEST(TextureCacheSizeStep, RoundsUpToAQuarterOfThePowerOfTwoBelow) {
-  const std::pair<float, int> cases[] = {{0, 8}, {8, 8}, {9, 10}, {100, 112}, {128, 128}, {129, 160}, {5000, 2048}};
-  for (auto [px, step] : cases) EXPECT_EQ(tn::TextureCache::SizeStep(px), step) << px;
 }
 
 }  // namespace

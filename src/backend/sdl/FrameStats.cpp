@@ -1,0 +1,74 @@
+#include "backend/sdl/FrameStats.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace tn {
+
+namespace {
+
+// As near the process's start as a static can be: before main, after loading.
+const FrameStats::Clock::time_point kProcessStart = FrameStats::Clock::now();
+
+double Ms(FrameStats::Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double CpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return s(u.ru_utime) + s(u.ru_stime);
+}
+
+double PeakMb() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+}  // namespace
+
+void FrameStats::Presented(Clock::time_point drawStart, Clock::time_point end) {
+  double draw = Ms(end - drawStart);
+  drawTotal_ += draw;
+  drawWorst_ = std::max(drawWorst_, draw);
+  if (frames_ == 0) {
+    first_ = end;
+    firstFrameMs_ = Ms(end - kProcessStart);
+    firstFrameCpu_ = CpuSeconds();
+  } else {
+    double interval = Ms(end - last_);
+    intervalWorst_ = std::max(intervalWorst_, interval);
+    if (interval > kSlowFrameMs) {
+      ++slow_;
+      if (slowest_.size() < 8) slowest_.push_back({frames_, interval, draw});
+    }
+  }
+  last_ = end;
+  ++frames_;
+}
+
+std::string FrameStats::Json() const {
+  double span = frames_ > 1 ? Ms(last_ - first_) / 1000.0 : 0;
+  double fps = span > 0 ? static_cast<double>(frames_ - 1) / span : 0;
+  double cpu = span > 0 ? (CpuSeconds() - firstFrameCpu_) / span * 100.0 : 0;
+  char buf[512];
+  std::snprintf(buf, sizeof buf,
+                "{\"frames\": %lld, \"fps\": %.1f, \"framesOver25ms\": %lld, \"worstFrameMs\": %.1f, "
+                "\"drawMs\": %.2f, \"worstDrawMs\": %.1f, \"firstFrameMs\": %.0f, \"cpuPercent\": %.1f, "
+                "\"peakMB\": %.1f}",
+                static_cast<long long>(frames_), fps, static_cast<long long>(slow_), intervalWorst_, meanDrawMs(),
+                drawWorst_, firstFrameMs_, cpu, PeakMb());
+  std::string out = buf;
+  out.pop_back();
+  out += ", \"slowFrames\": [";
+  for (size_t i = 0; i < slowest_.size(); ++i) {
+    std::snprintf(buf, sizeof buf, "%s{\"frame\": %lld, \"ms\": %.1f, \"drawMs\": %.1f}", i ? ", " : "",
+                  static_cast<long long>(slowest_[i].frame), slowest_[i].intervalMs, slowest_[i].drawMs);
+    out += buf;
+  }
+  return out + "]}";
+}
+
+}  // namespace tn

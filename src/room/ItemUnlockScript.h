@@ -1,0 +1,12 @@
+#pragma once
+#include "room/UnlockController.h"
+
+// The guest room's unlock controller.
+class ItemUnlockScript : public UnlockController {
+ public:
+  static inline ItemUnlockScript* instance = nullptr;
+  ItemUnlockScript();
+
+ protected:
+  void SetInstance(bool on) override;
+};

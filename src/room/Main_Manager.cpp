@@ -1,0 +1,7 @@
+#include "room/Main_Manager.h"
+
+#include "room/GuestRoom.h"
+
+Main_Manager::Main_Manager() : RoomController(GuestRoomDef(), GuestRoomLinks()) {}
+
+void Main_Manager::SetInstance(bool on) { SetStaticInstance<Main_Manager>(instance, this, on); }

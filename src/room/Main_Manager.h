@@ -1,0 +1,12 @@
+#pragma once
+#include "room/RoomController.h"
+
+// The guest room's controller.
+class Main_Manager : public RoomController {
+ public:
+  static inline Main_Manager* instance = nullptr;
+  Main_Manager();
+
+ protected:
+  void SetInstance(bool on) override;
+};

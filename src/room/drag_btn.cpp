@@ -1,0 +1,7 @@
+#include "room/drag_btn.h"
+
+#include "room/GuestRoom.h"
+
+drag_btn::drag_btn() : RoomDraggable(GuestRoomLinks()) {}
+
+void drag_btn::SetInstance(bool on) { SetStaticInstance<drag_btn>(instance, this, on); }

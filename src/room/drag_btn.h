@@ -1,0 +1,13 @@
+#pragma once
+#include "room/RoomDraggable.h"
+
+// The guest room's draggable.
+class drag_btn : public RoomDraggable {
+ public:
+  // The draggable pressed or started most recently.
+  static inline drag_btn* instance = nullptr;
+  drag_btn();
+
+ protected:
+  void SetInstance(bool on) override;
+};

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "room/RoomDef.h"
+
+// Picture paths of the rooms.
+namespace RoomArt {
+
+inline const std::string kUi = "Sprite/room/ui/";
+inline std::string Ui(const std::string& piece) { return kUi + piece; }
+// Look k of an item.
+inline std::string Look(const RoomItemDef& item, int k) { return item.spriteFolder + "/" + std::to_string(k); }
+// The square button picture of look k (the wall and floor show a swatch).
+inline std::string Swatch(const RoomItemDef& item, int k) {
+  if (item.object == "wall" || item.object == "floor") return item.spriteFolder + "/swatch" + std::to_string(k);
+  return Look(item, k);
+}
+// A room's own pieces ("shell_back", "dirty", ...).
+inline std::string Room(const RoomDef& def, const std::string& piece) { return def.folder + "/" + piece; }
+
+}  // namespace RoomArt

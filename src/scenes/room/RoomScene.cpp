@@ -1,0 +1,306 @@
+#include "scenes/room/RoomScene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "ads/AdsObjects.h"
+#include "meta/common/Menu_CoinGroup.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/SortingLayers.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ParticleEmitter.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Text.h"
+#include "room/CoinCollectionSystem.h"
+#include "room/EnableDisableItems.h"
+#include "room/MyButton.h"
+#include "room/RoomController.h"
+#include "room/RoomAnimation.h"
+#include "room/RoomDef.h"
+#include "room/RoomDraggable.h"
+#include "room/UnlockController.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/room/RoomArt.h"
+#include "shell/GameManager1.h"
+#include "shell/ShellAudio.h"
+#include "shell/kit/Widget.h"
+
+namespace {
+
+using tn::Color;
+using tn::GameObject;
+using tn::Vec2;
+using tn::Vec3;
+
+constexpr const char* kRoomLayer = "Room";
+constexpr const char* kUiLayer = "UI_Layer";
+constexpr auto kLand = tn::Orientation::LandscapeLeft;
+constexpr float kPopupScale = 0.8f;   // an open drag pop-up
+constexpr Vec2 kDock{-7.4f, 2.4f};    // where a draggable waits on its card
+constexpr float kGridHeight = 200;
+constexpr Color kInk{0.30f, 0.17f, 0.10f, 1};
+constexpr Color kRed{0.57f, 0.01f, 0.01f, 1};
+
+GameObject* Thing(const std::string& name, GameObject* parent, Vec3 pos) { return Kit::WorldObject(name, parent, pos); }
+
+tn::SpriteRenderer* Sprite(GameObject* o, const std::string& sprite, Vec2 size, int order, Color color = Color::White()) {
+  return Kit::WorldSprite(o, sprite, size, kRoomLayer, order, color);
+}
+
+MyButton* Press(GameObject* o, tn::Component* target, const std::string& method, int arg) {
+  auto* b = o->AddComponent<MyButton>();
+  b->targetObject = target->gameObject();
+  b->methodName = method;
+  b->parameterInt = arg;
+  return b;
+}
+
+tn::ParticleEmitter* Burst(GameObject* parent, const std::string& name, const std::string& sprite, int count,
+                           Color from, Color to, float size) {
+  GameObject* o = Thing(name, parent, {0, 0, 0});
+  auto* ps = o->AddComponent<tn::ParticleEmitter>();
+  ps->sprite = sprite;
+  ps->bursts = {{0, count}};
+  ps->duration = 0.5f;
+  ps->lifetime = {0.5f, 0.9f};
+  ps->speed = {2.5f, 5.5f};
+  ps->gravity = {0, -6};
+  ps->startSize = size;
+  ps->endSize = size * 0.4f;
+  ps->startColor = from;
+  ps->endColor = to;
+  ps->sortingLayerName = kRoomLayer;
+  ps->sortingOrder = 300;
+  return ps;
+}
+
+// A kit button that calls an operation of the room controller.
+GameObject* Calls(GameObject* button, RoomController& room, const std::string& operation, int arg = 0) {
+  tn::Ref<RoomController> keep(&room);
+  Widget::OnClick(button, [keep, operation, arg] {
+    if (RoomController* r = keep.get()) r->Call(operation, arg);
+  });
+  return button;
+}
+
+// ---- The room ----
+
+struct Built {
+  RoomController* room = nullptr;
+  UnlockController* unlock = nullptr;
+};
+
+// A picture of the layout, at its place and size.
+GameObject* Placed(const RoomDef& def, GameObject* root, const std::string& name, const std::string& sprite) {
+  const tn::RoomPiece* p = def.Piece(name);
+  const Vec3 at = p ? Vec3{p->x, p->y, 0} : Vec3{0, -1.35f, 0};
+  GameObject* o = Thing(name, root, at);
+  Sprite(o, sprite, p ? Vec2{p->w, p->h} : Vec2{19.2f, 13.5f}, p ? p->sortingOrder : 0);
+  return o;
+}
+
+void BuildRoom(const RoomDef& def, RoomController& room) {
+  GameObject* root = Thing("Room", nullptr, {0, 0, 0});
+  Placed(def, root, "ShellBack", RoomArt::Room(def, "shell_back"));
+  for (int c = 1; c <= def.N(); ++c) {
+    const RoomItemDef& item = *def.Item(c);
+    GameObject* o = Thing(item.object, root, {item.position.x, item.position.y, 0});
+    // The wall and the floor are surfaces: bare until a look is chosen.
+    const bool surface = c <= 2;
+    Sprite(o, surface ? RoomArt::Ui("none") : RoomArt::Look(item, 0), item.size, item.sortingOrder);
+    if (!surface) {
+      o->transform().SetLocalScale(0);
+      RoomAnimation::Add(*o);
+    }
+    room.objects.push_back(o);
+    auto& looks = room.itemSprites[static_cast<size_t>(c - 1)];
+    for (int k = 0; k < item.variants; ++k) looks.push_back(RoomArt::Look(item, k));
+  }
+  Placed(def, root, "ShellFront", RoomArt::Room(def, "shell_front"));
+  room.dirtyWall = Placed(def, root, "dirtyWall", RoomArt::Room(def, "dirty"));
+  GameObject* clean = Placed(def, root, "cleanWall", RoomArt::Room(def, "clean"));
+  clean->SetActive(false);
+  room.cleanWall = clean;
+}
+
+void BuildTasks(const RoomDef& def, Built& b, const RoomClasses& classes) {
+  GameObject* root = Thing("Tasks", nullptr, {0, 0, 0});
+  for (int c = 0; c <= def.N(); ++c) {
+    const RoomItemDef* item = def.Item(c);
+    const Vec2 spot = item ? item->target : def.cleaningTarget;
+    const std::string picture = item ? RoomArt::Look(*item, 0) : RoomArt::Ui("broom");
+    const std::string thumb = item ? RoomArt::Swatch(*item, 0) : picture;
+    GameObject* group = Thing(def.doneKeys[static_cast<size_t>(c)], root, {0, 0, 0});
+
+    GameObject* front = Thing("FrontBtn", group, {spot.x, spot.y, 0});
+    Sprite(front, RoomArt::Ui("bubble"), {1.5f, 1.5f}, 100);
+    Kit::WorldBox(front, {1.5f, 1.5f}, true);
+    Press(front, b.room, "FrontButtonsPressed", c);
+    Sprite(Thing("Thumb", front, {0, 0.12f, 0}), thumb, {0.9f, 0.9f}, 101);
+    Kit::WorldLabel(front, "Price", std::to_string(def.Price(c)), {0, -0.95f, 0}, {160, 56}, 44, kInk, kRoomLayer,
+                    102);
+    b.room->frontBtns.push_back(front);
+
+    // The pop-up opens at 0.8: its children are placed so that they then stand at
+    // the dock and at the drop spot.
+    GameObject* popup = Thing("DragPopUp", group, {0, 0, 0});
+    popup->transform().SetLocalScale(0);
+    const Vec3 dock{kDock.x / kPopupScale, kDock.y / kPopupScale, 0};
+    Sprite(Thing("Card", popup, dock), RoomArt::Ui("card"), {3.0f, 3.0f}, 200);
+    GameObject* drag = Thing(std::to_string(c), popup, dock);
+    Sprite(drag, picture, {2.2f, 2.2f}, 202);
+    Kit::WorldBox(drag, {2.2f, 2.2f}, false);
+    // Targets stand behind the draggable (larger z), so a press finds the draggable.
+    GameObject* target = Thing("Target", popup, {spot.x / kPopupScale, spot.y / kPopupScale, 0.6f});
+    Sprite(target, RoomArt::Ui("ring"), {2.4f, 2.4f}, 201);
+    Sprite(Thing("Ghost", target, {0, 0, 0}), picture, {2.0f, 2.0f}, 201, {1, 1, 1, 0.35f});
+    Kit::WorldBox(target, {2.4f, 2.4f}, false);
+    classes.draggable(drag)->myMainObj = target;
+    b.room->frontDragPoUps.push_back(popup);
+
+    // Categories 0 and 1 start in play; the others come in as tasks are done.
+    (c <= 1 ? b.unlock->lockButton : b.unlock->RemainingBtns).push_back(group);
+    group->SetActive(c <= 1);
+  }
+}
+
+void BuildAfterButtons(const RoomDef& def, RoomController& room) {
+  GameObject* root = Thing("AfterButtons", nullptr, {0, 0, 0});
+  for (int c = 1; c <= def.N(); ++c) {
+    const Vec2 at = def.Item(c)->after;
+    GameObject* after = Thing("After" + std::to_string(c - 1), root, {at.x, at.y, 0});
+    Sprite(after, RoomArt::Ui("edit"), {0.9f, 0.9f}, 100);
+    Kit::WorldBox(after, {0.9f, 0.9f}, true);
+    Press(after, &room, "DirectObjectsPressed", c - 1);
+    after->SetActive(false);
+    room.afterButton.push_back(after);
+  }
+}
+
+void BuildEffects(RoomController& room) {
+  // The price of a refused task: LessText/Panel/Label (its first child's first child).
+  GameObject* less = Thing("LessText", nullptr, {0, 0, 1});
+  GameObject* panel = Thing("Panel", less, {0, 0, 0});
+  panel->transform().rect().sizeDelta = {260, 110};
+  panel->transform().SetLocalScale(0.01f);
+  auto* canvas = panel->AddComponent<tn::Canvas>();
+  canvas->renderMode = tn::RenderMode::World;
+  canvas->sortingLayerName = kRoomLayer;
+  canvas->sortingOrder = 320;
+  auto* backdrop = panel->AddComponent<tn::Image>();
+  backdrop->sprite = Kit::kPillSprite;
+  backdrop->raycastTarget = false;
+  Kit::Label(panel, "Label", "0", Vec2{20, 0}, {200, 90}, 72, kRed);
+  Kit::Picture(panel, "Coin", "Sprite/ui/coin", Vec2{-95, 0}, {70, 70});
+  less->SetActive(false);
+  room.lessText = less;
+
+  GameObject* hits = Thing("HitPS", nullptr, {0, 0, 0});
+  room.hitPS.push_back(Burst(hits, "0", RoomArt::Ui("confetti"), 28, {1, 1, 1, 1}, {1, 1, 1, 0}, 0.28f));
+  room.hitPS.push_back(Burst(hits, "1", RoomArt::Ui("sparkle"), 18, {1, 0.95f, 0.7f, 1}, {1, 1, 1, 0}, 0.36f));
+  room.hitPS.push_back(Burst(hits, "2", "Sprite/ui/star_on", 14, {1, 1, 1, 1}, {1, 1, 1, 0}, 0.32f));
+  tn::ParticleEmitter* clouds = Burst(Thing("CloudParticles", nullptr, {0, 1.2f, 0}), "Puffs", RoomArt::Ui("dust"),
+                                      40, {1, 1, 1, 0.9f}, {1, 1, 1, 0}, 1.1f);
+  clouds->gravity = {0, 0.5f};
+  clouds->speed = {1.5f, 4.5f};
+  clouds->lifetime = {0.8f, 1.4f};
+  room.cloudParticles = clouds;
+}
+
+// A variant strip: the item's looks and a tick, resting below the screen.
+void BuildGrid(GameObject* parent, int g, const RoomItemDef& item, RoomController& room, const std::string& tick,
+               float restY) {
+  GameObject* grid = Kit::Node("Grid" + std::to_string(g), parent, Kit::Place(Kit::kBottom, {0, restY}),
+                               {1180, kGridHeight});
+  Kit::PivotTo(grid, {0.5f, 0});
+  Kit::Plate(grid, "Strip", RoomArt::Ui("strip"), Vec2{0, 0}, {1180, kGridHeight});
+  for (int k = 0; k < item.variants; ++k) {
+    GameObject* v = Kit::IconButton("Variant" + std::to_string(k), grid, Vec2{-420.0f + 280.0f * k, 0}, {180, 180},
+                                    RoomArt::Ui("slot"));
+    Kit::Picture(v, "Look", RoomArt::Swatch(item, k), Vec2{0, 0}, {150, 150});
+    Calls(v, room, item.operation, k);
+  }
+  Calls(Kit::IconButton("Tick", grid, Vec2{440, 0}, {160, 160}, RoomArt::Ui("tick")), room, tick);
+  (tick == "TickButtonPressed" ? room.grids : room.gridsSecond).push_back(grid);
+}
+
+void BuildHud(tn::Scene& scene, RoomController& room, EnableDisableItems& items, CoinCollectionSystem& sys) {
+  GameObject* hud = Kit::CameraCanvas(scene, "HUD", kLand, kUiLayer, 30);
+  GameObject* home = Kit::RoundButton("btnHome", hud, Kit::Place(Kit::kTopLeft, {110, -100}), 150, Kit::kRoundFace,
+                                      "Sprite/ui/home");
+  Calls(home, room, "HomePressed");
+  items.buttons.push_back(home);
+
+  GameObject* pill = Kit::Node("Menu_CoinGroup", hud, Kit::Place(Kit::kTopRight, {-210, -100}), {300, 100});
+  Kit::Plate(pill, "Bg", Kit::kPillSprite, Vec2{0, 0}, {300, 100}, Kit::kPill);
+  Kit::Picture(pill, "Coin", "Sprite/ui/coin", Vec2{-145, 0}, {120, 120});
+  auto* coins = pill->AddComponent<Menu_CoinGroup>();
+  coins->txtCoin = Kit::Label(pill, "txtCoin", "0", Vec2{0, 2}, {150, 70}, 56, Kit::kWhite);
+  coins->btnAddCoin = Kit::IconButton("btnAddCoin", pill, Vec2{130, 0}, {84, 84}, "Sprite/ui/plus");
+  // Coins are earned in the puzzle: the plus offers it.
+  tn::Ref<RoomController> keep(&room);
+  coins->openShop = [keep] {
+    if (RoomController* r = keep.get())
+      if (UnlockController* u = r->links.unlock ? r->links.unlock() : nullptr) u->DelayMiniGamePop();
+  };
+
+  // The room's own bonus balance, in silver so it does not read as a second "coin".
+  GameObject* bonus = Kit::Node("RoomCoin", hud, Kit::Place(Kit::kTopRight, {-560, -100}), {240, 90});
+  Kit::Plate(bonus, "Bg", Kit::kPillSprite, Vec2{0, 0}, {240, 90}, Kit::kCaptionPill);
+  Kit::Picture(bonus, "Coin", RoomArt::Ui("bonus_coin"), Vec2{-105, 0}, {96, 96});
+  sys.coinTextObject = Kit::Label(bonus, "coinText", "0", Vec2{15, 2}, {140, 64}, 50, Kit::kWhite)->gameObject();
+}
+
+void BuildMiniGamePop(tn::Scene& scene, RoomController& room) {
+  GameObject* root = Kit::CameraCanvas(scene, "MiniGamePop", kLand, kUiLayer, 25);
+  GameObject* panel = Kit::Node("Panel", root, Vec2{0, 60}, {1000, 640});
+  panel->transform().SetLocalScale(0);
+  Kit::Plate(panel, "Bg", "Sprite/ui/panel", Vec2{0, 0}, {1000, 640});
+  Kit::Label(panel, "Title", "Need more coins?", Vec2{0, 200}, {820, 110}, 84);
+  Kit::Label(panel, "Body", "Play a puzzle to earn them", Vec2{0, 70}, {820, 90}, 60);
+  Calls(Kit::PillButton("btnPlay", panel, Vec2{0, -150}, "btn_green", "Sprite/ui/play", "Play"), room,
+        "MiniGameButtonPressed");
+  root->SetActive(false);
+  room.miniGamePop = root;
+}
+
+}  // namespace
+
+void BuildRoomScene(tn::Scene& scene, const RoomDef& def, const RoomClasses& classes) {
+  Kit::Orient(kLand);
+  ShellAudio::CreateAudioObjects();
+  AdsObjects::CreateAdsObjects();
+  tn::Engine::Get().sortingLayers().Ensure({kRoomLayer, kUiLayer});
+
+  scene.CreateObject("GameManager1")->AddComponent<GameManager1>();
+  Kit::Fader(scene);
+  GameObject* cam = scene.CreateObject("Main Camera");
+  auto* camera = cam->AddComponent<tn::Camera>();
+  camera->orthographicSize = 5.4f;
+  camera->backgroundColor = Color::Hex(0x3a2c2a);
+
+  // Start runs in creation order: the unlock controller registers before the room's
+  // start-up reads its task list.
+  Built b;
+  b.unlock = classes.unlock(scene.CreateObject("ItemUnlock"));
+  b.room = classes.room(scene.CreateObject("RoomManager"));
+  auto* coins = scene.CreateObject("CoinCollectionSystem")->AddComponent<CoinCollectionSystem>();
+  auto* items = scene.CreateObject("EnableDisableItems")->AddComponent<EnableDisableItems>();
+
+  BuildRoom(def, *b.room);
+  BuildTasks(def, b, classes);
+  BuildAfterButtons(def, *b.room);
+  BuildEffects(*b.room);
+  BuildHud(scene, *b.room, *items, *coins);
+  GameObject* grids = Kit::CameraCanvas(scene, "Grids", kLand, kUiLayer, 20);
+  GameObject* second = Kit::CameraCanvas(scene, "GridsSecond", kLand, kUiLayer, 20);
+  for (int c = 1; c <= def.N(); ++c) {
+    BuildGrid(grids, c - 1, *def.Item(c), *b.room, "TickButtonPressed", def.gridHiddenY);
+    BuildGrid(second, c - 1, *def.Item(c), *b.room, "TickFromDirectTapped", def.secondGridHiddenY);
+  }
+  BuildMiniGamePop(scene, *b.room);
+}

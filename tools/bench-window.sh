@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Runs the windowed game under Xvfb (a display without a GPU) for a few seconds per
+# scene and prints, for each, frames per second, frames over 25 ms, the mean draw
+# time, start to first frame, CPU share after the first frame and peak memory.
+# Usage: tools/bench-window.sh [BUILD_DIR] (default build); SECONDS_PER_RUN=N to change
+# the length of each run.
+set -eu
+build=${1:-build}
+secs=${SECONDS_PER_RUN:-5}
+bin=$build/tilenest
+root=$(cd "$(dirname "$0")/.." && pwd)
+[ -x "$bin" ] || { echo "bench-window: no $bin; run 'make build' first" >&2; exit 1; }
+command -v Xvfb >/dev/null || { echo "bench-window: Xvfb missing (tools/install-deps.sh --window)" >&2; exit 1; }
+
+work=$(mktemp -d)
+display=""
+xpid=""
+cleanup() {
+  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# A free display number, then wait for its socket.
+for n in $(seq 90 140); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+  display=":$n"
+  break
+done
+[ -n "$display" ] || { echo "bench-window: no free X display" >&2; exit 1; }
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xpid=$!
+for _ in $(seq 100); do
+  [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+  sleep 0.05
+done
+export DISPLAY=$display
+
+# The level with the most tiles (the level files say so in their first line).
+largest=$(grep -H -m1 -o '[0-9]* tiles' "$root"/assets/DM_Level/Level*.txt |
+          sed 's/.*Level\([0-9]*\)\.txt:\([0-9]*\) tiles/\2 \1/' | sort -n -k1,1 -k2,2r | tail -1 | cut -d' ' -f2)
+
+# The level list opened, then dragged up and down for the rest of the run.
+{
+  echo "wait 1"
+  echo "tap 540 1640"
+  echo "wait 1"
+  for _ in $(seq $((secs * 2))); do
+    echo "press 540 1400"; for y in 1350 1300 1250 1200 1150 1100 1050 1000; do echo "move 540 $y"; done
+    echo "release 540 1000"; echo "wait 0.1"
+    echo "press 540 1000"; for y in 1050 1100 1150 1200 1250 1300 1350 1400; do echo "move 540 $y"; done
+    echo "release 540 1400"; echo "wait 0.1"
+  done
+} > "$work/levels.txt"
+
+run() {
+  local name=$1; shift
+  local data="$work/data-$name"
+  mkdir -p "$data"
+  "$bin" prefs --data-dir "$data" set CURR_LEVEL int "$largest" >/dev/null
+  local line
+  line=$(SDL_AUDIODRIVER=dummy "$bin" --data-dir "$data" --seconds "$secs" --frame-stats "$@" 2>"$work/$name.err" | tail -1)
+  printf '%-14s %s\n' "$name" "$line"
+}
+
+echo "Xvfb $display, $secs s a run, largest level $largest"
+run play --scene Play
+run play-autoplay --autoplay
+run menu --scene Menu
+run menu-levels --scene Menu --script "$work/levels.txt"

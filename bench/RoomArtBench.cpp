@@ -23,6 +23,8 @@ const Big kBig[] = {
     {"Sprite/room/guest/shell_back", 1920, 1350},   {"Sprite/room/guest/shell_front", 1920, 1350},
     {"Sprite/room/guest/dirty", 1920, 1350},        {"Sprite/room/guest/clean", 1920, 1350},
     {"Sprite/room/guest/wall/0", 1920, 660},        {"Sprite/room/guest/floor/0", 1920, 635},
+    // An empty picture at the room's size: what any picture that big costs before drawing.
+    {"Sprite/room/ui/none", 1920, 1350},
     {"Sprite/room/wash/shell_back", 1920, 1350},    {"Sprite/room/wash/shell_front", 1920, 780},
     {"Sprite/room/wash/dirty", 1920, 1350},         {"Sprite/room/wash/clean", 1920, 1350},
     {"Sprite/room/wash/wall/0", 1920, 720},         {"Sprite/room/wash/floor/2", 1920, 590},

@@ -167,9 +167,11 @@ bool WallLook(const std::string& dir, int k) {
   svg.Rect(0, 0, w, h, 0, p.Body(WallBase(s)));
   WallPattern(p, s, Area{0, 0, w, h}, 1, true, 60);
   // Soft shade under the cornice and near the floor.
-  auto shade = svg.Linear("shade", {{0, "#000000@0.14"}, {0.12, "#000000@0"}, {0.9, "#000000@0"},
-                                    {1, "#000000@0.1"}});
-  svg.Rect(0, 0, w, h, 0, shade);
+  // Each band only where it shades: whole-picture layers are what rasterising costs.
+  auto top = svg.Linear("shadetop", {{0, "#000000@0.14"}, {1, "#000000@0"}});
+  auto bottom = svg.Linear("shadebottom", {{0, "#000000@0"}, {1, "#000000@0.1"}});
+  svg.Rect(0, 0, w, h * 0.12, 0, top);
+  svg.Rect(0, h * 0.9, w, h * 0.1, 0, bottom);
   return room::SavePicture(svg, dir + kDir + "wall/" + std::to_string(k) + ".svg");
 }
 
@@ -183,8 +185,8 @@ bool FloorLook(const std::string& dir, int k) {
   // Light from the window side, shade where the floor meets the wall.
   auto sheen = svg.Radial("sheen", {{0, "#fff6e0@0.22"}, {1, "#fff6e0@0"}}, 50, 50, 50);
   svg.Ellipse(w * 0.62, h * 0.45, w * 0.45, h * 0.5, sheen);
-  auto back = svg.Linear("back", {{0, "#2a1a0e@0.32"}, {0.16, "#2a1a0e@0"}, {1, "#2a1a0e@0.08"}});
-  svg.Rect(0, 0, w, h, 0, back);
+  auto back = svg.Linear("back", {{0, "#2a1a0e@0.32"}, {1, "#2a1a0e@0"}});
+  svg.Rect(0, 0, w, h * 0.16, 0, back);
   return room::SavePicture(svg, dir + kDir + "floor/" + std::to_string(k) + ".svg");
 }
 
@@ -220,14 +222,16 @@ bool ShellBack(const std::string& dir) {
                                j.Range(14, 50));
   svg.Path(blots, "#c9b394", "opacity=\"0.16\"");
   // Bare screed floor with old board lines.
-  auto screed = svg.Linear("screed", {{0, "#a89478"}, {1, "#bca98c"}});
+  // The shade where the floor meets the wall is part of the screed's gradient: one layer less
+  // to rasterise over the whole floor.
+  auto screed = svg.Linear("screed", {{0, room::Mix("#a89478", "#2a1a0e", 0.35)},
+                                      {0.2, room::Mix("#a89478", "#bca98c", 0.2)},
+                                      {1, "#bca98c"}});
   svg.Rect(0, kFloorLine, kW, kH - kFloorLine, 0, screed);
   FloorView f{0, kW, kFloorLine, kH, kW / 2, kFloorLine - 900};
   std::string lines;
   p.FloorCells(f, 12, 1, [&](int, int, const std::string& quad) { lines += quad; });
   svg.Path(lines, "none", "stroke=\"#8f7b60\" stroke-width=\"3\" opacity=\"0.5\"");
-  auto back = svg.Linear("back", {{0, "#2a1a0e@0.35"}, {0.2, "#2a1a0e@0"}});
-  svg.Rect(0, kFloorLine, kW, kH - kFloorLine, 0, back);
   return room::SavePicture(svg, dir + kDir + "shell_back.svg");
 }
 

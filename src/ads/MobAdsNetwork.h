@@ -9,6 +9,7 @@
 #include "ads/PrimaryAdsNetwork.h"
 #include "ads/SecondAdsNetwork.h"
 #include "platform/Component.h"
+#include "platform/ResetRegistry.h"
 
 // The one way the game uses advertising: keeps a rewarded video of the primary network
 // loaded, shows it on request (or the second network's placement when the primary has
@@ -107,3 +108,5 @@ class MobAdsNetwork : public tn::Component {
   uint64_t heldVideo_ = 0;     // token of rewardedAd
   uint64_t lastToken_ = 0;
 };
+
+TN_RESET_INSTANCE(MobAdsNetwork);

@@ -13,6 +13,7 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/DrawListBuilder.h"
+#include "platform/ResetRegistry.h"
 #include "platform/ui/UiWalker.h"
 
 namespace tn {
@@ -38,6 +39,8 @@ Engine::Engine(Backend& backend) : backend_(backend) {
   routines_ = std::make_unique<RoutineScheduler>();
   pointer_ = std::make_unique<PointerDispatcher>(*this);
   scenes_ = std::make_unique<SceneManager>();
+  // A new engine is a fresh start of the game: no static state survives from an earlier one.
+  ResetRegistry::ResetAll();
 }
 
 Engine::~Engine() {

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "platform/Assert.h"
+
 namespace tn {
 
 // Marks an engine object alive; weak references watch it.
@@ -23,8 +25,17 @@ class Ref {
   Ref(const Ref<U>& o) : ptr_(o.Raw()), life_(o.Token()) {}
 
   T* get() const { return life_.expired() ? nullptr : ptr_; }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  // Dereferencing a reference to a destroyed or absent object is a bug: test it first.
+  T* operator->() const {
+    T* p = get();
+    TN_ASSERT(p, "null Ref dereferenced");
+    return p;
+  }
+  T& operator*() const {
+    T* p = get();
+    TN_ASSERT(p, "null Ref dereferenced");
+    return *p;
+  }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Ref& o) const { return get() == o.get(); }
   bool operator==(const T* p) const { return get() == p; }

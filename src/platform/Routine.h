@@ -3,6 +3,8 @@
 #include <exception>
 #include <utility>
 
+#include "platform/Assert.h"
+
 namespace tn {
 
 // What a suspended routine waits for.
@@ -38,7 +40,10 @@ class Routine {
   ~Routine() { Reset(); }
 
   bool Done() const { return !h_ || h_.done(); }
-  RoutineWait& Wait() { return h_.promise().wait; }
+  RoutineWait& Wait() {
+    TN_ASSERT(h_, "routine handle used empty");
+    return h_.promise().wait;
+  }
   // Runs the routine to its next wait.
   void Resume() {
     if (!Done()) h_.resume();

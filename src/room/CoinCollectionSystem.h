@@ -2,6 +2,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+#include "platform/ResetRegistry.h"
 
 // The room's coin service: the price check and payment from the shared balance, and
 // the room balance with its label.
@@ -27,3 +28,5 @@ class CoinCollectionSystem : public tn::Component {
   // Writes the room balance on its label.
   void ShowRoomBalance();
 };
+
+TN_RESET_INSTANCE(CoinCollectionSystem);

@@ -4,6 +4,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+#include "platform/ResetRegistry.h"
 
 // The scene's list of buttons, hidden together while the scene is being left or a
 // panel is open, and restored as they were.
@@ -22,3 +23,5 @@ class EnableDisableItems : public tn::Component {
   // Shows the buttons the last hide found shown.
   void EnableInteractiveItems();
 };
+
+TN_RESET_INSTANCE(EnableDisableItems);

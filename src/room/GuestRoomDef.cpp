@@ -24,7 +24,7 @@ RoomDef MakeGuest() {
     tn::Vec2 target, after;
   };
   const Row rows[] = {
-      {"wall", "wallSprites", "wallNumber", "WallPressed", "Wall", "WallNo", P::Plain, {3.4f, 2.2f}, {6.6f, 3.8f}},
+      {"wall", "wallSprites", "wallNumber", "WallPressed", "Wall", "WallNo", P::Plain, {3.4f, 2.2f}, {-6.2f, 3.6f}},
       {"floor", "floorSprites", "floorNumber", "floorPressed", "Floor", "FlooNo", P::Camera, {3.0f, -3.4f},
        {6.6f, -3.0f}},
       {"rug", "rugSprites", "rugNumber", "rugPressed", "Rug", "RugNo", P::CameraThenPop, {-1.0f, -3.6f},
@@ -42,7 +42,7 @@ RoomDef MakeGuest() {
       {"wallArt", "wallArtSprites", "wallArtNumber", "WallArtPressed", "WallArt", "WallArtNo", P::Pop,
        {-1.0f, 2.0f}, {0.7f, 3.0f}},
       {"roofLamp", "roofLampSprites", "roofLampNumber", "RoofLampPressed", "RoofLamp", "RoofLampNo", P::Pop,
-       {2.2f, 3.8f}, {3.4f, 4.6f}},
+       {2.2f, 3.8f}, {1.0f, 4.4f}},
       {"cussions", "cussionsSprites", "cussionNumber", "cussionsPressed", "Cussion", "CussionNo", P::CameraThenPop,
        {-1.0f, -1.04f}, {-2.9f, -0.6f}},
   };

@@ -1,5 +1,6 @@
 #pragma once
 #include "room/UnlockController.h"
+#include "platform/ResetRegistry.h"
 
 // The guest room's unlock controller.
 class ItemUnlockScript : public UnlockController {
@@ -10,3 +11,5 @@ class ItemUnlockScript : public UnlockController {
  protected:
   void SetInstance(bool on) override;
 };
+
+TN_RESET_INSTANCE(ItemUnlockScript);

@@ -1,5 +1,6 @@
 #pragma once
 #include "room/RoomController.h"
+#include "platform/ResetRegistry.h"
 
 // The guest room's controller.
 class Main_Manager : public RoomController {
@@ -10,3 +11,5 @@ class Main_Manager : public RoomController {
  protected:
   void SetInstance(bool on) override;
 };
+
+TN_RESET_INSTANCE(Main_Manager);

@@ -1,5 +1,6 @@
 #pragma once
 #include "room/RoomDraggable.h"
+#include "platform/ResetRegistry.h"
 
 // The guest room's draggable.
 class drag_btn : public RoomDraggable {
@@ -11,3 +12,5 @@ class drag_btn : public RoomDraggable {
  protected:
   void SetInstance(bool on) override;
 };
+
+TN_RESET_INSTANCE(drag_btn);

@@ -6,6 +6,7 @@
 
 #include "shell/Event.h"
 #include "shell/LevelStars.h"
+#include "platform/ResetRegistry.h"
 
 struct ConfigItemShopData;
 
@@ -209,3 +210,5 @@ class Config {
   static bool ReadFlag(const char* key, int def) { return ReadInt(key, def) == 1; }
   static bool CheckTutorial(int n, bool (*finished)());
 };
+
+TN_RESET_WITH(Config, &Config::ResetState);

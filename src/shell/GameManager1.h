@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Component.h"
+#include "platform/ResetRegistry.h"
 
 // The room makeover's run state: shared by every room scene of the process, not stored.
 class GameManager1 : public tn::Component {
@@ -25,3 +26,6 @@ class GameManager1 : public tn::Component {
   void Awake() override;
   void OnDestroy() override;
 };
+
+TN_RESET_INSTANCE(GameManager1);
+TN_RESET_WITH(GameManager1, &GameManager1::ResetRunState);

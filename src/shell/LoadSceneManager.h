@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Component.h"
+#include "platform/ResetRegistry.h"
 
 // The boot loader of "LoadScene": loads the stored settings and progress, starts the
 // music and, two seconds later, opens the tile game.
@@ -15,3 +16,5 @@ class LoadSceneManager : public tn::Component {
   // Opens "Play" for a player still on level 1, "Menu" otherwise.
   void LoadMenuScene();
 };
+
+TN_RESET_INSTANCE(LoadSceneManager);

@@ -5,6 +5,7 @@
 #include "platform/Device.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
+#include "platform/ResetRegistry.h"
 
 namespace tn {
 class GameObject;
@@ -55,3 +56,8 @@ class LoadingScene : public tn::Component {
   void SetFill(float f);
   void ShowPercentage(float f);
 };
+
+TN_RESET_WITH(LoadingScene, [] {
+  LoadingScene::SceneNumber = 0;
+  LoadingScene::isLoading = false;
+});

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/ResetRegistry.h"
 
 namespace tn {
 class AudioSource;
@@ -26,3 +27,5 @@ class MusicManager : public tn::Component {
   // Stops the background music.
   void StopMusicBG();
 };
+
+TN_RESET_INSTANCE(MusicManager);

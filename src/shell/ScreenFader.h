@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/ResetRegistry.h"
 
 // A full-screen texture drawn over everything: it uncovers each new scene and covers
 // the screen before a scene change.
@@ -27,3 +28,5 @@ class ScreenFader : public tn::Component {
   // Sets the fading direction (-1 uncover, +1 cover).
   void sceneLoaded(int direction) { FadingDirection = direction; }
 };
+
+TN_RESET_INSTANCE(ScreenFader);

@@ -3,6 +3,7 @@
 
 #include "platform/Component.h"
 #include "platform/Routine.h"
+#include "platform/ResetRegistry.h"
 
 // The global click gate of the kit buttons. While it is closed no kit button reacts
 // to clicks. Its timer runs on a keeper object in the persistent root, so the gate
@@ -28,3 +29,5 @@ class SettingKwUIButton : public tn::Component {
   static inline SettingKwUIButton* keeper_ = nullptr;
   std::function<void()> onOpen_;
 };
+
+TN_RESET_WITH(SettingKwUIButton, &SettingKwUIButton::Reset);

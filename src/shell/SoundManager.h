@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/ResetRegistry.h"
 
 namespace tn {
 class AudioSource;
@@ -60,3 +61,5 @@ class SoundManager : public tn::Component {
  private:
   void PlayEffect(const std::string& clip);
 };
+
+TN_RESET_INSTANCE(SoundManager);

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/ResetRegistry.h"
+
 // Wall-clock readings for the 24-hour and daily limits. Tests can pin the clock.
 class TimeStamps {
  public:
@@ -23,3 +25,5 @@ class TimeStamps {
  private:
   static inline std::optional<int64_t> pinned_;
 };
+
+TN_RESET_WITH(TimeStamps, [] { TimeStamps::SetNowForTest(std::nullopt); });

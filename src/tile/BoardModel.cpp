@@ -6,8 +6,6 @@
 
 namespace {
 
-int RandomBelow(std::mt19937_64& rng, int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
-
 BoardTile MakeTile(const LevelData& level, int floor, int x, int y, int indexOnMap) {
   BoardTile t;
   t.floor = floor;
@@ -57,36 +55,32 @@ void BoardModel::ResetBoard() {
 }
 
 void BoardModel::Remove(int i) {
-  if (!onBoard_[i]) return;
-  onBoard_[i] = 0;
+  const size_t k = At(i);
+  if (!onBoard_[k]) return;
+  onBoard_[k] = 0;
   --remaining_;
-  for (int b : covers_[i]) --coverCount_[b];
+  for (int b : covers_[k]) --coverCount_[static_cast<size_t>(b)];
 }
 
 void BoardModel::Deal(std::mt19937_64& rng) {
+  Deal([&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); });
+}
+
+void BoardModel::Deal(const TripleDeal::DrawBelow& draw) {
   ResetBoard();
   if (items_.empty()) return;
   // The tutorial cells of level 1 are dealt apart, after the others.
-  const int extra = levelNumber_ == 1 && tiles_.size() >= 3 && tiles_.back().indexOnMap == TUTORIAL_FIRST_INDEX + 2 ? 3 : 0;
-  const int n = static_cast<int>(tiles_.size()) - extra;
-
-  std::vector<int> rest = items_;
+  const bool tutorial = HasTutorialCells();
+  const int n = static_cast<int>(tiles_.size()) - (tutorial ? 3 : 0);
+  const TripleDeal deal = TripleDeal::Deal(static_cast<int>(items_.size()), n, tutorial, draw);
   shuffled_.clear();
-  while (!rest.empty()) {
-    int r = RandomBelow(rng, static_cast<int>(rest.size()));
-    shuffled_.push_back(rest[r]);
-    rest.erase(rest.begin() + r);
-  }
-  std::vector<int> bag;
-  for (int k = 0; k < n / 3; ++k)
-    for (int j = 0; j < 3; ++j) bag.push_back(shuffled_[k % shuffled_.size()]);
-  for (int j = 0; j < n && !bag.empty(); ++j) {
-    int r = RandomBelow(rng, static_cast<int>(bag.size()));
-    tiles_[j].type = bag[r];
-    bag.erase(bag.begin() + r);
-  }
-  if (extra) {
-    int type = items_[RandomBelow(rng, static_cast<int>(items_.size()))];
-    for (int j = n; j < n + extra; ++j) tiles_[j].type = type;
-  }
+  for (int t : deal.shuffled) shuffled_.push_back(items_[static_cast<size_t>(t)]);
+  for (size_t j = 0; j < static_cast<size_t>(n); ++j)
+    if (const int t = deal.cells[j]; t >= 0) tiles_[j].type = items_[static_cast<size_t>(t)];
+  if (tutorial)
+    for (size_t j = static_cast<size_t>(n); j < tiles_.size(); ++j) tiles_[j].type = items_[static_cast<size_t>(deal.tutorial)];
+}
+
+bool BoardModel::HasTutorialCells() const {
+  return levelNumber_ == 1 && tiles_.size() >= 3 && tiles_.back().indexOnMap == TUTORIAL_FIRST_INDEX + 2;
 }

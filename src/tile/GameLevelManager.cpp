@@ -21,6 +21,7 @@
 #include "tile/StarGroup.h"
 #include "platform/tween/TransformTweens.h"
 #include "tile/TileSprites.h"
+#include "tile/TripleDeal.h"
 
 namespace {
 
@@ -180,24 +181,15 @@ void GameLevelManager::GenerateItemData() {
     return;
   }
   tn::Random& rng = tn::Engine::Get().random();
-  std::vector<const ItemData*> rest = listItemDataOnMaps, shuffled;
-  while (!rest.empty()) {
-    int r = rng.Range(0, static_cast<int>(rest.size()));
-    shuffled.push_back(rest[static_cast<size_t>(r)]);
-    rest.erase(rest.begin() + r);
-  }
-  std::vector<const ItemData*> bag;
-  for (int k = 0; k < n / 3; ++k)
-    for (int j = 0; j < 3; ++j) bag.push_back(shuffled[static_cast<size_t>(k) % shuffled.size()]);
-  for (ItemTileData& cell : listItemTileDatas) {
-    int r = rng.Range(0, static_cast<int>(bag.size()));
-    cell.itemData = bag[static_cast<size_t>(r)];
-    bag.erase(bag.begin() + r);
-  }
+  const TripleDeal deal = TripleDeal::Deal(static_cast<int>(listItemDataOnMaps.size()), n, level == 1,
+                                           [&rng](int below) { return rng.Range(0, below); });
+  for (size_t j = 0; j < listItemTileDatas.size(); ++j)
+    listItemTileDatas[j].itemData = listItemDataOnMaps[static_cast<size_t>(deal.cells[j])];
   if (level == 1) {
-    const ItemData* d = listItemDataOnMaps[static_cast<size_t>(rng.Range(0, static_cast<int>(listItemDataOnMaps.size())))];
-    for (auto [index, x] : {std::pair{100, 0}, std::pair{101, -1}, std::pair{102, -2}}) {
-      listItemTileDatas.emplace_back(1, index, std::pair{x, 0});
+    const ItemData* d = listItemDataOnMaps[static_cast<size_t>(deal.tutorial)];
+    int index = TUTORIAL_FIRST_INDEX;
+    for (const auto& cell : TUTORIAL_CELLS) {
+      listItemTileDatas.emplace_back(TUTORIAL_FLOOR, index++, cell);
       listItemTileDatas.back().itemData = d;
     }
     listItemTile_Tutorials.clear();
@@ -216,6 +208,9 @@ void GameLevelManager::FloorGenerateItemTileDatas() {
     const ItemTileData& cell = listItemTileDatas[static_cast<size_t>(i)];
     if (cell.floorIndex < 0 || cell.floorIndex >= static_cast<int>(listFloors.size())) continue;
     ItemTile* tile = itemTilePrefab(listFloors[static_cast<size_t>(cell.floorIndex)], std::to_string(i));
+    tile->pickHandler = [board = tn::Ref<GameLevelManager>(this)](ItemTile* t) {
+      if (board) board->PickTile(t);
+    };
     tile->InitTile(i, cell.indexOnMap, cell.floorIndex, cell.posTile, cell.itemData);
     if (tutorial && i >= n - 3) {
       listItemTile_Tutorials.push_back(tile);
@@ -259,7 +254,30 @@ std::vector<ItemTile*> GameLevelManager::TilesOnBoard() const {
   return out;
 }
 
-// ---- Slot bar ----
+// ---- Picking and the slot bar ----
+
+void GameLevelManager::PickTile(ItemTile* itemTile) {
+  if (!itemTile) return;
+  if (Config::gameState != Config::GAME_STATE::PLAYING) return;
+  if (itemTile->itemTileState != Config::ITEMTILE_STATE::FLOOR) return;
+  if (Config::CheckTutorial_1() && !itemTile->isTileTutorial) return;
+  if (itemTile->isTileTutorial) SetNextTut1(itemTile);
+  if (ItemTile::TutorialPointerShown()) return;
+  if (!IsItemTileMoveToSlot()) {
+    if (debugLog) std::fprintf(stderr, "Chua the chuyen xuong slot\n");
+    return;
+  }
+  if (controller) controller->HideTut_HandGuide();
+  if (SoundManager* s = Sound()) s->PlaySound_BlockClick();
+  itemTile->LeaveBoard();
+  AddItemSlot(itemTile);
+}
+
+void GameLevelManager::SetItemTileSuggest(ItemTile* itemTile) {
+  if (!itemTile) return;
+  itemTile->LeaveBoard();
+  AddItemSlot(itemTile);
+}
 
 bool GameLevelManager::IsItemTileMoveToSlot() const {
   return static_cast<int>(listItemSlots.size()) < BoardGeometry::SLOT_COUNT;
@@ -280,7 +298,9 @@ void GameLevelManager::AddItemSlot(ItemTile* itemTile) {
     slot->transform().SetLocalPosition({BoardGeometry::SlotX(i), 0, 0});
     itemTile->gameObject()->SetParent(slot->gameObject(), true);
     slot->SetItemTile(itemTile);
-    itemTile->SetMoveToSlot(i);
+    itemTile->SetMoveToSlot(i, [board = tn::Ref<GameLevelManager>(this), tile = tn::Ref<ItemTile>(itemTile)] {
+      if (board && tile) board->SetMoveItemSlot_Finished(tile.get());
+    });
     listCheckUndo_ItemTileSlots.push_back(slot);
     listItemSlots.insert(listItemSlots.begin() + i, slot);
     Invoke([this] { SetListItemSlot_ResetPosition_Now(); }, 0.01f);

@@ -11,6 +11,7 @@
 #include "tile/ItemTileData.h"
 #include "tile/ItemTilesByType.h"
 #include "tile/LevelData.h"
+#include "platform/ResetRegistry.h"
 
 struct ItemData;
 class ItemTile;
@@ -94,10 +95,15 @@ class GameLevelManager : public tn::Component {
   // Creates one tile per cell, lets the floors fly in and hands over to the controller.
   void FloorGenerateItemTileDatas();
 
-  // ---- Slot bar ----
+  // ---- Picking and the slot bar ----
+  // A tap's pick attempt: into the bar when play, the tutorials and the bar's room allow it.
+  void PickTile(ItemTile* itemTile);
+  // Takes a tile into the bar for the suggest booster (no sound, no checks, covered or not).
+  void SetItemTileSuggest(ItemTile* itemTile);
   // Whether the bar has room for a pick (fewer than 7 slots).
   bool IsItemTileMoveToSlot() const;
-  // Puts a picked or suggested tile into the bar next to its equals and starts its flight.
+  // Puts a picked or suggested tile into the bar next to its equals and starts its flight;
+  // its landing comes back to SetMoveItemSlot_Finished.
   void AddItemSlot(ItemTile* itemTile);
   // The place for a new tile: right after the last tile of its type, else the right end.
   int FindIndexAddItemTileSlot(const ItemTile* itemTile) const;
@@ -155,3 +161,5 @@ class GameLevelManager : public tn::Component {
   // Counts landings without a match: only the check of the latest one may judge.
   int lossChecks_ = 0;
 };
+
+TN_RESET_INSTANCE(GameLevelManager);

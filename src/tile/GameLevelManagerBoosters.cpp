@@ -66,7 +66,7 @@ tn::Routine SuggestHandOver(GameLevelManager* board, std::vector<tn::Ref<ItemTil
   for (tn::Ref<ItemTile>& ref : tiles) {
     ItemTile* t = ref.get();
     // The player may have picked it meanwhile, or filled the bar: then it stays.
-    if (t && OnAFloor(*board, t) && board->IsItemTileMoveToSlot()) t->SetItemTileSuggest();
+    if (t && OnAFloor(*board, t) && board->IsItemTileMoveToSlot()) board->SetItemTileSuggest(t);
     co_await tn::WaitSeconds(0.1f);
   }
 }

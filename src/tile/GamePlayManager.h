@@ -10,6 +10,7 @@
 #include "platform/Routine.h"
 #include "shell/Config.h"
 #include "tile/GameBoardListener.h"
+#include "platform/ResetRegistry.h"
 
 class StarGroup;
 struct LevelData;
@@ -164,3 +165,5 @@ class GamePlayManager : public tn::Component, public GameBoardListener {
   std::vector<int> clickTokens_;
   bool pausedByFocus_ = false;
 };
+
+TN_RESET_INSTANCE(GamePlayManager);

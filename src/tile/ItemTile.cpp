@@ -9,8 +9,6 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
 #include "shell/SoundManager.h"
-#include "tile/GameBoardListener.h"
-#include "tile/GameLevelManager.h"
 #include "tile/ItemData.h"
 #include "tile/ItemTileCheckCollision.h"
 #include "tile/TileSprites.h"
@@ -20,12 +18,6 @@ using tn::Ease;
 namespace {
 
 constexpr tn::Vec3 kCheckerPosition{0, 0, 0.5f};
-
-// Tutorials 2 to 4 hold every tile while their pointer is on screen.
-bool TutorialPointerShown() {
-  return (Config::CheckTutorial_2() && Config::isShowTut2) || (Config::CheckTutorial_3() && Config::isShowTut3) ||
-         (Config::CheckTutorial_4() && Config::isShowTut4);
-}
 
 SoundManager* Sound() { return SoundManager::instance; }
 
@@ -177,26 +169,21 @@ void ItemTile::Unhover() {
   tn::DOScale(objGroup->transform(), 1.0f, 0.1f).SetEase(Ease::Linear);
 }
 
+bool ItemTile::TutorialPointerShown() {
+  return (Config::CheckTutorial_2() && Config::isShowTut2) || (Config::CheckTutorial_3() && Config::isShowTut3) ||
+         (Config::CheckTutorial_4() && Config::isShowTut4);
+}
+
 void ItemTile::SetTouchItemTile() {
-  if (Config::gameState != Config::GAME_STATE::PLAYING) return;
-  if (itemTileState != Config::ITEMTILE_STATE::FLOOR) return;
-  GameLevelManager* board = GameLevelManager::instance;
-  if (Config::CheckTutorial_1() && !isTileTutorial) return;
-  if (isTileTutorial && board) board->SetNextTut1(this);
-  if (TutorialPointerShown()) return;
-  if (!board) return;
-  if (!board->IsItemTileMoveToSlot()) {
-    if (GameLevelManager::debugLog) std::fprintf(stderr, "Chua the chuyen xuong slot\n");
-    return;
-  }
-  if (board->controller) board->controller->HideTut_HandGuide();
-  if (SoundManager* s = Sound()) s->PlaySound_BlockClick();
+  if (pickHandler) pickHandler(this);
+}
+
+void ItemTile::LeaveBoard() {
   if (tn::GameObject* check = checkerObject()) check->SetActive(false);
   SetLayer_Move();
   SetTouch_Avaiable(false);
   SetShadow_Avaiable(false);
   itemTileState = Config::ITEMTILE_STATE::MOVE_TO_SLOT;
-  board->AddItemSlot(this);
 }
 
 // ---- Layers and orders ----
@@ -236,7 +223,7 @@ float ItemTile::RandomTilt() const { return tn::Engine::Get().random().Range(10.
 
 void ItemTile::KillTweens() { tn::DOKill(transform()); }
 
-void ItemTile::SetMoveToSlot(int indexSlot) {
+void ItemTile::SetMoveToSlot(int indexSlot, std::function<void()> landed) {
   KillTweens();
   SetOrderLayer_Move(indexSlot);
   SetLayer_Move();
@@ -253,11 +240,11 @@ void ItemTile::SetMoveToSlot(int indexSlot) {
                       })
       .Insert(0, tn::DOLocalMove(transform(), {0, 0, 0}, 0.3f).SetEase(Ease::OutQuad))
       .SetTarget(this)
-      .OnComplete([self] {
+      .OnComplete([self, landed = std::move(landed)] {
         if (!self) return;
         self->itemTileState = Config::ITEMTILE_STATE::SLOT;
         if (SoundManager* s = Sound()) s->PlaySound_BlockMoveFinish();
-        if (GameLevelManager* board = GameLevelManager::instance) board->SetMoveItemSlot_Finished(self.get());
+        if (landed) landed();
       });
 }
 
@@ -328,16 +315,6 @@ void ItemTile::SetItemTile_Shuffle(const ItemData* _itemData) {
       .OnComplete([self] {
         if (self) self->SetLayer_Floor();
       });
-}
-
-void ItemTile::SetItemTileSuggest() {
-  GameLevelManager* board = GameLevelManager::instance;
-  if (tn::GameObject* check = checkerObject()) check->SetActive(false);
-  SetLayer_Move();
-  SetTouch_Avaiable(false);
-  SetShadow_Avaiable(false);
-  itemTileState = Config::ITEMTILE_STATE::MOVE_TO_SLOT;
-  if (board) board->AddItemSlot(this);
 }
 
 void ItemTile::SetItemTileTut() {

@@ -41,6 +41,8 @@ class ItemTile : public tn::Component {
   bool isCheckTouchCount = false;
   bool isMouseDown = false;
   bool isTileTutorial = false;
+  // Answers a pick attempt; the board that creates the tile installs it.
+  std::function<void(ItemTile*)> pickHandler;
   // The running animation of each kind.
   tn::Sequence moveToSlot_Sequence, match_Sequence, moveUndo_Sequence, moveShuffle_Sequence;
 
@@ -63,8 +65,12 @@ class ItemTile : public tn::Component {
   void SetShadow_Avaiable(bool on);
   // Frees the tile 0.1 s from now, unless it got covered or left the board meanwhile.
   void SetTouch_Enable();
-  // A pick attempt: into the bar when play allows it and the bar has room.
+  // A pick attempt (a tap): the board decides through pickHandler.
   void SetTouchItemTile();
+  // Leaves its cell for the bar: checker off (frees the tiles below), move layer, no touch.
+  void LeaveBoard();
+  // Whether tutorial 2, 3 or 4 holds every tile while its pointer is on screen.
+  static bool TutorialPointerShown();
 
   void SetLayer_Floor();
   void SetLayer_Hover();
@@ -74,8 +80,8 @@ class ItemTile : public tn::Component {
   // Same as SetOrderLayer_Move: the slot bar re-lays the bar through it.
   void ResetPosSlot(int indexSlot) { SetOrderLayer_Move(indexSlot); }
 
-  // Flight into slot indexSlot; the bar has already made the tile a child of the slot.
-  void SetMoveToSlot(int indexSlot);
+  // Flight into slot indexSlot, then landed; the bar has already made the tile a child of the slot.
+  void SetMoveToSlot(int indexSlot, std::function<void()> landed);
   // Vanishing in a triple, then done.
   void SetItemTile_Match3(std::function<void()> done);
   // Flight back to the cell; the tile is already a child of its floor again.
@@ -84,8 +90,6 @@ class ItemTile : public tn::Component {
   void SetItemTile_Undo_Now();
   // Takes a new picture type halfway through a 0.3 s turn.
   void SetItemTile_Shuffle(const ItemData* _itemData);
-  // Taken into the bar by the suggest booster (no sound, no checks, covered or not).
-  void SetItemTileSuggest();
   // Becomes a tutorial tile: from now on it uses the tutorial layers.
   void SetItemTileTut();
 

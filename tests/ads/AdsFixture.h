@@ -22,7 +22,6 @@ class AdsFixture : public ShellFixture {
   static constexpr double kNoSecond = -1;
 
   AdsFixture() : saved_(AdsSettings::Current()) {
-    MobAdsNetwork::instance = nullptr;
     AdsSettings& s = AdsSettings::Current();
     s.loadSeconds = kLoad;
     s.videoSeconds = kVideo;

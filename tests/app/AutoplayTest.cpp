@@ -15,8 +15,6 @@ namespace {
 class AutoplayTest : public EngineFixture {
  protected:
   AutoplayTest() {
-    Config::ResetState();
-    SettingKwUIButton::Reset();
     RegisterPlayScene(engine);
   }
   ~AutoplayTest() override {

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/ResetRegistry.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "shell/Config.h"
 #include "shell/GameManager1.h"
@@ -102,10 +103,7 @@ class ShellFixture : public ::testing::Test {
     auto s = std::make_unique<CountingStore>();
     store = s.get();
     engine.SetPrefs(std::move(s));
-    Config::ResetState();
-    GameManager1::ResetRunState();
-    SettingKwUIButton::Reset();
-    TimeStamps::SetNowForTest(std::nullopt);
+    tn::ResetRegistry::ResetAll();
   }
   ~ShellFixture() override { TimeStamps::SetNowForTest(std::nullopt); }
 

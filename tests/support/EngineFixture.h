@@ -7,11 +7,14 @@
 #include "backend/headless/HeadlessBackend.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/ResetRegistry.h"
 
-// An engine on the headless backend with an empty scene "Test" loaded.
+// An engine on the headless backend with an empty scene "Test" loaded and every piece of
+// process-wide state at its start value.
 class EngineFixture : public ::testing::Test {
  protected:
   EngineFixture() : engine(backend) {
+    tn::ResetRegistry::ResetAll();
     engine.scenes().Register("Test", [](tn::Scene&) {});
     engine.scenes().LoadScene("Test");
     engine.Frame();

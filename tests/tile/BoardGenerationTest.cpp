@@ -7,6 +7,7 @@
 #include "platform/Resources.h"
 #include "tile/BoardFixture.h"
 #include "tile/BoardGeometry.h"
+#include "tile/BoardModel.h"
 
 namespace {
 
@@ -57,6 +58,45 @@ TEST_F(BoardGenerationTest, TwentySevenCellsWithFourTypesDealNineTriples) {
     EXPECT_EQ(sizes, (std::multiset<int>{6, 6, 6, 9})) << "seed " << seed;
     tn::GameObject::Destroy(board->gameObject());
     Frames(1);
+  }
+}
+
+// The board and the level checker deal through one function: fed the same draws they give
+// every cell the same type, so the checker's win rates describe the game that is played.
+TEST_F(BoardGenerationTest, BoardAndCheckerDealTheSameTypes) {
+  struct Case {
+    std::string text;
+    int number;
+  };
+  const Case cases[] = {
+      {"items 2 5 7 11\nfloor 0 offset 0 0 origin 4 1\n| # # # # # # # # # |\n| # # # # # # # # # |\n"
+       "| # # # # # # # # # |\nfloor 1 offset 0.6 0.6 origin 1 0\n| # # # |\n",
+       5},
+      {"items 1 2 3 4 5\nfloor 0 offset 0 0 origin 2 1\n| # # # # # # |\n| # # # # # # |\nfloor 1 offset 0 0 origin 2 0\n"
+       "| . . . # # # |\n",
+       1},
+  };
+  for (const Case& c : cases) {
+    for (uint64_t seed = 1; seed <= 4; ++seed) {
+      engine.random().Seed(seed);
+      Build(c.text, c.number);
+      std::vector<int> board;
+      for (const ItemTileData& d : this->board->listItemTileDatas) board.push_back(d.itemData->Number());
+
+      // The same draws: the board's entry sides come first.
+      tn::Random draws;
+      draws.Seed(seed);
+      for (int k = 4; k >= 1; --k) draws.Range(0, k);
+      BoardModel model(Parse(c.text), c.number);
+      model.Deal([&draws](int n) { return draws.Range(0, n); });
+      std::vector<int> checker;
+      for (const BoardTile& t : model.Tiles()) checker.push_back(t.type);
+
+      EXPECT_EQ(board, checker) << "level " << c.number << " seed " << seed;
+      EXPECT_EQ(std::multiset<int>(board.begin(), board.end()), std::multiset<int>(checker.begin(), checker.end()));
+      tn::GameObject::Destroy(this->board->gameObject());
+      Frames(1);
+    }
   }
 }
 

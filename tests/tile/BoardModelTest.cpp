@@ -153,4 +153,13 @@ TEST(BoardSimulatorTest, GreedyWinsATrivialLevelAndRepeatsItsGames) {
   EXPECT_EQ(hardSim.WinRate(50, 3), hardSim.WinRate(50, 3)) << "same seed, same games";
 }
 
+#if defined(TN_ASSERTS)
+TEST(BoardModelDeathTest, AnIndexOutsideTheBoardIsABug) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  BoardModel b(Parse("items 1\nfloor 0 offset 0 0 origin 0 0\n| # # # |\n"), 5);
+  EXPECT_DEATH(b.Remove(3), "board model index out of range");
+  EXPECT_DEATH((void)b.IsFree(-1), "board model index out of range");
+}
+#endif
+
 }  // namespace

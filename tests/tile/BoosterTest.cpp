@@ -38,7 +38,6 @@ const char* kRowLevel =
 class BoosterTest : public EngineFixture {
  protected:
   void SetUp() override {
-    Config::ResetState();
     tn::GameObject* cam = Make("Main Camera");
     cam->AddComponent<tn::Camera>()->orthographicSize = 9.6f;
     std::string error;

@@ -105,7 +105,7 @@ TEST_F(ItemTileTest, APickFliesIntoTheBarWithItsSounds) {
 TEST_F(ItemTileTest, ATileTakenWhileCoveredIsFreeAgainAfterItComesBack) {
   BuildAndSettle(kTwoOverOne);
   ItemTile* middle = TileAt(0, 0, 0);
-  middle->SetItemTileSuggest();
+  board->SetItemTileSuggest(middle);
   Seconds(0.4);
   // Back in its cell under both upper tiles, then both leave.
   middle->gameObject()->SetParent(board->listFloors[0], true);
@@ -143,7 +143,7 @@ TEST_F(ItemTileTest, ShuffledTileKeepsItsCellLayerAndCoveringAndChangesPictureHa
 TEST_F(ItemTileTest, FlyingBackLandsInTheCellAndIsCoveredAgain) {
   BuildAndSettle(kTwoOverOne);
   ItemTile* middle = TileAt(0, 0, 0);
-  middle->SetItemTileSuggest();
+  board->SetItemTileSuggest(middle);
   Seconds(0.4);
   ASSERT_EQ(middle->itemTileState, Config::ITEMTILE_STATE::SLOT);
   middle->gameObject()->SetParent(board->listFloors[0], true);

@@ -7,6 +7,7 @@
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "shell/ConfigItemShopData.h"
+#include "platform/ResetRegistry.h"
 
 // The opened star chest: random rewards, credited when the player watches a video;
 // closing forfeits them.
@@ -58,3 +59,5 @@ class ChestPopup : public tn::Component {
   bool wired_ = false;
   bool credited_ = true;
 };
+
+TN_RESET_INSTANCE(ChestPopup);

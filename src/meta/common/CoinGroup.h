@@ -1,5 +1,6 @@
 #pragma once
 #include "meta/common/CoinDisplay.h"
+#include "platform/ResetRegistry.h"
 
 // A plain coin balance label.
 class CoinGroup : public CoinDisplay {
@@ -13,3 +14,5 @@ class CoinGroup : public CoinDisplay {
     else if (instance == this) instance = nullptr;
   }
 };
+
+TN_RESET_INSTANCE(CoinGroup);

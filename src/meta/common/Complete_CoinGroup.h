@@ -1,5 +1,6 @@
 #pragma once
 #include "meta/common/CoinDisplay.h"
+#include "platform/ResetRegistry.h"
 
 // The coins of a win on the win screen: the win popup's coins, shown doubled once
 // after the x-reward video has been watched.
@@ -16,3 +17,5 @@ class Complete_CoinGroup : public CoinDisplay {
     else if (instance == this) instance = nullptr;
   }
 };
+
+TN_RESET_INSTANCE(Complete_CoinGroup);

@@ -1,5 +1,6 @@
 #pragma once
 #include "meta/common/CoinDisplay.h"
+#include "platform/ResetRegistry.h"
 
 // The coin balance of a screen, with an add-coins button that opens the booster shop.
 class Menu_CoinGroup : public CoinDisplay {
@@ -13,3 +14,5 @@ class Menu_CoinGroup : public CoinDisplay {
     else if (instance == this) instance = nullptr;
   }
 };
+
+TN_RESET_INSTANCE(Menu_CoinGroup);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/ResetRegistry.h"
 
 // The host of the toasts: each message rises and fades over about 0.6 s, then goes.
 // Several toasts may be on screen at once.
@@ -22,3 +23,5 @@ class NotificationPopup : public tn::Component {
   // stderr.
   static void Notify(const std::string& content);
 };
+
+TN_RESET_INSTANCE(NotificationPopup);

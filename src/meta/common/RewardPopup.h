@@ -9,6 +9,7 @@
 #include "platform/Routine.h"
 #include "platform/tween/Tween.h"
 #include "shell/ConfigItemShopData.h"
+#include "platform/ResetRegistry.h"
 
 // Lists rewards won elsewhere (the spin wheel) and credits them on collect.
 class RewardPopup : public tn::Component {
@@ -52,3 +53,5 @@ class RewardPopup : public tn::Component {
   bool wired_ = false;
   bool collected_ = true;
 };
+
+TN_RESET_INSTANCE(RewardPopup);

@@ -4,6 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/ResetRegistry.h"
 
 namespace tn {
 class Text;
@@ -47,3 +48,5 @@ class LevelPopup : public tn::Component {
   void Wire();
   bool wired_ = false;
 };
+
+TN_RESET_INSTANCE(LevelPopup);

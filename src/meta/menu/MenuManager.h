@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/ResetRegistry.h"
 
 class ChestPopup;
 class LevelPopup;
@@ -85,3 +86,5 @@ class MenuManager : public tn::Component {
   static void MissingPopup(const char* what);
   bool leaving_ = false;
 };
+
+TN_RESET_INSTANCE(MenuManager);

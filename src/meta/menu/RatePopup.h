@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/ResetRegistry.h"
 
 // The rating prompt: like (store the rating flag and open the game's store page) or
 // close.
@@ -37,3 +38,5 @@ class RatePopup : public tn::Component {
   void Wire();
   bool wired_ = false;
 };
+
+TN_RESET_INSTANCE(RatePopup);

@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/ResetRegistry.h"
 
 namespace tn {
 class Image;
@@ -59,3 +60,5 @@ class SettingPopup : public tn::Component {
   void Wire();
   bool wired_ = false;
 };
+
+TN_RESET_INSTANCE(SettingPopup);

@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/ResetRegistry.h"
 
 class KwUIView;
 
@@ -56,3 +57,5 @@ class LosePopup2 : public tn::Component {
   void Revive();
   bool wired_ = false;
 };
+
+TN_RESET_INSTANCE(LosePopup2);

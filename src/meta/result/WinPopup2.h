@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/ResetRegistry.h"
 
 class KwUIView;
 namespace tn {
@@ -76,3 +77,5 @@ class WinPopup2 : public tn::Component {
   bool wired_ = false;
   bool claimed_ = false;
 };
+
+TN_RESET_INSTANCE(WinPopup2);

@@ -1,5 +1,6 @@
 #pragma once
 #include "meta/shop/BoosterPopup.h"
+#include "platform/ResetRegistry.h"
 
 // The "Play" scene's offer of one booster that has run out, for
 // Config::COIN_PRICE_ITEM coins. It stays open after a purchase; closing resumes play.
@@ -29,3 +30,5 @@ class BuyItemPopup : public BoosterPopup {
  private:
   bool wired_ = false;
 };
+
+TN_RESET_INSTANCE(BuyItemPopup);

@@ -1,5 +1,6 @@
 #pragma once
 #include "meta/shop/BoosterPopup.h"
+#include "platform/ResetRegistry.h"
 
 // The "Play" scene's offer of one booster for watching a rewarded video. The reward
 // is credited once per opening; closing resumes play.
@@ -39,3 +40,5 @@ class FreeItemPopup : public BoosterPopup {
  private:
   bool wired_ = false;
 };
+
+TN_RESET_INSTANCE(FreeItemPopup);

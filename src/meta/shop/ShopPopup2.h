@@ -6,6 +6,7 @@
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "shell/Event.h"
+#include "platform/ResetRegistry.h"
 
 class KwUIView;
 namespace tn {
@@ -55,3 +56,5 @@ class ShopPopup2 : public tn::Component {
   Event<>::Token showToken_ = 0, hideToken_ = 0;
   int closeToken_ = 0, loadMoreToken_ = 0;
 };
+
+TN_RESET_INSTANCE(ShopPopup2);

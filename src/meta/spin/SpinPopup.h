@@ -10,6 +10,7 @@
 #include "platform/Routine.h"
 #include "platform/tween/Tween.h"
 #include "shell/ConfigItemShopData.h"
+#include "platform/ResetRegistry.h"
 
 // The spin wheel: eight prize slots, a spin for coins or, once a day, for a video.
 // The wheel turns for 5 s onto a slot picked by weight and hands the prize to the
@@ -84,3 +85,5 @@ class SpinPopup : public tn::Component {
   bool wired_ = false;
   int spinTimeToken_ = -1;
 };
+
+TN_RESET_INSTANCE(SpinPopup);

@@ -132,15 +132,21 @@ void BuildTasks(const RoomDef& def, Built& b, const RoomClasses& classes) {
   for (int c = 0; c <= def.N(); ++c) {
     const RoomItemDef* item = def.Item(c);
     const Vec2 spot = item ? item->target : def.cleaningTarget;
-    const std::string picture = item ? RoomArt::Look(*item, 0) : RoomArt::Ui("broom");
-    const std::string thumb = item ? RoomArt::Swatch(*item, 0) : picture;
+    // The wall and the floor show a swatch; items their first look, kept in shape.
+    const std::string thumb = item ? RoomArt::Swatch(*item, 0) : RoomArt::Ui("clean_tool");
+    const bool square = !item || thumb != RoomArt::Look(*item, 0);
+    auto fit = [&](float box) {
+      if (square) return Vec2{box, box};
+      const float s = box / std::max(item->size.x, item->size.y);
+      return Vec2{item->size.x * s, item->size.y * s};
+    };
     GameObject* group = Thing(def.doneKeys[static_cast<size_t>(c)], root, {0, 0, 0});
 
     GameObject* front = Thing("FrontBtn", group, {spot.x, spot.y, 0});
-    Sprite(front, RoomArt::Ui("bubble"), {1.5f, 1.5f}, 100);
+    Sprite(front, RoomArt::Ui("task_bubble"), {1.5f, 1.5f}, 100);
     Kit::WorldBox(front, {1.5f, 1.5f}, true);
     Press(front, b.room, "FrontButtonsPressed", c);
-    Sprite(Thing("Thumb", front, {0, 0.12f, 0}), thumb, {0.9f, 0.9f}, 101);
+    Sprite(Thing("Thumb", front, {0, 0.12f, 0}), thumb, fit(0.9f), 101);
     Kit::WorldLabel(front, "Price", std::to_string(def.Price(c)), {0, -0.95f, 0}, {160, 56}, 44, kInk, kRoomLayer,
                     102);
     b.room->frontBtns.push_back(front);
@@ -150,14 +156,14 @@ void BuildTasks(const RoomDef& def, Built& b, const RoomClasses& classes) {
     GameObject* popup = Thing("DragPopUp", group, {0, 0, 0});
     popup->transform().SetLocalScale(0);
     const Vec3 dock{kDock.x / kPopupScale, kDock.y / kPopupScale, 0};
-    Sprite(Thing("Card", popup, dock), RoomArt::Ui("card"), {3.0f, 3.0f}, 200);
+    Sprite(Thing("Card", popup, dock), RoomArt::Ui("drag_card"), {3.0f, 3.0f}, 200);
     GameObject* drag = Thing(std::to_string(c), popup, dock);
-    Sprite(drag, picture, {2.2f, 2.2f}, 202);
+    Sprite(drag, thumb, fit(2.2f), 202);
     Kit::WorldBox(drag, {2.2f, 2.2f}, false);
     // Targets stand behind the draggable (larger z), so a press finds the draggable.
     GameObject* target = Thing("Target", popup, {spot.x / kPopupScale, spot.y / kPopupScale, 0.6f});
-    Sprite(target, RoomArt::Ui("ring"), {2.4f, 2.4f}, 201);
-    Sprite(Thing("Ghost", target, {0, 0, 0}), picture, {2.0f, 2.0f}, 201, {1, 1, 1, 0.35f});
+    Sprite(target, RoomArt::Ui("target_ring"), {2.4f, 2.4f}, 201);
+    Sprite(Thing("Ghost", target, {0, 0, 0}), thumb, fit(1.8f), 201, {1, 1, 1, 0.35f});
     Kit::WorldBox(target, {2.4f, 2.4f}, false);
     classes.draggable(drag)->myMainObj = target;
     b.room->frontDragPoUps.push_back(popup);
@@ -173,7 +179,7 @@ void BuildAfterButtons(const RoomDef& def, RoomController& room) {
   for (int c = 1; c <= def.N(); ++c) {
     const Vec2 at = def.Item(c)->after;
     GameObject* after = Thing("After" + std::to_string(c - 1), root, {at.x, at.y, 0});
-    Sprite(after, RoomArt::Ui("edit"), {0.9f, 0.9f}, 100);
+    Sprite(after, RoomArt::Ui("edit_badge"), {0.9f, 0.9f}, 100);
     Kit::WorldBox(after, {0.9f, 0.9f}, true);
     Press(after, &room, "DirectObjectsPressed", c - 1);
     after->SetActive(false);
@@ -203,7 +209,7 @@ void BuildEffects(RoomController& room) {
   room.hitPS.push_back(Burst(hits, "0", RoomArt::Ui("confetti"), 28, {1, 1, 1, 1}, {1, 1, 1, 0}, 0.28f));
   room.hitPS.push_back(Burst(hits, "1", RoomArt::Ui("sparkle"), 18, {1, 0.95f, 0.7f, 1}, {1, 1, 1, 0}, 0.36f));
   room.hitPS.push_back(Burst(hits, "2", "Sprite/ui/star_on", 14, {1, 1, 1, 1}, {1, 1, 1, 0}, 0.32f));
-  tn::ParticleEmitter* clouds = Burst(Thing("CloudParticles", nullptr, {0, 1.2f, 0}), "Puffs", RoomArt::Ui("dust"),
+  tn::ParticleEmitter* clouds = Burst(Thing("CloudParticles", nullptr, {0, 1.2f, 0}), "Puffs", RoomArt::Ui("dust_puff"),
                                       40, {1, 1, 1, 0.9f}, {1, 1, 1, 0}, 1.1f);
   clouds->gravity = {0, 0.5f};
   clouds->speed = {1.5f, 4.5f};
@@ -217,10 +223,10 @@ void BuildGrid(GameObject* parent, int g, const RoomItemDef& item, RoomControlle
   GameObject* grid = Kit::Node("Grid" + std::to_string(g), parent, Kit::Place(Kit::kBottom, {0, restY}),
                                {1180, kGridHeight});
   Kit::PivotTo(grid, {0.5f, 0});
-  Kit::Plate(grid, "Strip", RoomArt::Ui("strip"), Vec2{0, 0}, {1180, kGridHeight});
+  Kit::Plate(grid, "Strip", RoomArt::Ui("strip_bg"), Vec2{0, 0}, {1180, kGridHeight});
   for (int k = 0; k < item.variants; ++k) {
     GameObject* v = Kit::IconButton("Variant" + std::to_string(k), grid, Vec2{-420.0f + 280.0f * k, 0}, {180, 180},
-                                    RoomArt::Ui("slot"));
+                                    RoomArt::Ui("slot_frame"));
     Kit::Picture(v, "Look", RoomArt::Swatch(item, k), Vec2{0, 0}, {150, 150});
     Calls(v, room, item.operation, k);
   }

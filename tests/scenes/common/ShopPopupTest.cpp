@@ -34,7 +34,6 @@ constexpr int64_t kDay2 = kDay1 + 86400;
 class ShopPopupTest : public SceneFixture {
  protected:
   ShopPopupTest() {
-    MobAdsNetwork::instance = nullptr;
     RegisterPlayScene(engine);
     for (const char* k : {Config::TUT_1, Config::TUT_2, Config::TUT_3, Config::TUT_4}) store->SetInt(k, 1);
     TimeStamps::SetNowForTest(kDay1);

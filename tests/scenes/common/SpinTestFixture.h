@@ -25,7 +25,6 @@ class SpinTestFixture : public SceneFixture {
   static constexpr int64_t kNow = 1800000000;
 
   SpinTestFixture() {
-    MobAdsNetwork::instance = nullptr;
     RegisterPlayScene(engine);
     engine.random().Seed(11);
     for (const char* k : {Config::TUT_1, Config::TUT_3, Config::TUT_4}) store->SetInt(k, 1);

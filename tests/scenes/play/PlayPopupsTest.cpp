@@ -33,7 +33,6 @@ using State = Config::GAME_STATE;
 class PopupPlayTest : public SceneFixture {
  protected:
   PopupPlayTest() {
-    MobAdsNetwork::instance = nullptr;
     RegisterPlayScene(engine);
     engine.random().Seed(5);
     // No tutorial in the way.

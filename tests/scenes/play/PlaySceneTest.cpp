@@ -30,8 +30,6 @@ using Help = Config::ITEMHELP_TYPE;
 class PlaySceneTest : public EngineFixture {
  protected:
   PlaySceneTest() {
-    Config::ResetState();
-    SettingKwUIButton::Reset();
     RegisterPlayScene(engine);
     engine.random().Seed(11);
   }

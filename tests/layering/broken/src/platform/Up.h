@@ -1,0 +1,3 @@
+#pragma once
+// Broken on purpose: the engine reaches up into the game.
+#include "tile/ItemTile.h"

@@ -1,0 +1,3 @@
+#pragma once
+// Broken on purpose: game code includes SDL.
+#include <SDL.h>

@@ -1,0 +1,2 @@
+#pragma once
+// Broken on purpose: a folder outside the layers.

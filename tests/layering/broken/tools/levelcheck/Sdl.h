@@ -1,0 +1,3 @@
+#pragma once
+// Broken on purpose: a data tool that needs the desktop backend.
+#include "backend/sdl/SpriteLoader.h"

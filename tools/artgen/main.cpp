@@ -12,6 +12,7 @@
 #include "HandArt.h"
 #include "IconArt.h"
 #include "KitchenArt.h"
+#include "RoomMenuArt.h"
 #include "RoomUiArt.h"
 #include "SpinArt.h"
 #include "TileArt.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
   ok &= WashroomArt::Write(dir);
   ok &= KitchenArt::Write(dir);
   ok &= RoomUiArt::Write(dir);
+  ok &= RoomMenuArt::Write(dir);
   if (!ok) {
     std::fprintf(stderr, "artgen: could not write every picture under %s\n", dir.c_str());
     return 1;

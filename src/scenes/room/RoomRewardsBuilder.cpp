@@ -57,6 +57,16 @@ GameObject* Popup(tn::Scene& scene, const std::string& name, const std::string& 
   return root;
 }
 
+// An error pop-up whose OK calls an operation of the video controller.
+GameObject* ErrorPopup(tn::Scene& scene, const std::string& name, const std::string& title, const std::string& body,
+                       const std::string& icon, RewardedVideoScript& video, void (RewardedVideoScript::*ok)()) {
+  GameObject* root = Popup(scene, name, title, body, icon);
+  Calls(Kit::PillButton("btnOk", root->Find("Panel"), Vec2{0, -190}, "btn_green", "Sprite/ui/play", "OK",
+                        Kit::kRowButton),
+        video, ok);
+  return root;
+}
+
 void BuildVideo(tn::Scene& scene, GameObject* hud, RewardedVideoScript& video, EnableDisableItems& items) {
   GameObject* btn = Kit::RoundButton("btnVideo", hud, Kit::Place(Kit::kTopRight, {-840, -100}), 150, Kit::kRoundFace,
                                      "Sprite/ui/video");
@@ -74,19 +84,11 @@ void BuildVideo(tn::Scene& scene, GameObject* hud, RewardedVideoScript& video, E
         &RewardedVideoScript::NoPressed);
   video.videoAdPopUp = ask;
 
-  GameObject* offline = Popup(scene, "NoInternetPopUp", "No connection", "Check your network and try again",
-                              RoomArt::Ui("no_internet"));
-  Calls(Kit::PillButton("btnOk", offline->Find("Panel"), Vec2{0, -190}, "btn_green", "Sprite/ui/play", "OK",
-                        Kit::kRowButton),
-        video, &RewardedVideoScript::OKButtonPressedForNoInternet);
-  video.NoInternetPopUp = offline;
-
-  GameObject* none = Popup(scene, "NotAvailablePopUp", "No video", "No video is ready right now",
-                           RoomArt::Ui("no_video"));
-  Calls(Kit::PillButton("btnOk", none->Find("Panel"), Vec2{0, -190}, "btn_green", "Sprite/ui/play", "OK",
-                        Kit::kRowButton),
-        video, &RewardedVideoScript::OkButtonPressedForRewardedVideoNotAvailable);
-  video.RewardedVideoNotAvailablePopUp = none;
+  video.NoInternetPopUp = ErrorPopup(scene, "NoInternetPopUp", "No connection", "Check your network and try again",
+                                     RoomArt::Ui("no_internet"), video, &RewardedVideoScript::OKButtonPressedForNoInternet);
+  video.RewardedVideoNotAvailablePopUp =
+      ErrorPopup(scene, "NotAvailablePopUp", "No video", "No video is ready right now", RoomArt::Ui("no_video"), video,
+                 &RewardedVideoScript::OkButtonPressedForRewardedVideoNotAvailable);
 
   // The lock hides the HUD's leaving buttons and deadens the shared balance's plus.
   for (const char* name : {"btnHome", "btnSetting"})

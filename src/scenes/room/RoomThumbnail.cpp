@@ -9,7 +9,8 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
-#include "room/RoomLayoutGuest.h"
+#include "room/RoomDef.h"
+#include "scenes/room/RoomArt.h"
 #include "scenes/kit/Kit.h"
 
 namespace RoomThumbnail {
@@ -27,59 +28,55 @@ constexpr float kRoomW = 19.2f;
 constexpr float kRoomH = 13.5f;
 constexpr float kRoomCentreY = -1.35f;
 
-// A look the player chose: the stored flag says it was chosen, the index which one.
-struct StoredLook {
-  const char* piece;
-  const char* flagKey;
-  const char* indexKey;
-};
-// The guest room's decoratable pieces and their keys.
-constexpr StoredLook kGuestLooks[] = {
-    {"wall", "Wall", "WallNo"},           {"floor", "Floor", "FlooNo"},
-    {"rug", "Rug", "RugNo"},              {"sofa", "Sofa", "SofaNo"},
-    {"sideChair", "SideChair", "SideChairNo"}, {"table", "Table", "TableNo"},
-    {"sideLamp", "SideLamp", "SideLampNo"}, {"floorWase", "FloorWase", "FloorWaseNo"},
-    {"wallArt", "WallArt", "WallArtNo"},  {"roofLamp", "RoofLamp", "RoofLampNo"},
-    {"cussions", "Cussion", "CussionNo"},
-};
-
-const StoredLook* LookOf(const char* piece) {
-  for (const StoredLook& l : kGuestLooks)
-    if (std::string(l.piece) == piece) return &l;
-  return nullptr;
-}
-
 int Stored(const std::string& key, int def = 0) { return tn::Engine::Get().prefs().GetInt(key, def); }
 
-// The picture a guest room piece shows now; empty when it is not in the room.
-std::string GuestSprite(const tn::RoomPiece& p) {
-  const std::string name = p.name;
-  const bool cleaned = Stored("GuestTask0") == 1;
-  if (name == "dirtyWall") return cleaned ? "" : p.folder;
-  if (name == "cleanWall") return cleaned ? p.folder : "";
-  const StoredLook* look = LookOf(p.name);
-  if (!look) return p.folder;  // the shell
-  if (Stored(look->flagKey) != 1) return "";
-  const int k = Stored(look->indexKey);
-  // A hand-edited index shows nothing rather than a missing picture.
-  if (k < 0 || k >= p.looks) return "";
-  return std::string(p.folder) + "/" + std::to_string(k);
+// One picture of the room: its place, size and order as the room scene lays it out.
+struct Layer {
+  std::string name, sprite;
+  float x, y, w, h;
+  int order;
+};
+
+void AddPiece(std::vector<Layer>& out, const RoomDef& def, const std::string& name, const std::string& sprite) {
+  const tn::RoomPiece* p = def.Piece(name);
+  if (p) out.push_back({name, sprite, p->x, p->y, p->w, p->h, p->sortingOrder});
+  else out.push_back({name, sprite, 0, kRoomCentreY, kRoomW, kRoomH, 0});
 }
 
-void BuildGuest(tn::GameObject* root, float k) {
-  std::vector<const tn::RoomPiece*> pieces;
-  for (const tn::RoomPiece& p : tn::kGuestRoomPieces) pieces.push_back(&p);
-  // Drawn back to front, as the room's sorting orders stack them.
-  std::stable_sort(pieces.begin(), pieces.end(),
-                   [](const tn::RoomPiece* a, const tn::RoomPiece* b) { return a->sortingOrder < b->sortingOrder; });
-  for (const tn::RoomPiece* p : pieces) {
-    const std::string sprite = GuestSprite(*p);
-    if (sprite.empty()) continue;
-    Kit::Plate(root, p->name, sprite, {p->x * k, (p->y - kRoomCentreY) * k}, {p->w * k, p->h * k});
+// What the room shows now: the shell, the wall overlay its cleaning left, and every
+// item whose look was chosen, in that look.
+std::vector<Layer> LayersOf(const RoomDef& def) {
+  std::vector<Layer> out;
+  AddPiece(out, def, "ShellBack", RoomArt::Room(def, "shell_back"));
+  AddPiece(out, def, "ShellFront", RoomArt::Room(def, "shell_front"));
+  const bool cleaned = !def.doneKeys.empty() && Stored(def.doneKeys[0]) == 1;
+  AddPiece(out, def, cleaned ? "cleanWall" : "dirtyWall", RoomArt::Room(def, cleaned ? "clean" : "dirty"));
+  for (int c = 1; c <= def.N(); ++c) {
+    const RoomItemDef& item = *def.Item(c);
+    if (Stored(item.flagKey) != 1) continue;
+    const int k = Stored(item.indexKey);
+    // A hand-edited index shows nothing rather than a missing picture.
+    if (k < 0 || k >= item.variants) continue;
+    out.push_back({item.object, RoomArt::Look(item, k), item.position.x, item.position.y, item.size.x, item.size.y,
+                   item.sortingOrder});
   }
+  // Drawn back to front, as the room's sorting orders stack them.
+  std::stable_sort(out.begin(), out.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });
+  return out;
+}
+
+void BuildRoom(tn::GameObject* root, const RoomDef& def, float k) {
+  for (const Layer& l : LayersOf(def))
+    Kit::Plate(root, l.name, l.sprite, {l.x * k, (l.y - kRoomCentreY) * k}, {l.w * k, l.h * k});
 }
 
 }  // namespace
+
+const RoomDef* DefOf(int sceneNumber) {
+  for (const RoomDef* def : {&GuestRoomDef()})
+    if (def->sceneNumber == sceneNumber) return def;
+  return nullptr;
+}
 
 const RoomCard* Cards(int& count) {
   count = static_cast<int>(std::size(kCards));
@@ -88,6 +85,11 @@ const RoomCard* Cards(int& count) {
 
 int ItemsDone(const RoomCard& card) {
   int done = 0;
+  if (const RoomDef* def = DefOf(card.sceneNumber)) {
+    for (int c = 1; c <= def->N() && c < static_cast<int>(def->doneKeys.size()); ++c)
+      done += Stored(def->doneKeys[static_cast<size_t>(c)]) == 1 ? 1 : 0;
+    return done;
+  }
   for (int c = 1; c <= card.items; ++c) done += Stored(card.donePrefix + std::to_string(c)) == 1 ? 1 : 0;
   return done;
 }
@@ -96,8 +98,8 @@ tn::GameObject* Build(tn::GameObject* parent, const RoomCard& card, Kit::Place a
   const float height = width * kRoomH / kRoomW;
   tn::GameObject* root = Kit::Node("Thumb", parent, at, {width, height});
   root->AddComponent<tn::RectMask>();
-  if (card.sceneNumber == 2) {
-    BuildGuest(root, width / kRoomW);
+  if (const RoomDef* def = DefOf(card.sceneNumber)) {
+    BuildRoom(root, *def, width / kRoomW);
     return root;
   }
   Kit::Plate(root, "Empty", "Sprite/room/menu/room_empty", {0, 0}, {width, height});

@@ -4,13 +4,15 @@
 #include "platform/Math.h"
 #include "scenes/kit/KitLayout.h"
 
+struct RoomDef;
 namespace tn {
 class GameObject;
 }
 
 // A room card's picture of the room as it stands: the room's own pictures (shell,
 // cleaned or dirty walls, the chosen wallpaper, floor and items) drawn small, from the
-// stored looks. Rooms without pictures yet show an empty room.
+// stored looks, laid out by the room's own table. Rooms without a table yet show an
+// empty room.
 namespace RoomThumbnail {
 
 // The rooms of the selection, by scene number (2 guest room, 3 washroom, 4 kitchen).
@@ -22,6 +24,9 @@ struct RoomCard {
   int items;               // N: categories 1..N are items
 };
 const RoomCard* Cards(int& count);
+
+// The table of the room with that scene number; null for a room not built yet.
+const RoomDef* DefOf(int sceneNumber);
 
 // Items done: categories 1..N whose done key reads 1.
 int ItemsDone(const RoomCard& card);

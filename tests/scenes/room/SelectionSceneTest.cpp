@@ -233,4 +233,24 @@ TEST_F(SelectionSceneTest, StoredCameraSizeIsUsedOnlyWhenItIsAPositiveNumber) {
   }
 }
 
+TEST_F(SelectionSceneTest, TitleMenuComesInThenPlayFadesOutToTheSelection) {
+  ASSERT_TRUE(engine.scenes().LoadScene("MainMenu"));
+  Frames(1);
+  tn::GameObject* play = Path("Canvas/playButton");
+  EXPECT_FALSE(Widget::Interactable(play)) << "not before the entrance ends";
+  Seconds(1.5);
+  for (const char* b : {"Canvas/playButton", "Canvas/rateUsButton", "Canvas/ppButton", "Canvas/settingButton"})
+    EXPECT_TRUE(Widget::Interactable(Path(b))) << b;
+  EXPECT_NEAR(play->transform().localScale().x, 0.75f, 1e-3);
+  EXPECT_EQ(Path("Canvas/settingButton")->GetComponent<tn::Image>()->color.a, 1);
+
+  Press(Path("Canvas/btnGift"));
+  EXPECT_NE(Path("PopupCanvas/giftPop"), nullptr);
+  Press(Path("PopupCanvas/giftPop/Panel/OK"));
+  Press(play);
+  EXPECT_EQ(Path("Canvas/exit"), nullptr);
+  ASSERT_TRUE(ReachesLoading());
+  EXPECT_EQ(LoadingScene::SceneNumber, 1);
+}
+
 }  // namespace

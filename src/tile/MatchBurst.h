@@ -18,8 +18,9 @@ class MatchBurst : public tn::Component {
   static tn::Color BurstColour(int type);
   // Particles let out by one burst at this combo count.
   static int BurstCount(int combo);
+  // Lets out one burst at a world point (one per matched tile).
+  void Emit(tn::Vec2 at, tn::Color colour, int combo);
 
  private:
-  void Emit(tn::Vec2 at, tn::Color colour, int combo);
   void PopBar();
 };

@@ -4,11 +4,11 @@
 #include "scenes/menu/MenuScene.h"
 #include "scenes/play/PlayScene.h"
 #include "scenes/shell/ShellScenes.h"
-#include "scenes/room/GuestRoomScene.h"
+#include "scenes/room/RoomScenes.h"
 
 void RegisterGameScenes(tn::Engine& engine) {
   RegisterShellScenes(engine);
   RegisterPlayScene(engine);
   RegisterMenuScene(engine);
-  RegisterGuestRoomScene(engine);
+  RegisterRoomScenes(engine);
 }

@@ -125,3 +125,13 @@ TEST_F(RoomFixture, KitchenUnlockHidesDoneGroupsWhenCreated) {
   EXPECT_TRUE(Obj("Room/cleanWall")->activeSelf());
   EXPECT_TRUE(Obj("Tasks/KitchenTask1")->activeSelf());
 }
+
+TEST_F(RoomFixture, PaymentAtTheLimitsOfHandEditedStores) {
+  // A counter at the int limit stays there; a balance equal to the price leaves 0.
+  Enter({{"TaskNo", INT_MAX}}, 20);
+  ASSERT_TRUE(Obj(Task(0))->activeSelf());
+  OpenAndDrop(0);
+  EXPECT_EQ(Stored("TaskNo"), INT_MAX);
+  EXPECT_EQ(Config::currCoin, 0);
+  EXPECT_EQ(Stored("GuestTask0"), 1);
+}

@@ -256,3 +256,10 @@ TEST_F(RoomFixture, RefusedCleaningActsOnTheBroomNotTheLastStartedDraggable) {
   EXPECT_TRUE(drag_btn::instance->flyingHome());
   EXPECT_EQ(Config::currCoin, 10);
 }
+
+TEST_F(RoomFixture, CoinPlusOffersThePuzzle) {
+  Enter();
+  EXPECT_FALSE(Obj("MiniGamePop")->activeSelf());
+  Press(Obj("HUD/Menu_CoinGroup/btnAddCoin"));
+  EXPECT_TRUE(Obj("MiniGamePop")->activeSelf());
+}

@@ -3,4 +3,4 @@
 #include "room/RoomLinks.h"
 
 // How the washroom's classes find each other.
-const RoomLinks& WashroomRoomLinks();
+const RoomLinks& WashroomLinks();

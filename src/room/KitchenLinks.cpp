@@ -1,10 +1,10 @@
-#include "room/KitchenRoom.h"
+#include "room/KitchenLinks.h"
 
 #include "room/ItemUnlockScript2.h"
 #include "room/Kitchen_Manager.h"
 #include "room/drag_kitchen.h"
 
-const RoomLinks& KitchenRoomLinks() {
+const RoomLinks& KitchenLinks() {
   static const RoomLinks links{
       []() -> RoomController* { return Kitchen_Manager::instance; },
       []() -> UnlockController* { return ItemUnlockScript2::instance; },

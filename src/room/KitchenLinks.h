@@ -3,4 +3,4 @@
 #include "room/RoomLinks.h"
 
 // How the kitchen's classes find each other.
-const RoomLinks& KitchenRoomLinks();
+const RoomLinks& KitchenLinks();

@@ -1,10 +1,10 @@
-#include "room/WashroomRoom.h"
+#include "room/WashroomLinks.h"
 
 #include "room/ItemUnlockScript1.h"
 #include "room/Washroom_Manager.h"
 #include "room/drag_washroom.h"
 
-const RoomLinks& WashroomRoomLinks() {
+const RoomLinks& WashroomLinks() {
   static const RoomLinks links{
       []() -> RoomController* { return Washroom_Manager::instance; },
       []() -> UnlockController* { return ItemUnlockScript1::instance; },

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "backend/sdl/SdlBackend.h"
 #include "GameBench.h"
 #include "platform/Engine.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "room/RoomDef.h"
 
 namespace {
 
@@ -80,8 +83,11 @@ struct DrawnGame {
   tn::SdlBackend backend{Options()};
   tn::Engine engine{backend};
 
-  explicit DrawnGame(const std::string& scene) {
-    bench::StartGame(engine, folder.path(), bench::LargestLevel(engine.resources()));
+  // The store lives in dataDir, else in a folder of its own.
+  explicit DrawnGame(const std::string& scene, const std::function<void(tn::PreferenceStore&)>& stored = nullptr,
+                     const std::string& dataDir = "") {
+    bench::StartGame(engine, dataDir.empty() ? folder.path() : dataDir, bench::LargestLevel(engine.resources()));
+    if (stored) stored(engine.prefs());
     engine.scenes().LoadScene(scene);
   }
   static tn::SdlBackend::Options Options() {
@@ -141,12 +147,35 @@ void BM_DrawMenuLevelList(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawMenuLevelList)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// From nothing to the first frame of the "Menu" drawn and presented: SDL and the
-// backend start, the engine and the store are made, the scenes registered, the Menu
-// built, and its pictures rasterised and drawn.
+// The guest room with every task done and every item placed in its second look,
+// landscape (drawn into 960 × 540): /0 every item drawn, /1 as the game draws it.
+void BM_DrawFurnishedRoom(benchmark::State& state) {
+  const RoomDef& room = GuestRoomDef();
+  DrawnGame g(room.scene, [&room](tn::PreferenceStore& prefs) {
+    prefs.SetInt(room.taskKey, room.N() + 1);
+    for (const std::string& done : room.doneKeys) prefs.SetInt(done, 1);
+    for (const RoomItemDef& item : room.items) {
+      prefs.SetInt(item.flagKey, 1);
+      prefs.SetInt(item.indexKey, 1);
+    }
+  });
+  g.backend.SetLayerCaching(state.range(0) == 1);
+  g.engine.RunFrames(180);
+  for (auto _ : state) g.Draw();
+  state.counters["items"] = static_cast<double>(g.engine.drawList().items.size());
+  Config::ResetState();
+}
+BENCHMARK(BM_DrawFurnishedRoom)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// From nothing to the first frame of the "Menu" drawn and presented, for a returning
+// player (the store exists): SDL and the backend start, the engine opens the store,
+// the scenes are registered, the Menu is built, and its pictures are rasterised and
+// drawn.
 void BM_StartToFirstFrame(benchmark::State& state) {
+  bench::TempFolder folder;
+  tn::SqlitePreferenceStore::Open(folder.path());
   for (auto _ : state) {
-    auto g = std::make_unique<DrawnGame>("Menu");
+    auto g = std::make_unique<DrawnGame>("Menu", nullptr, folder.path());
     g->engine.Frame();
     state.PauseTiming();
     g.reset();

@@ -4,6 +4,8 @@
 // folder and every scene registered.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "GameBench.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "platform/Random.h"
@@ -27,12 +29,15 @@ void BM_PlaySceneFrame(benchmark::State& state) {
 BENCHMARK(BM_PlaySceneFrame)->Unit(benchmark::kMicrosecond);
 
 // A whole level played by the autoplay bot through the pointer path, headless without
-// pixels; "x_realtime" is game time over the time it took. Level 0 is the largest.
+// pixels; "x_realtime" is game time over the wall time it took. Level 0 is the largest.
 void BM_AutoplayLevel(benchmark::State& state) {
   int level = static_cast<int>(state.range(0));
-  double game = 0;
+  double game = 0, wall = 0;
+  // A returning player's store: made once, each run starts the level again.
+  bench::TempFolder folder;
+  tn::SqlitePreferenceStore::Open(folder.path());
   for (auto _ : state) {
-    bench::TempFolder folder;
+    auto start = std::chrono::steady_clock::now();
     tn::HeadlessBackend backend;
     tn::Engine engine(backend);
     if (level == 0) level = bench::LargestLevel(engine.resources());
@@ -43,8 +48,10 @@ void BM_AutoplayLevel(benchmark::State& state) {
     bot->onFinished = [](const std::string&) {};
     while (!engine.device().quitRequested() && engine.time().time() < Autoplay::GIVE_UP_SECONDS + 5) engine.Frame();
     game += engine.time().time();
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  state.counters["x_realtime"] = benchmark::Counter(game, benchmark::Counter::kIsRate);
+  // Over wall time, store writes included (a rate counter would divide by CPU time).
+  state.counters["x_realtime"] = wall > 0 ? game / wall : 0;
   state.counters["level"] = level;
   Config::ResetState();
 }

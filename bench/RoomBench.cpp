@@ -57,6 +57,7 @@ void BM_RoomStartToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     tn::SdlBackend::Options o;
     o.headless = true;
+    o.drawHeadless = true;  // headless frames are otherwise not drawn at all
     tn::SdlBackend backend(o);
     tn::Engine engine(backend);
     LoadFurnishedRoom(engine);

@@ -52,11 +52,25 @@ largest=$(grep -H -m1 -o '[0-9]* tiles' "$root"/assets/DM_Level/Level*.txt |
   done
 } > "$work/levels.txt"
 
+# The guest room furnished: every task done, every item in its second look (the keys
+# of src/room/GuestRoomDef.cpp).
+furnish() {
+  local p=("$bin" prefs --data-dir "$1")
+  "${p[@]}" set TaskNo int 12 >/dev/null
+  for c in $(seq 0 11); do "${p[@]}" set "GuestTask$c" int 1 >/dev/null; done
+  for k in Wall:WallNo Floor:FlooNo Rug:RugNo Sofa:SofaNo SideChair:SideChairNo Table:TableNo SideLamp:SideLampNo \
+           FloorWase:FloorWaseNo WallArt:WallArtNo RoofLamp:RoofLampNo Cussion:CussionNo; do
+    "${p[@]}" set "${k%%:*}" int 1 >/dev/null
+    "${p[@]}" set "${k##*:}" int 1 >/dev/null
+  done
+}
+
 run() {
   local name=$1; shift
   local data="$work/data-$name"
   mkdir -p "$data"
   "$bin" prefs --data-dir "$data" set CURR_LEVEL int "$largest" >/dev/null
+  [ "$name" = room ] && furnish "$data"
   local line
   line=$(SDL_AUDIODRIVER=dummy "$bin" --data-dir "$data" --seconds "$secs" --frame-stats "$@" 2>"$work/$name.err" | tail -1)
   printf '%-14s %s\n' "$name" "$line"
@@ -67,3 +81,4 @@ run play --scene Play
 run play-autoplay --autoplay
 run menu --scene Menu
 run menu-levels --scene Menu --script "$work/levels.txt"
+run room --scene "3.Guest Room"

@@ -28,6 +28,8 @@ const Transform* ParentOf(const Transform& t) {
 }  // namespace
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
+  // The object's own point is its position, which is kept (colliders ask every frame).
+  if (local.x == 0 && local.y == 0 && local.z == 0) return position();
   bool plain = true;
   return ChainPoint(local, plain);
 }

@@ -108,7 +108,7 @@ void WallPattern(RoomPainter& p, const Style& s, const Area& a, double k, bool w
 
 // A stable pseudo-random tone step for plank (i, j).
 int Tone(int i, int j) {
-  unsigned h = static_cast<unsigned>(i * 73856093) ^ static_cast<unsigned>(j * 19349663);
+  unsigned h = (static_cast<unsigned>(i) * 73856093u) ^ (static_cast<unsigned>(j) * 19349663u);
   return static_cast<int>((h >> 4) % 3);
 }
 
@@ -383,6 +383,14 @@ bool Dirty(const std::string& dir) {
     svg.Path(room::EllipsePath(st[0], st[1] + 30 * st[2], 70 * st[2], 22 * st[2]), "none",
              "stroke=\"#6a4a2a\" stroke-width=\"4\" opacity=\"0.16\"");
   }
+  // Grimy window glass with wiped streaks.
+  svg.Rect(kWinL, kWinT, kWinR - kWinL, kWinB - kWinT, 0, "#8a7a60", "opacity=\"0.28\"");
+  std::string smears;
+  for (int i = 0; i < 5; ++i) {
+    double x = kWinL + 40 + i * 64;
+    smears += "M" + P(x, kWinT + 30) + "Q" + P(x + 30, kWinT + 140) + " " + P(x + 8, kWinB - 30);
+  }
+  svg.Path(smears, "none", "stroke=\"#6e5e46\" stroke-width=\"14\" stroke-linecap=\"round\" opacity=\"0.14\"");
   // Cracks.
   std::string cracks = "M720 60 L736 110 L722 150 L748 196 L740 240 M736 110 L770 130"
                        " M1580 600 L1560 640 L1576 680 L1552 712 M1160 470 L1190 500 L1180 540 L1210 570";

@@ -38,7 +38,7 @@ RoomDef MakeGuest() {
       {"wallArt", "wallArtSprites", "wallArtNumber", "WallArtPressed", "WallArt", "WallArtNo", P::Pop,
        tn::Vec2{-1.0f, 2.0f}, tn::Vec2{0.7f, 3.0f}},
       {"roofLamp", "roofLampSprites", "roofLampNumber", "RoofLampPressed", "RoofLamp", "RoofLampNo", P::Pop,
-       tn::Vec2{2.2f, 3.8f}, tn::Vec2{1.0f, 4.4f}},
+       tn::Vec2{2.8f, 2.9f}, tn::Vec2{3.9f, 2.2f}},
       {"cussions", "cussionsSprites", "cussionNumber", "cussionsPressed", "Cussion", "CussionNo", P::CameraThenPop,
        tn::Vec2{-1.0f, -1.04f}, tn::Vec2{-2.9f, -0.6f}},
   });

@@ -12,11 +12,10 @@ const tn::RoomPiece* RoomDef::Piece(const std::string& name) const {
 
 namespace {
 
-// Seen with the camera at rest, clear of the HUD's home button (top left) and
-// balances (top right).
+// Seen with the camera at rest, below the HUD's buttons and balances along the top.
 tn::Vec2 OnScreen(tn::Vec2 p) {
   p.x = std::clamp(p.x, -8.9f, 8.9f);
-  p.y = std::clamp(p.y, -3.9f, p.x < -6.5f ? 2.8f : p.x > 2.4f ? 3.4f : 4.2f);
+  p.y = std::clamp(p.y, -3.9f, p.x < -6.5f ? 2.8f : 3.1f);
   return p;
 }
 

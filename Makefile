@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 60
 
 PREFIX ?= /usr/local
 
-.PHONY: deps build play test test-tsan test-fuzz fuzz bench bench-window install package clean
+.PHONY: deps build play test test-tsan test-fuzz fuzz bench bench-window install package web test-web serve-web clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -53,6 +53,19 @@ fuzz: deps
 	@command -v clang++ >/dev/null || TN_WITH_CLANG=1 bash tools/install-deps.sh
 	@JOBS=$(JOBS) bash tools/fuzz.sh $(FUZZ_SECONDS)
 
+# The browser build into build-web/ (libraries cached outside the clone).
+web:
+	@JOBS=$(JOBS) bash web/make-web.sh
+
+# Drives the browser build in headless Chromium (make web first).
+test-web:
+	@TN_WITH_WEB=1 bash tools/install-deps.sh
+	node --experimental-websocket web/test-web.mjs build-web
+
+# Serves build-web/ on http://127.0.0.1:8080/ for a browser on this machine.
+serve-web:
+	cd build-web && python3 -m http.server 8080 --bind 127.0.0.1
+
 bench: build
 	./build/tilenest_bench
 
@@ -63,4 +76,4 @@ bench-window: build
 	bash tools/bench-window.sh build
 
 clean:
-	rm -rf build build-asan build-tsan build-fuzz build-deb
+	rm -rf build build-asan build-tsan build-fuzz build-deb build-web

@@ -11,6 +11,8 @@ pkgs=(build-essential cmake ninja-build pkg-config
       desktop-file-utils appstream)
 # The fuzz build (make fuzz) also needs clang with libFuzzer.
 [ "${TN_WITH_CLANG:-}" = 1 ] && pkgs+=(clang)
+# The browser build (make web) needs Emscripten, its test Chromium and Tcl (SQLite's build).
+[ "${TN_WITH_WEB:-}" = 1 ] && pkgs+=(emscripten chromium tcl dpkg-dev)
 [ "${1:-}" = "--window" ] && pkgs+=(xvfb)
 missing=()
 for p in "${pkgs[@]}"; do

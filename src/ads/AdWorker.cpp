@@ -6,7 +6,9 @@
 #include "ads/AdsLog.h"
 
 AdWorker::AdWorker(Clock clock) : clock_(clock), start_(std::chrono::steady_clock::now()) {
+#ifndef TN_AD_WORKER_THREADLESS
   thread_ = std::thread([this] { Loop(); });
+#endif
 }
 
 AdWorker::~AdWorker() {
@@ -55,8 +57,19 @@ void AdWorker::Advance(double seconds) {
 bool AdWorker::IdleLocked() const { return !running_ && (jobs_.empty() || jobs_.top().due > NowLocked()); }
 
 void AdWorker::WaitIdle() {
+#ifdef TN_AD_WORKER_THREADLESS
+  // No thread to wait for: run every due job here, the jobs they post included.
+  while (!stop_ && !running_ && !jobs_.empty() && jobs_.top().due <= NowLocked()) {
+    Job job = std::move(const_cast<Job&>(jobs_.top()));
+    jobs_.pop();
+    running_ = true;
+    job.run();
+    running_ = false;
+  }
+#else
   std::unique_lock<std::mutex> lock(mutex_);
   idle_.wait(lock, [this] { return stop_ || IdleLocked(); });
+#endif
 }
 
 void AdWorker::Loop() {

@@ -12,6 +12,11 @@
 // (equal times in the order posted), as an ad SDK's own thread reports loads and
 // showings. Its clock is real time, or a manual clock that only moves when told to
 // (tests), so every delay is exact and nothing has to sleep.
+// Where there are no threads (the browser build), jobs run on the caller's thread when
+// it waits for them (WaitIdle), which the frame-locked clock does every frame.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define TN_AD_WORKER_THREADLESS 1
+#endif
 class AdWorker {
  public:
   enum class Clock { Real, Manual };
@@ -30,7 +35,11 @@ class AdWorker {
   // Blocks until every job that is due has run, including the due jobs they posted.
   void WaitIdle();
   // Whether the caller runs on the worker thread.
+#ifdef TN_AD_WORKER_THREADLESS
+  bool OnWorkerThread() const { return running_; }
+#else
   bool OnWorkerThread() const { return std::this_thread::get_id() == thread_.get_id(); }
+#endif
 
  private:
   struct Job {

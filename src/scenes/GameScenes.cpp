@@ -3,12 +3,16 @@
 #include "platform/Engine.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/play/PlayScene.h"
-#include "scenes/shell/ShellScenes.h"
 #include "scenes/room/GuestRoomScene.h"
+#include "scenes/room/MainMenuSceneBuilder.h"
+#include "scenes/room/SelectionSceneBuilder.h"
+#include "scenes/shell/ShellScenes.h"
 
 void RegisterGameScenes(tn::Engine& engine) {
   RegisterShellScenes(engine);
   RegisterPlayScene(engine);
   RegisterMenuScene(engine);
+  RegisterSelectionScene(engine);
+  RegisterMainMenuScene(engine);
   RegisterGuestRoomScene(engine);
 }

@@ -20,3 +20,8 @@ void ShellAudio::CreateAudioObjects() {
   music->AddComponent<MusicManager>()->listBgMusic = {"Music/bg1", "Music/bg2"};
   music->AddComponent<BgSoundController>();
 }
+
+void ShellAudio::ResetSharedVolumes() {
+  for (auto* manager : {static_cast<tn::Component*>(SoundManager::instance), static_cast<tn::Component*>(MusicManager::instance)})
+    if (auto* source = manager ? manager->gameObject()->GetComponent<tn::AudioSource>() : nullptr) source->SetVolume(1);
+}

@@ -7,4 +7,7 @@
 class ShellAudio {
  public:
   static void CreateAudioObjects();
+  // Puts the volumes of "SoundManager" and "BGMusic" back to full: the room settings
+  // turn them down by name, and the tile game's own switches must mean what they show.
+  static void ResetSharedVolumes();
 };

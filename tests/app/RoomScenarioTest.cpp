@@ -127,9 +127,7 @@ TEST_P(RoomScenarioTest, FreshCleaningThenHomeToTheSelection) {
   EXPECT_EQ(ObjectNamed(clean, TaskPath(d, 1))["active"], true);
   EXPECT_EQ(Stored(data.path(), "coin"), std::to_string(100 - d.Price(0)));
   EXPECT_EQ(Stored(data.path(), d.taskKey), "1");
-  // The selection scene is not built yet: the loading screen says so and stays.
-  EXPECT_EQ(Snapshot(io / "home.json")["scene"], "LoadingScene");
-  EXPECT_NE(r.err.find("2.Selection"), std::string::npos);
+  EXPECT_EQ(Snapshot(io / "home.json")["scene"], "2.Selection");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomScenarioTest, ::testing::Values(&GuestRoomDef()),

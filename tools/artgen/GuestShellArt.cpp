@@ -108,7 +108,7 @@ void WallPattern(RoomPainter& p, const Style& s, const Area& a, double k, bool w
 
 // A stable pseudo-random tone step for plank (i, j).
 int Tone(int i, int j) {
-  unsigned h = static_cast<unsigned>(i * 73856093) ^ static_cast<unsigned>(j * 19349663);
+  unsigned h = (static_cast<unsigned>(i) * 73856093u) ^ (static_cast<unsigned>(j) * 19349663u);
   return static_cast<int>((h >> 4) % 3);
 }
 

@@ -11,6 +11,7 @@
 #include "GuestRoomArt.h"
 #include "HandArt.h"
 #include "IconArt.h"
+#include "RoomMenuArt.h"
 #include "RoomUiArt.h"
 #include "SpinArt.h"
 #include "TileArt.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
   ok &= AppIconArt::Write(dir);
   ok &= GuestRoomArt::Write(dir);
   ok &= RoomUiArt::Write(dir);
+  ok &= RoomMenuArt::Write(dir);
   if (!ok) {
     std::fprintf(stderr, "artgen: could not write every picture under %s\n", dir.c_str());
     return 1;

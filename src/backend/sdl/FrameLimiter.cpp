@@ -32,4 +32,12 @@ double FrameLimiter::Wait() {
   return dt;
 }
 
+double FrameLimiter::Measure() {
+  Clock::time_point now = Clock::now();
+  double dt = started_ ? std::chrono::duration<double>(now - last_).count() : 0;
+  started_ = true;
+  last_ = now;
+  return dt;
+}
+
 }  // namespace tn

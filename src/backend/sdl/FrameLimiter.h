@@ -16,6 +16,8 @@ class FrameLimiter {
   // Sleeps until the next frame is due; returns the real seconds since the previous
   // call (0 on the first call).
   double Wait();
+  // The real seconds since the previous call, without waiting (0 on the first call).
+  double Measure();
 
  private:
   int fps_ = 60;

@@ -106,7 +106,10 @@ void SdlBackend::UpdateGeometry() {
   input_.SetGeometry(Viewport(out.x, out.y, logicalW_, logicalH_), perWindow, ww, wh);
 }
 
-double SdlBackend::NextFrameDelta() { return options_.headless ? 1.0 / 60.0 : limiter_.Wait(); }
+double SdlBackend::NextFrameDelta() {
+  if (options_.headless) return 1.0 / 60.0;
+  return options_.externalPacing ? limiter_.Measure() : limiter_.Wait();
+}
 
 void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
   UpdateGeometry();

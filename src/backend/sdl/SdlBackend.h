@@ -31,6 +31,8 @@ class SdlBackend : public Backend {
     std::string title = "Tile Nest";
     // Where the window's size and fullscreen choice are kept between runs; none when empty.
     std::string windowStateFile;
+    // The host paces frames (a browser's animation frames): measure time, never sleep.
+    bool externalPacing = false;
     // Headless frames are drawn into the off-screen picture too (benchmarks); else
     // only a screenshot draws.
     bool drawHeadless = false;

@@ -71,7 +71,7 @@ void MenuManager::Start() {
 void MenuManager::BuildViews() {
   Widget::SetShown(lockGroup.get(), false);
   for (tn::GameObject* o : {btnSetting.get(), btnShop.get(), btnPlay.get(), btnParty.get(), btnLevel.get(),
-                            btnChest.get(), btnSpin.get()})
+                            btnChest.get(), btnSpin.get(), btnMiniGame.get()})
     Widget::SetShown(o, false);
   if (coinGroup) Widget::SetShown(coinGroup->gameObject(), false);
   if (logo) Widget::SetShown(logo->gameObject(), false);
@@ -87,6 +87,7 @@ tn::Routine MenuManager::ShowSequence() {
   co_await tn::WaitSeconds(0.2f);
   Widget::ShowView(btnShop.get());
   Widget::ShowView(btnChest.get());
+  Widget::ShowView(btnMiniGame.get());
   Widget::ShowView(btnSpin.get());
   co_await tn::WaitSeconds(0.15f);
   if (logo) Widget::ShowView(logo->gameObject());

@@ -32,6 +32,8 @@ class MenuManager : public tn::Component {
 
   // ---- Scene values (button objects carry a KwUIButton and a KwUIView) ----
   tn::Ref<tn::GameObject> btnSetting, btnShop, btnSpin, btnPlay, btnParty, btnLevel, btnChest;
+  // The way into the room makeover; its own component opens it.
+  tn::Ref<tn::GameObject> btnMiniGame;
   tn::Ref<tn::Text> txtLevel;
   tn::Ref<Menu_CoinGroup> coinGroup;
   tn::Ref<tn::Image> logo;

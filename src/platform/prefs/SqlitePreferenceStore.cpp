@@ -20,7 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kStoreCopyName = "prefs.sqlite";
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)";
 
@@ -263,7 +262,7 @@ std::unique_ptr<MemoryPreferenceStore> ReadOnlyCopy(const std::string& path) {
   if (ReadStoreFile(path, SQLITE_OPEN_READONLY, *store, &why)) return store;
   std::string pattern = (fs::temp_directory_path(ec) / "tilenest-store-XXXXXX").string();
   if (ec || !mkdtemp(pattern.data())) return nullptr;
-  fs::path copy = fs::path(pattern) / kStoreCopyName;
+  fs::path copy = fs::path(pattern) / SqlitePreferenceStore::kFileName;
   bool ok = fs::copy_file(path, copy, ec) && !ec;
   if (ok && fs::is_regular_file(path + "-wal", ec)) ok = fs::copy_file(path + "-wal", copy.string() + "-wal", ec);
   store = std::make_unique<MemoryPreferenceStore>();

@@ -35,8 +35,10 @@
 #include "shell/ConfigItemShopData.h"
 #include "shell/KwUIButton.h"
 #include "shell/KwUIView.h"
+#include "shell/MiniGameHandler.h"
 #include "shell/ShellAudio.h"
 #include "shell/UIAnimationPresets.h"
+#include "shell/kit/Widget.h"
 
 namespace {
 
@@ -128,6 +130,8 @@ void BuildMenu(tn::Scene& scene) {
   Orient(tn::Orientation::Portrait);
   // Process-wide objects, when the game was started on this scene directly.
   ShellAudio::CreateAudioObjects();
+  // A room may have turned the shared volumes down.
+  ShellAudio::ResetSharedVolumes();
   AdsObjects::CreateAdsObjects();
 
   GameObject* canvas = Canvas(scene, "Canvas", tn::Orientation::Portrait);
@@ -162,6 +166,17 @@ void BuildMenu(tn::Scene& scene) {
     if (MenuManager::instance) MenuManager::instance->OpenChestPopup(isFullStar);
   };
   menu->btnChest = chest->gameObject();
+  // Under the chest: the way into the room makeover.
+  GameObject* rooms = RoundButton("btnMiniGame", screen, {400, 360}, kRoundButton, kRoundFace, "Sprite/ui/rooms");
+  tn::Image* roomsCaption = Plate(rooms, "CaptionBg", kPillSprite, {0, -120}, {220, 64}, kCaptionPill);
+  Label(roomsCaption->gameObject(), "Caption", "Rooms", {0, 2}, {200, 52}, 40, kWhite);
+  auto* miniGame = rooms->AddComponent<MiniGameHandler>();
+  Widget::OnClick(rooms, [menu, miniGame] {
+    // Nothing else starts while the screen fades out.
+    Widget::SetShown(menu->lockGroup.get(), true);
+    miniGame->MiniGameButtonPressed();
+  });
+  menu->btnMiniGame = rooms;
   // Light on the dark progress bar, like the other captions of the menu.
   if (auto* t = chest->txtChest ? chest->txtChest->GetComponent<tn::Text>() : nullptr) t->color = kWhite;
 

@@ -78,6 +78,8 @@ void BuildPlay(tn::Scene& scene) {
   Orient(tn::Orientation::Portrait);
   // Process-wide objects, when the game was started on this scene directly.
   ShellAudio::CreateAudioObjects();
+  // A room may have turned the shared volumes down.
+  ShellAudio::ResetSharedVolumes();
   AdsObjects::CreateAdsObjects();
   BoardGeometry::EnsureSortingLayers(engine.sortingLayers(), BoardGeometry::MAX_FLOOR_LAYERS);
 

@@ -36,9 +36,11 @@ void BuildLoadScene(tn::Scene& scene) {
 
 void BuildLoadingScene(tn::Scene& scene) {
   // Entered from a room or turned by LoadingScene::LoadScene: landscape either way.
-  Orient(tn::Orientation::LandscapeLeft);
-  tn::GameObject* canvas = Canvas(scene, "Canvas", tn::Orientation::LandscapeLeft);
-  Backdrop(canvas, "Background", "Sprite/bg/loading");
+  const tn::Orientation o = tn::Orientation::LandscapeLeft;
+  Orient(o);
+  tn::GameObject* canvas = Canvas(scene, "Canvas", o);
+  // Each orientation has its own picture, so neither is stretched over the other's shape.
+  Backdrop(canvas, "Background", o == tn::Orientation::Portrait ? "Sprite/bg/loading" : "Sprite/bg/loading_land");
   Plate(canvas, "LoadingBarBack", "Sprite/ui/loading_bar_bg", {0, -330}, {1100, 64});
   tn::Image* bar = FillBar(canvas, "LoadingBar", "Sprite/ui/loading_bar_fill", {0, -330}, {1076, 44});
   tn::Image* marker = Plate(canvas, "LoadingCircle", "Sprite/ui/loading_marker", {-560, -330}, {96, 96});

@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/Component.h"
+
+// The room selection ("2.Selection"): a room card opens its room through the loading
+// screen, home goes back to the tile game's menu.
+class Selection_Manager : public tn::Component {
+ public:
+  void Awake() override;
+  // Opens the scene of that number (2 guest room, 3 washroom, 4 kitchen).
+  void ButtonPressed(int sceneNumber);
+  void HomePressed();
+
+ private:
+  bool leaving_ = false;
+};

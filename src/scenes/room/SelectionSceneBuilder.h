@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tn {
+class Engine;
+}
+
+// Registers the room selection "2.Selection".
+void RegisterSelectionScene(tn::Engine& engine);

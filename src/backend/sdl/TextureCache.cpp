@@ -203,7 +203,11 @@ void TextureCache::Prepare(const std::vector<Want>& wanted) {
   }
   // One picture is as quick on this thread; Get makes it.
   if (jobs.size() < 2) return;
+#ifdef __EMSCRIPTEN__
+  unsigned cores = 1;  // the browser build has no threads
+#else
   unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+#endif
   size_t helpers = std::min<size_t>({jobs.size() - 1, cores - 1, 3});
   std::atomic<size_t> next{0};
   auto work = [&jobs, &next] {

@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Text.h"
+#include "room/RewardedVideoScript.h"
 #include "room/RoomLinks.h"
 #include "room/RoomMath.h"
 #include "shell/Config.h"
@@ -15,6 +16,7 @@ void CoinCollectionSystem::Awake() { SetStaticInstance<CoinCollectionSystem>(ins
 void CoinCollectionSystem::OnDestroy() { SetStaticInstance<CoinCollectionSystem>(instance, this, false); }
 
 void CoinCollectionSystem::Start() {
+  rewardScript = tn::Engine::Get().FindObjectOfType<RewardedVideoScript>(true);
   tn::PreferenceStore& prefs = tn::Engine::Get().prefs();
   const int given = prefs.GetInt("StarterCoinGiven", 0);
   if (given == 0) {
@@ -25,6 +27,7 @@ void CoinCollectionSystem::Start() {
     currentCoin = prefs.GetInt("CurrentCoinAmount", 0);
   }
   ShowRoomBalance();
+  TakeRestPlaces();
 }
 
 bool CoinCollectionSystem::CheckAmount(int amount) const {

@@ -6,6 +6,7 @@
 #include "scenes/room/GuestRoomScene.h"
 #include "scenes/room/MainMenuSceneBuilder.h"
 #include "scenes/room/SelectionSceneBuilder.h"
+#include "scenes/room/TileToyScene.h"
 #include "scenes/shell/ShellScenes.h"
 
 void RegisterGameScenes(tn::Engine& engine) {
@@ -15,4 +16,5 @@ void RegisterGameScenes(tn::Engine& engine) {
   RegisterSelectionScene(engine);
   RegisterMainMenuScene(engine);
   RegisterGuestRoomScene(engine);
+  RegisterTileToyScene(engine);
 }

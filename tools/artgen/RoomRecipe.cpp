@@ -162,6 +162,30 @@ std::string EllipsePath(double cx, double cy, double rx, double ry) {
          N(rx) + " " + N(ry) + " 0 1 0 " + P(cx - rx, cy) + "Z";
 }
 
+bool WriteLooks(const std::string& dir, const tn::RoomPiece* table, size_t count, const char* item, double dw,
+                double dh, const RoomBands& bands, const LookDraw& draw) {
+  const tn::RoomPiece* piece = nullptr;
+  for (size_t i = 0; i < count; ++i)
+    if (std::string(table[i].name) == item) piece = &table[i];
+  if (!piece) {
+    std::fprintf(stderr, "artgen: no layout for %s\n", item);
+    return false;
+  }
+  if (std::fabs(piece->w / piece->h - dw / dh) > 0.01) {
+    std::fprintf(stderr, "artgen: %s is laid out at %gx%g, not the shape it is drawn in\n", piece->folder,
+                 piece->w, piece->h);
+    return false;
+  }
+  bool ok = true;
+  for (int k = 0; k < 3; ++k) {
+    Svg svg(static_cast<int>(std::lround(piece->w * 100)), static_cast<int>(std::lround(piece->h * 100)), dw, dh);
+    RoomPainter p(svg);
+    draw(p, MakeStyle(bands, k), dw, dh);
+    ok &= SavePicture(svg, dir + "/" + piece->folder + "/" + std::to_string(k) + ".svg");
+  }
+  return ok;
+}
+
 bool SavePicture(const Svg& svg, const std::string& file) {
   std::string text = svg.Text();
   int elements = 0;
@@ -245,6 +269,12 @@ void RoomPainter::Highlight(const std::string& d, double opacity) {
 
 void RoomPainter::ContactShadow(double cx, double cy, double rx, double ry) {
   svg_.Ellipse(cx, cy, rx, ry, "#000000", "opacity=\"" + N(kShadow) + "\"");
+}
+
+void RoomPainter::WallShadow(const std::string& d, double dx, double dy) {
+  svg_.Group("transform=\"translate(" + N(dx) + " " + N(dy) + ")\" opacity=\"0.14\"");
+  svg_.Path(d, "#000000");
+  svg_.End();
 }
 
 void RoomPainter::Line(const std::string& d, const std::string& colour, double width,
@@ -366,10 +396,24 @@ double RoomPainter::FanX(const FloorView& f, double x0, double y) {
   return f.vx + (x0 - f.vx) * (y - f.vy) / (f.top - f.vy);
 }
 
-double RoomPainter::RowY(const FloorView& f, int j, int rows) {
+double RoomPainter::RowY(const FloorView& f, int j, int rows) { return DepthY(f, double(j) / rows); }
+
+double RoomPainter::DepthY(const FloorView& f, double t) {
   double sBottom = (f.bottom - f.vy) / (f.top - f.vy);
-  double inv = 1 - (double(j) / rows) * (1 - 1 / sBottom);
+  double inv = std::max(0.02, 1 - t * (1 - 1 / sBottom));
   return f.vy + (f.top - f.vy) / inv;
+}
+
+std::string RoomPainter::FloorPolygon(const FloorView& f, const std::vector<std::pair<double, double>>& corners) {
+  std::string d;
+  double minX = 1e18, maxX = -1e18, minY = 1e18, maxY = -1e18;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    double y = DepthY(f, corners[i].second), x = FanX(f, corners[i].first, y);
+    minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+    d += (i == 0 ? "M" : "L") + P(x, y);
+  }
+  if (d.empty() || maxX < f.left || minX > f.right || maxY < f.top || minY > f.bottom) return "";
+  return d + "Z";
 }
 
 void RoomPainter::FloorCells(const FloorView& f, int cols, int rows,

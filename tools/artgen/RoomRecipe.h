@@ -141,6 +141,9 @@ class RoomPainter {
   void TopHighlight(double x, double y, double w, double h, double r);
   // A soft 18 % black ellipse under something standing on the floor.
   void ContactShadow(double cx, double cy, double rx, double ry);
+  // The shadow a wall-hung piece of outline `d` casts on the wall behind it: the same shape,
+  // down and to the right (the light is at the top left), 14 % black. Draw it first.
+  void WallShadow(const std::string& d, double dx = 6, double dy = 9);
   // A stroke in a colour (seams, stitching, rims).
   void Line(const std::string& d, const std::string& colour, double width, double opacity = 1);
 
@@ -171,11 +174,26 @@ class RoomPainter {
   static double FanX(const FloorView& f, double x0, double y);
   // The y of the row boundary j of `rows` (0 = back edge, rows = front edge).
   static double RowY(const FloorView& f, int j, int rows);
+  // The y at depth t: 0 the back edge, 1 the front edge, in the same equal depth steps as
+  // RowY (RowY(f, j, rows) == DepthY(f, double(j) / rows)).
+  static double DepthY(const FloorView& f, double t);
+  // A polygon lying on the floor, its corners given as (back-edge x, depth t), as path data
+  // in the picture; empty when it lies wholly outside the picture. For tilings that are not a
+  // grid of cells: diagonal squares, hexagons, staggered boards.
+  static std::string FloorPolygon(const FloorView& f, const std::vector<std::pair<double, double>>& corners);
 
  private:
   Svg& svg_;
   std::vector<std::string> declared_;  // body gradients already in the document
 };
+
+// Writes the three looks of a room item, "<folder>/<k>.svg" for k = 0..2, where `folder` and
+// the picture size are the item's entry in the room's layout table. `draw` works in a
+// design box of dw × dh, scaled to the layout's size, whose shape must match it. False
+// (with a message) when the item is missing, of another shape, or a file fails.
+using LookDraw = std::function<void(RoomPainter&, const Style&, double w, double h)>;
+bool WriteLooks(const std::string& dir, const tn::RoomPiece* table, size_t count, const char* item, double dw,
+                double dh, const RoomBands& bands, const LookDraw& draw);
 
 // Saves a room picture; fails (with a message) when it holds more elements than the
 // rasteriser should be given in one file.

@@ -11,11 +11,13 @@
 #include "GuestRoomArt.h"
 #include "HandArt.h"
 #include "IconArt.h"
+#include "KitchenArt.h"
 #include "RoomMenuArt.h"
 #include "RoomUiArt.h"
 #include "SpinArt.h"
 #include "TileArt.h"
 #include "UiArt.h"
+#include "WashroomArt.h"
 
 #ifndef TN_SOURCE_ASSETS
 #define TN_SOURCE_ASSETS "assets"
@@ -51,6 +53,8 @@ int main(int argc, char** argv) {
   ok &= SpinArt::Write(dir);
   ok &= AppIconArt::Write(dir);
   ok &= GuestRoomArt::Write(dir);
+  ok &= WashroomArt::Write(dir);
+  ok &= KitchenArt::Write(dir);
   ok &= RoomUiArt::Write(dir);
   ok &= RoomMenuArt::Write(dir);
   if (!ok) {

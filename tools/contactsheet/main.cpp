@@ -1,6 +1,6 @@
 // Renders every sprite resource under the assets folder into one grid picture, plus two
 // screen mock-ups that show the pieces together, to judge the art as a player sees it.
-// Usage: contactsheet [ASSETS_DIR [SHEET_PNG [MOCKUP_PNG [ROOM_PNG]]]]
+// Usage: contactsheet [ASSETS_DIR [SHEET_PNG [MOCKUP_PNG [ROOM_PREFIX]]]]
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "RoomMock.h"
+#include "room/RoomLayoutGuest.h"
+#include "room/RoomLayoutKitchen.h"
+#include "room/RoomLayoutWash.h"
 #include "backend/sdl/SpriteLoader.h"
 
 #ifndef TN_SOURCE_ASSETS
@@ -190,9 +193,10 @@ int main(int argc, char** argv) {
   std::string assets = argc > 1 ? argv[1] : TN_SOURCE_ASSETS;
   std::string sheetPng = argc > 2 ? argv[2] : "docs/contact-sheet.png";
   std::string mockPng = argc > 3 ? argv[3] : "docs/mockup.png";
-  std::string roomPng = argc > 4 ? argv[4] : "docs/room-guest.png";
+  // The room mock-ups go to <ROOM_PREFIX>guest.png, wash.png and kitchen.png.
+  std::string roomPrefix = argc > 4 ? argv[4] : "docs/room-";
   if (argc > 5 || !fs::is_directory(assets)) {
-    std::fprintf(stderr, "usage: contactsheet [ASSETS_DIR [SHEET_PNG [MOCKUP_PNG [ROOM_PNG]]]]\n");
+    std::fprintf(stderr, "usage: contactsheet [ASSETS_DIR [SHEET_PNG [MOCKUP_PNG [ROOM_PREFIX]]]]\n");
     return 2;
   }
   setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -224,7 +228,9 @@ int main(int argc, char** argv) {
     LoadingMock(sprites, mock, 1120);
     if (!justRoom && IMG_SavePNG(mock, mockPng.c_str()) != 0) ++failures;
     SDL_FreeSurface(mock);
-    failures += RoomMock::Write(sprites, roomPng);
+    failures += RoomMock::Write(sprites, tn::kGuestRoomPieces, roomPrefix + "guest.png", true);
+    failures += RoomMock::Write(sprites, tn::kWashroomPieces, roomPrefix + "wash.png", false);
+    failures += RoomMock::Write(sprites, tn::kKitchenPieces, roomPrefix + "kitchen.png", false);
     if (font) TTF_CloseFont(font);
     std::printf("contactsheet: %zu resources, %d failures\n", res.size(), failures);
   }

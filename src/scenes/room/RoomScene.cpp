@@ -25,6 +25,7 @@
 #include "room/UnlockController.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/room/RoomArt.h"
+#include "scenes/room/RoomRewardsBuilder.h"
 #include "shell/GameManager1.h"
 #include "shell/ShellAudio.h"
 #include "shell/kit/Widget.h"
@@ -302,6 +303,7 @@ void BuildRoomScene(tn::Scene& scene, const RoomDef& def, const RoomClasses& cla
   BuildAfterButtons(def, *b.room);
   BuildEffects(*b.room);
   BuildHud(scene, *b.room, *items, *coins);
+  BuildRoomRewards(scene, def, *coins, *items);
   GameObject* grids = Kit::CameraCanvas(scene, "Grids", kLand, kUiLayer, 20);
   GameObject* second = Kit::CameraCanvas(scene, "GridsSecond", kLand, kUiLayer, 20);
   for (int c = 1; c <= def.N(); ++c) {

@@ -1,6 +1,6 @@
 #include "room/ItemUnlockScript.h"
 
-#include "room/GuestRoom.h"
+#include "room/GuestRoomLinks.h"
 
 ItemUnlockScript::ItemUnlockScript() : UnlockController(GuestRoomDef(), GuestRoomLinks()) {}
 

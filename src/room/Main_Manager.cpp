@@ -1,6 +1,6 @@
 #include "room/Main_Manager.h"
 
-#include "room/GuestRoom.h"
+#include "room/GuestRoomLinks.h"
 
 Main_Manager::Main_Manager() : RoomController(GuestRoomDef(), GuestRoomLinks()) {}
 

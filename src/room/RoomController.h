@@ -6,6 +6,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+#include "platform/ResetRegistry.h"
 #include "room/RoomDef.h"
 #include "room/RoomLinks.h"
 
@@ -98,3 +99,5 @@ class RoomController : public tn::Component {
   bool trimmed_ = false;
   bool leaving_ = false;
 };
+
+TN_RESET_WITH(RoomController_active, [] { RoomController::active = nullptr; });

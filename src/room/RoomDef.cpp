@@ -1,5 +1,6 @@
 #include "room/RoomDef.h"
 
+#include <algorithm>
 #include <climits>
 #include <set>
 
@@ -7,6 +8,42 @@ const tn::RoomPiece* RoomDef::Piece(const std::string& name) const {
   for (const tn::RoomPiece& p : pieces)
     if (name == p.name) return &p;
   return nullptr;
+}
+
+namespace {
+
+// Seen with the camera at rest, below the HUD's buttons and balances along the top.
+tn::Vec2 OnScreen(tn::Vec2 p) {
+  p.x = std::clamp(p.x, -8.9f, 8.9f);
+  p.y = std::clamp(p.y, -3.9f, p.x < -6.5f ? 2.8f : 3.1f);
+  return p;
+}
+
+}  // namespace
+
+void RoomDef::AddItems(const std::vector<RoomItemRow>& rows) {
+  for (const RoomItemRow& r : rows) {
+    RoomItemDef it;
+    it.object = r.object;
+    it.spriteList = r.spriteList;
+    it.numberField = r.numberField;
+    it.operation = r.operation;
+    it.flagKey = r.flagKey;
+    it.indexKey = r.indexKey;
+    it.presentation = r.presentation;
+    if (const tn::RoomPiece* p = Piece(r.object)) {
+      it.spriteFolder = p->folder;
+      it.variants = p->looks;
+      it.position = {p->x, p->y};
+      it.size = {p->w, p->h};
+      it.sortingOrder = p->sortingOrder;
+    }
+    // By default the spot is the item's centre and the badge its top right corner.
+    it.target = r.target.value_or(OnScreen(it.position));
+    it.after = r.after.value_or(
+        OnScreen({it.position.x + it.size.x / 2 - 0.45f, it.position.y + it.size.y / 2 - 0.45f}));
+    items.push_back(it);
+  }
 }
 
 int RoomDef::Total() const {

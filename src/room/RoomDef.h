@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,14 @@ struct RoomItemDef {
   tn::Vec2 after{0, 0};
 };
 
+// One item's row of a room table: names, keys and class; the drop spot and the
+// after-button may be left to the layout (absent: worked out from the item's box).
+struct RoomItemRow {
+  const char *object, *spriteList, *numberField, *operation, *flagKey, *indexKey;
+  RoomPresentation presentation;
+  std::optional<tn::Vec2> target, after;
+};
+
 // Everything that makes one room different from another: its scene, keys, items,
 // prices and grid rest positions. The room classes are one implementation over this.
 struct RoomDef {
@@ -46,6 +55,7 @@ struct RoomDef {
   bool unlockRegistersAtCreation = false;
   std::string folder;          // picture folder ("Sprite/room/guest")
   tn::Vec2 cleaningTarget{0, 0};  // drop spot of the cleaning task
+  tn::Vec2 dock{-7.4f, 2.4f};      // where a task's picture waits on its card
   // Where every picture stands, as the art was drawn (items, shell and overlays).
   std::vector<tn::RoomPiece> pieces;
 
@@ -54,6 +64,8 @@ struct RoomDef {
   const RoomItemDef* Item(int c) const { return c >= 1 && c <= N() ? &items[static_cast<size_t>(c - 1)] : nullptr; }
   // Price of category c, or -1 when the table has none.
   int Price(int c) const { return c >= 0 && c < static_cast<int>(prices.size()) ? prices[static_cast<size_t>(c)] : -1; }
+  // Adds the items of the rows, placed by the layout in pieces.
+  void AddItems(const std::vector<RoomItemRow>& rows);
   // The picture of that name, or null.
   const tn::RoomPiece* Piece(const std::string& name) const;
   // Sum of every price.
@@ -62,5 +74,7 @@ struct RoomDef {
   std::vector<std::string> Problems() const;
 };
 
-// The guest room ("3.Guest Room").
+// The three rooms: "3.Guest Room", "4.Washroom", "5.Kitchen".
 const RoomDef& GuestRoomDef();
+const RoomDef& WashroomDef();
+const RoomDef& KitchenDef();

@@ -1,6 +1,6 @@
 #include "room/drag_btn.h"
 
-#include "room/GuestRoom.h"
+#include "room/GuestRoomLinks.h"
 
 drag_btn::drag_btn() : RoomDraggable(GuestRoomLinks()) {}
 

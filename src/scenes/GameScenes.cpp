@@ -3,8 +3,8 @@
 #include "platform/Engine.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/play/PlayScene.h"
-#include "scenes/room/GuestRoomScene.h"
 #include "scenes/room/MainMenuSceneBuilder.h"
+#include "scenes/room/RoomScenes.h"
 #include "scenes/room/SelectionSceneBuilder.h"
 #include "scenes/room/TileToyScene.h"
 #include "scenes/shell/ShellScenes.h"
@@ -15,6 +15,6 @@ void RegisterGameScenes(tn::Engine& engine) {
   RegisterMenuScene(engine);
   RegisterSelectionScene(engine);
   RegisterMainMenuScene(engine);
-  RegisterGuestRoomScene(engine);
+  RegisterRoomScenes(engine);
   RegisterTileToyScene(engine);
 }

@@ -2,6 +2,7 @@
 // the pointer. The cases are a table of rooms, so every room runs the same checks.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 #include "Scenario.h"
@@ -130,5 +131,37 @@ TEST_P(RoomScenarioTest, FreshCleaningThenHomeToTheSelection) {
   EXPECT_EQ(Snapshot(io / "home.json")["scene"], "2.Selection");
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, RoomScenarioTest, ::testing::Values(&GuestRoomDef()),
-                         [](const auto& info) { return std::string("Guest"); });
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomScenarioTest, ::testing::Values(&GuestRoomDef(), &WashroomDef(), &KitchenDef()),
+                         [](const auto& info) { return info.param->doneKeys[0].substr(0, info.param->doneKeys[0].size() - 5); });
+
+// Furnishing all three rooms in one store adds exactly the rooms' keys, spelled as
+// saves hold them, and a look chosen in one room changes no other room.
+TEST(RoomKeysTest, ThreeFurnishedRoomsStoreExactlyTheirKeys) {
+  tn::test::TempDir data;
+  Set(data.path(), "coin", 5000);
+  std::set<std::string> expected{"coin", "StarterCoinGiven", "CurrentCoinAmount"};
+  for (const RoomDef* d : {&GuestRoomDef(), &WashroomDef(), &KitchenDef()}) {
+    std::ostringstream s;
+    s << "wait 1\n";
+    for (int c = 0; c <= d->N(); ++c) PayTask(s, *d, c);
+    ProgramRun r = RunRoom(*d, data.path(), s.str());
+    ASSERT_EQ(r.status, 0) << r.err;
+    expected.insert({d->taskKey, d->selectedKey});
+    expected.insert(d->doneKeys.begin(), d->doneKeys.end());
+    for (const RoomItemDef& it : d->items) expected.insert({it.flagKey, it.indexKey});
+  }
+  std::set<std::string> stored;
+  std::istringstream list(RunTilenest({"prefs", "--data-dir", data.path(), "list"}).out);
+  for (std::string line; std::getline(list, line);) stored.insert(line.substr(0, line.find('\t')));
+  // Keys the shell writes on any start (settings, ads) are not the rooms' business.
+  std::set<std::string> rooms;
+  for (const std::string& k : stored)
+    if (expected.count(k)) rooms.insert(k);
+  EXPECT_EQ(rooms, expected);
+  for (const std::string& k : stored)
+    EXPECT_TRUE(expected.count(k) || k.find("Task") == std::string::npos) << "unexpected room key " << k;
+  EXPECT_EQ(Stored(data.path(), "coin"),
+            std::to_string(5000 - GuestRoomDef().Total() - WashroomDef().Total() - KitchenDef().Total()));
+  EXPECT_EQ(Stored(data.path(), "TaskNo1"), "13");
+  EXPECT_EQ(Stored(data.path(), "TaskNo2"), "13");
+}

@@ -44,3 +44,43 @@ TEST(RoomDefTest, ProblemsNameShortListsNegativePricesAndSharedKeys) {
   EXPECT_NE(problems[2].find("negative"), std::string::npos);
   EXPECT_NE(problems[3].find("TaskNo"), std::string::npos);
 }
+
+TEST(RoomDefTest, WashroomAndKitchenTablesAreSound) {
+  struct Room {
+    const RoomDef& def;
+    const char* scene;
+    int number, total;
+    const char *task, *selected, *floorIndex, *lastFlag;
+    float hidden, secondHidden;
+    bool atCreation;
+  };
+  const Room rooms[] = {
+      {WashroomDef(), "4.Washroom", 3, 980, "TaskNo1", "btnSelectedNo1", "FlooWNo", "sideTableW", -209, -209, false},
+      {KitchenDef(), "5.Kitchen", 4, 1280, "TaskNo2", "btnSelectedNo2", "FlooKNo", "DiningTableK", -207, -207, true},
+  };
+  for (const Room& r : rooms) {
+    EXPECT_TRUE(r.def.Problems().empty()) << r.scene;
+    EXPECT_EQ(r.def.scene, r.scene);
+    EXPECT_EQ(r.def.sceneNumber, r.number);
+    EXPECT_EQ(r.def.N(), 12);
+    EXPECT_EQ(r.def.Total(), r.total);
+    EXPECT_EQ(r.def.taskKey, r.task);
+    EXPECT_EQ(r.def.selectedKey, r.selected);
+    EXPECT_EQ(r.def.Item(2)->indexKey, r.floorIndex);
+    EXPECT_EQ(r.def.Item(12)->flagKey, r.lastFlag);
+    EXPECT_EQ(r.def.gridHiddenY, r.hidden);
+    EXPECT_EQ(r.def.secondGridHiddenY, r.secondHidden);
+    EXPECT_EQ(r.def.unlockRegistersAtCreation, r.atCreation);
+  }
+  EXPECT_EQ(WashroomDef().Item(10)->flagKey, "tubW");
+  EXPECT_EQ(WashroomDef().Item(11)->flagKey, "roofLampW");
+  EXPECT_EQ(KitchenDef().Item(8)->indexKey, "wallCabin1KNo");
+  // Re-editing these moves no camera: the pop items.
+  std::vector<int> washPops, kitchenPops;
+  for (int c = 1; c <= 12; ++c) {
+    if (WashroomDef().Item(c)->presentation == RoomPresentation::Pop) washPops.push_back(c - 1);
+    if (KitchenDef().Item(c)->presentation == RoomPresentation::Pop) kitchenPops.push_back(c - 1);
+  }
+  EXPECT_EQ(washPops, (std::vector<int>{3, 6, 7, 8, 10}));
+  EXPECT_EQ(kitchenPops, (std::vector<int>{5, 6, 7, 8, 9, 10}));
+}

@@ -12,6 +12,8 @@
 #include "room/CoinCollectionSystem.h"
 #include "room/EnableDisableItems.h"
 #include "room/ItemUnlockScript.h"
+#include "room/ItemUnlockScript2.h"
+#include "room/Kitchen_Manager.h"
 #include "room/MyButton.h"
 #include "room/Main_Manager.h"
 #include "room/RoomGrid.h"
@@ -29,12 +31,18 @@ class RoomFixture : public SceneFixture {
     for (const auto& [k, v] : stored) store->SetInt(k, v);
     store->SetInt("coin", coins);
     Reload();
-    engine.scenes().LoadScene("3.Guest Room");
+    engine.scenes().LoadScene(def->scene);
     Frames(2);
   }
+  // The task counter t with the tasks before it done.
+  std::map<std::string, int> DoneUpTo(int t) {
+    std::map<std::string, int> m{{def->taskKey, t}};
+    for (int c = 0; c < t && c <= def->N(); ++c) m[def->doneKeys[static_cast<size_t>(c)]] = 1;
+    return m;
+  }
 
-  Main_Manager& room() { return *Main_Manager::instance; }
-  ItemUnlockScript& unlock() { return *ItemUnlockScript::instance; }
+  RoomController& room() { return *RoomController::active; }
+  UnlockController& unlock() { return *room().links.unlock(); }
 
   // An object of the room scene by its path from the scene root, inactive ones too.
   tn::GameObject* Obj(const std::string& path) {
@@ -48,7 +56,7 @@ class RoomFixture : public SceneFixture {
     ADD_FAILURE() << "no object " << path;
     return nullptr;
   }
-  std::string Task(int c) { return "Tasks/GuestTask" + std::to_string(c); }
+  std::string Task(int c) { return "Tasks/" + def->doneKeys[static_cast<size_t>(c)]; }
   tn::GameObject* Draggable(int c) { return Obj(Task(c) + "/DragPopUp/" + std::to_string(c)); }
   tn::GameObject* Target(int c) { return Obj(Task(c) + "/DragPopUp/Target"); }
 
@@ -98,9 +106,9 @@ class RoomFixture : public SceneFixture {
     for (auto& r : list) out.push_back(r ? r->name() : "");
     return out;
   }
-  static std::vector<std::string> Groups(int from, int to) {
+  std::vector<std::string> Groups(int from, int to) {
     std::vector<std::string> out;
-    for (int c = from; c <= to; ++c) out.push_back("GuestTask" + std::to_string(c));
+    for (int c = from; c <= to; ++c) out.push_back(def->doneKeys[static_cast<size_t>(c)]);
     return out;
   }
   int Stored(const std::string& key, int def = -999) { return store->GetInt(key, def); }
@@ -108,4 +116,7 @@ class RoomFixture : public SceneFixture {
   float Scale(const std::string& path) { return Obj(path)->transform().localScale().x; }
   std::string SpriteOf(const std::string& path) { return Obj(path)->GetComponent<tn::SpriteRenderer>()->sprite; }
   int Order(tn::GameObject* o) { return o->GetComponent<tn::SpriteRenderer>()->sortingOrder; }
+  std::string Item(int c) { return "Room/" + def->Item(c)->object; }
+
+  const RoomDef* def = &GuestRoomDef();
 };

@@ -13,12 +13,6 @@ int Hits(const RecordingAudio& a) {
   return n;
 }
 
-std::map<std::string, int> DoneUpTo(int t) {
-  std::map<std::string, int> m{{"TaskNo", t}};
-  for (int c = 0; c < t; ++c) m["GuestTask" + std::to_string(c)] = 1;
-  return m;
-}
-
 }  // namespace
 
 TEST_F(RoomFixture, FreshRoomThenCleaningThenTheWall) {
@@ -117,47 +111,74 @@ TEST_F(RoomFixture, FloorRefusedOnFortyCoinsOffersThePuzzle) {
 
 namespace {
 
-struct ShowCase {
-  int c;
-  const char* item;
-  float cameraAtHalf;   // camera Y 0.5 s after the drop
-  float cameraAtOne;    // and 1.05 s after
-  float scaleAtHalf;    // the item's scale then
-  float scaleAtLast;    // 1.5 s after
-  int hitsSoon;         // hit sounds in the first 0.2 s
-  int hitsLate;         // hit sounds in all 1.5 s
-};
+const RoomDef* const kRooms[] = {&GuestRoomDef(), &WashroomDef(), &KitchenDef()};
+constexpr RoomPresentation kClasses[] = {RoomPresentation::Plain, RoomPresentation::Camera,
+                                         RoomPresentation::CameraThenPop, RoomPresentation::Pop};
+
+// The first item of a room with that presentation.
+int FirstOf(const RoomDef& d, RoomPresentation p) {
+  for (int c = 1; c <= d.N(); ++c)
+    if (d.Item(c)->presentation == p) return c;
+  return -1;
+}
 
 }  // namespace
 
-class RoomShowTest : public RoomFixture, public ::testing::WithParamInterface<ShowCase> {};
+class RoomShowTest : public RoomFixture,
+                     public ::testing::WithParamInterface<std::tuple<const RoomDef*, RoomPresentation>> {};
 
+// Camera move then pop, pop at once, camera only, nothing: timed from the drop.
 TEST_P(RoomShowTest, PaidItemShowsByItsClass) {
-  const ShowCase& s = GetParam();
-  Enter(DoneUpTo(s.c), 5000);
-  const float before = Scale(std::string("Room/") + s.item);
-  TapObj(Task(s.c) + "/FrontBtn");
+  def = std::get<0>(GetParam());
+  const RoomPresentation cls = std::get<1>(GetParam());
+  const int c = FirstOf(*def, cls);
+  ASSERT_GE(c, 1);
+  const bool camera = cls == RoomPresentation::Camera || cls == RoomPresentation::CameraThenPop;
+  const bool pops = cls == RoomPresentation::CameraThenPop || cls == RoomPresentation::Pop;
+  Enter(DoneUpTo(c), 5000);
+  const float before = Scale(Item(c));
+  TapObj(Task(c) + "/FrontBtn");
   Seconds(0.5);
   const int hits0 = Hits(audio());
-  Drag(Draggable(s.c), Target(s.c));
+  Drag(Draggable(c), Target(c));
   Seconds(0.2);
-  EXPECT_EQ(Hits(audio()) - hits0, s.hitsSoon);
+  EXPECT_EQ(Hits(audio()) - hits0, cls == RoomPresentation::Pop ? 1 : 0);
   Seconds(0.3);
-  EXPECT_NEAR(CameraY(), s.cameraAtHalf, 0.25f);
-  EXPECT_NEAR(Scale(std::string("Room/") + s.item), s.scaleAtHalf < 0 ? before : s.scaleAtHalf, 0.02f);
+  // Half way through the 1 s move (out-quad), or no move at all.
+  EXPECT_NEAR(CameraY(), camera ? -2.0f : 0.0f, 0.25f);
+  const float popAtHalf = cls == RoomPresentation::Pop ? 1.0f : cls == RoomPresentation::CameraThenPop ? 0.0f : before;
+  EXPECT_NEAR(Scale(Item(c)), popAtHalf, 0.02f);
   Seconds(0.55);
-  EXPECT_NEAR(CameraY(), s.cameraAtOne, 0.01f);
+  EXPECT_NEAR(CameraY(), camera ? -2.7f : 0.0f, 0.01f);
   Seconds(0.45);
-  EXPECT_NEAR(Scale(std::string("Room/") + s.item), s.scaleAtLast, 1e-3);
-  EXPECT_EQ(Hits(audio()) - hits0, s.hitsLate);
+  EXPECT_NEAR(Scale(Item(c)), 1, 1e-3);
+  EXPECT_EQ(Hits(audio()) - hits0, pops ? 1 : 0);
 }
 
-// Camera move then pop (sofa), pop at once (wall art), camera only (floor), nothing (wall).
-INSTANTIATE_TEST_SUITE_P(Classes, RoomShowTest,
-                         ::testing::Values(ShowCase{4, "sofa", -2.0f, -2.7f, 0, 1, 0, 1},
-                                           ShowCase{9, "wallArt", 0, 0, 1, 1, 1, 1},
-                                           ShowCase{2, "floor", -2.0f, -2.7f, -1, 1, 0, 0},
-                                           ShowCase{1, "wall", 0, 0, -1, 1, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomShowTest, ::testing::Combine(::testing::ValuesIn(kRooms), ::testing::ValuesIn(kClasses)));
+
+class RoomReEditTest : public RoomFixture, public ::testing::WithParamInterface<const RoomDef*> {};
+
+// Every placed item reopens its re-edit grid; the camera goes down unless it pops.
+TEST_P(RoomReEditTest, EveryItemReEditsAndMovesTheCameraUnlessItPops) {
+  def = GetParam();
+  Enter(DoneUpTo(def->N() + 1));
+  Seconds(0.3);
+  for (int g = 0; g < def->N(); ++g) {
+    TapObj("AfterButtons/After" + std::to_string(g));
+    Seconds(0.45);
+    EXPECT_EQ(room().gridNumber, g);
+    EXPECT_NEAR(RoomGrid::Y(*Obj("GridsSecond/Grid" + std::to_string(g))), def->gridShownY, 1e-3);
+    const bool pops = def->Item(g + 1)->presentation == RoomPresentation::Pop;
+    EXPECT_NEAR(CameraY(), pops ? 0.0f : -2.7f, 1e-3) << def->Item(g + 1)->object;
+    Press(Obj("GridsSecond/Grid" + std::to_string(g) + "/Tick"));
+    Seconds(0.6);
+    EXPECT_NEAR(RoomGrid::Y(*Obj("GridsSecond/Grid" + std::to_string(g))), def->secondGridHiddenY, 1e-3);
+    EXPECT_NEAR(CameraY(), 0, 1e-3);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomReEditTest, ::testing::ValuesIn(kRooms));
 
 TEST_F(RoomFixture, ReEditMovesTheCameraOnlyForItemsThatDoNotPop) {
   Enter(DoneUpTo(12));
@@ -234,4 +255,11 @@ TEST_F(RoomFixture, RefusedCleaningActsOnTheBroomNotTheLastStartedDraggable) {
   EXPECT_NEAR(Obj("LessText")->transform().position().x, Target(0)->transform().position().x + 3, 1e-3);
   EXPECT_TRUE(drag_btn::instance->flyingHome());
   EXPECT_EQ(Config::currCoin, 10);
+}
+
+TEST_F(RoomFixture, CoinPlusOffersThePuzzle) {
+  Enter();
+  EXPECT_FALSE(Obj("MiniGamePop")->activeSelf());
+  Press(Obj("HUD/Menu_CoinGroup/btnAddCoin"));
+  EXPECT_TRUE(Obj("MiniGamePop")->activeSelf());
 }

@@ -167,4 +167,6 @@ TEST_F(RoomRewardsTest, RewardsHoldWithFewCoinsAndNearTheIntLimit) {
   Seconds(2);
   EXPECT_EQ(Stored("CurrentCoinAmount"), INT_MIN);
   EXPECT_EQ(AmountText().text, "- 5");
+  EXPECT_NEAR(AmountText().color.r, 145 / 255.0f, 1e-4);
+  EXPECT_NEAR(AmountText().color.g, 2 / 255.0f, 1e-4);
 }

@@ -4,63 +4,66 @@
 
 namespace {
 
-struct StartCase {
+struct Expect {
   int taskNo;
   int doneUpTo;  // done keys stored for categories 0..doneUpTo - 1
-  std::vector<std::string> lock;
-  std::vector<std::string> remaining;
-  std::vector<int> shown;  // task groups on screen
-  int placed;              // items and after-buttons shown, from the first
+  std::pair<int, int> lock, remaining;  // category ranges of the two lists
+  std::vector<int> shown;               // task groups on screen
+  int placed;                           // items and after-buttons shown, from the first
   bool clean;
 };
 
-std::vector<std::string> G(int from, int to) {
-  std::vector<std::string> out;
-  for (int c = from; c <= to; ++c) out.push_back("GuestTask" + std::to_string(c));
-  return out;
+// What a room of n items shows for a task counter, as the start-up rules give it.
+Expect For(const std::string& kind, int n) {
+  if (kind == "fresh") return {0, 0, {0, 1}, {2, n}, {0, 1}, 0, false};
+  if (kind == "cleaned") return {1, 1, {0, 1}, {2, n}, {1}, 0, true};
+  if (kind == "five") return {5, 5, {0, 5}, {5, n}, {5}, 4, true};
+  if (kind == "two left") return {n - 1, n - 1, {0, n - 1}, {n - 1, n}, {n - 1}, n - 2, true};
+  // One item left: every placed item shows, the unpaid last one too.
+  if (kind == "one left") return {n, n, {0, n}, {n - 1, n}, {n}, n, true};
+  if (kind == "complete") return {n + 1, n + 1, {0, 1}, {n - 1, n}, {}, n, true};
+  if (kind == "negative") return {-3, 0, {0, 1}, {2, n}, {0, 1}, 0, false};
+  return {INT_MAX, n + 1, {0, 1}, {n - 1, n}, {}, 0, true};  // "huge"
 }
+
+const RoomDef* const kRooms[] = {&GuestRoomDef(), &WashroomDef(), &KitchenDef()};
+const char* const kKinds[] = {"fresh", "cleaned", "five", "two left", "one left", "complete", "negative", "huge"};
 
 }  // namespace
 
-class RoomStartupTest : public RoomFixture, public ::testing::WithParamInterface<StartCase> {};
+class RoomStartupTest : public RoomFixture,
+                        public ::testing::WithParamInterface<std::tuple<const RoomDef*, const char*>> {};
 
 TEST_P(RoomStartupTest, RebuildsTheRoomFromTheTaskCounter) {
-  const StartCase& t = GetParam();
-  std::map<std::string, int> stored{{"TaskNo", t.taskNo}};
-  for (int c = 0; c < t.doneUpTo; ++c) stored["GuestTask" + std::to_string(c)] = 1;
+  def = std::get<0>(GetParam());
+  const int n = def->N();
+  const Expect t = For(std::get<1>(GetParam()), n);
+  std::map<std::string, int> stored = DoneUpTo(t.doneUpTo);
+  stored[def->taskKey] = t.taskNo;
   Enter(stored);
   Seconds(0.3);
-  EXPECT_EQ(Names(unlock().lockButton), t.lock);
-  EXPECT_EQ(Names(unlock().RemainingBtns), t.remaining);
-  for (int c = 0; c <= 11; ++c) {
+  EXPECT_EQ(Names(unlock().lockButton), Groups(t.lock.first, t.lock.second));
+  EXPECT_EQ(Names(unlock().RemainingBtns), Groups(t.remaining.first, t.remaining.second));
+  for (int c = 0; c <= n; ++c) {
     const bool want = std::find(t.shown.begin(), t.shown.end(), c) != t.shown.end();
     EXPECT_EQ(Obj(Task(c))->activeSelf(), want) << "group " << c;
   }
-  for (int g = 0; g < 11; ++g) {
+  for (int g = 0; g < n; ++g) {
     const bool placed = g < t.placed;
     EXPECT_EQ(Obj("AfterButtons/After" + std::to_string(g))->activeSelf(), placed) << "after-button " << g;
     if (g >= 2) {
-      EXPECT_FLOAT_EQ(room().objects[static_cast<size_t>(g)]->transform().localScale().x, placed ? 1 : 0) << g;
+      EXPECT_FLOAT_EQ(Scale(Item(g + 1)), placed ? 1 : 0) << g;
     }
   }
   EXPECT_EQ(Obj("Room/cleanWall")->activeSelf(), t.clean);
   EXPECT_EQ(Obj("Room/dirtyWall")->activeSelf(), !t.clean);
   // Nothing changes when the old two-second trim would have run.
   Seconds(2.0);
-  EXPECT_EQ(Names(unlock().RemainingBtns), t.remaining);
+  EXPECT_EQ(Names(unlock().RemainingBtns), Groups(t.remaining.first, t.remaining.second));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TaskCounter, RoomStartupTest,
-    ::testing::Values(StartCase{0, 0, G(0, 1), G(2, 11), {0, 1}, 0, false},
-                      StartCase{1, 1, G(0, 1), G(2, 11), {1}, 0, true},
-                      StartCase{5, 5, G(0, 5), G(5, 11), {5}, 4, true},
-                      StartCase{10, 10, G(0, 10), G(10, 11), {10}, 9, true},
-                      // One item left: every placed item shows, the unpaid last one too.
-                      StartCase{11, 11, G(0, 11), G(10, 11), {11}, 11, true},
-                      StartCase{12, 12, G(0, 1), G(10, 11), {}, 11, true},
-                      StartCase{-3, 0, G(0, 1), G(2, 11), {0, 1}, 0, false},
-                      StartCase{INT_MAX, 12, G(0, 1), G(10, 11), {}, 0, true}));
+INSTANTIATE_TEST_SUITE_P(TaskCounter, RoomStartupTest,
+                         ::testing::Combine(::testing::ValuesIn(kRooms), ::testing::ValuesIn(kKinds)));
 
 TEST_F(RoomFixture, StoredLooksComeBackAndBadOnesKeepTheScenePicture) {
   Enter({{"TaskNo", 12}, {"Rug", 1}, {"RugNo", 2}, {"Sofa", 1}, {"SofaNo", 99}, {"Wall", 1}, {"WallNo", -1},
@@ -75,7 +78,9 @@ TEST_F(RoomFixture, StoredLooksComeBackAndBadOnesKeepTheScenePicture) {
 }
 
 TEST_F(RoomFixture, IndicesWithoutEntriesAreSkipped) {
-  Enter({{"TaskNo", 3}, {"GuestTask0", 1}, {"GuestTask1", 1}, {"GuestTask2", 1}, {"btnSelectedNo", 42}});
+  std::map<std::string, int> stored = DoneUpTo(3);
+  stored["btnSelectedNo"] = 42;
+  Enter(stored);
   room().TickButtonPressed();
   unlock().LockButtonPressed(42);
   room().VariantPressed(4, 7);
@@ -102,4 +107,31 @@ TEST_F(RoomFixture, InstancesAreClearedWhenTheRoomUnloads) {
   EXPECT_EQ(CoinCollectionSystem::instance, nullptr);
   EXPECT_EQ(EnableDisableItems::instance, nullptr);
   EXPECT_EQ(RoomController::active, nullptr);
+}
+
+TEST_F(RoomFixture, KitchenUnlockHidesDoneGroupsWhenCreated) {
+  store->SetInt("KitchenTask0", 1);
+  store->SetInt("TaskNo2", 1);
+  Reload();
+  // The kitchen's controller registers while its scene is being built, before any
+  // component's first frame.
+  engine.scenes().LoadScene("5.Kitchen");
+  Frames(1);
+  ASSERT_TRUE(ItemUnlockScript2::instance);
+  EXPECT_FALSE(ItemUnlockScript2::instance->lockButton[0]->activeSelf());
+  EXPECT_EQ(Kitchen_Manager::instance, nullptr);
+  Frames(2);
+  ASSERT_TRUE(Kitchen_Manager::instance);
+  EXPECT_TRUE(Obj("Room/cleanWall")->activeSelf());
+  EXPECT_TRUE(Obj("Tasks/KitchenTask1")->activeSelf());
+}
+
+TEST_F(RoomFixture, PaymentAtTheLimitsOfHandEditedStores) {
+  // A counter at the int limit stays there; a balance equal to the price leaves 0.
+  Enter({{"TaskNo", INT_MAX}}, 20);
+  ASSERT_TRUE(Obj(Task(0))->activeSelf());
+  OpenAndDrop(0);
+  EXPECT_EQ(Stored("TaskNo"), INT_MAX);
+  EXPECT_EQ(Config::currCoin, 0);
+  EXPECT_EQ(Stored("GuestTask0"), 1);
 }

@@ -95,17 +95,17 @@ const WallFn kWalls[3] = {SubwayWall, SlabWall, ScaleWall};
 
 void Checker(Svg& s, const FloorSpace& v, double w, double h) {
   s.Rect(0, 0, w, h, 0, "#f4f7f7");
-  double t = 96, zMax = v.depth + t;
+  double t = 80, zMax = v.depth + t;
   std::string dark;
   for (int zi = 0; zi * t < zMax; ++zi)
-    for (int xi = -14; xi <= 33; ++xi) {
+    for (int xi = -17; xi <= 40; ++xi) {
       if ((xi + zi) % 2 == 0) continue;
       double X = xi * t, Z = zi * t;
       dark += v.Poly({{X, Z}, {X + t, Z}, {X + t, Z + t}, {X, Z + t}});
     }
   s.Path(dark, "#3f5f8e");
   // Grout lines and a sheen.
-  for (int xi = -14; xi <= 34; ++xi) {
+  for (int xi = -17; xi <= 41; ++xi) {
     Pt2 a = v.Map(xi * t, 0), b = v.Map(xi * t, zMax);
     s.Stroke("M" + N(a.x) + " " + N(a.y) + "L" + N(b.x) + " " + N(b.y), "#9fb3c4", 1.5);
   }

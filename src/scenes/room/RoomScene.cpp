@@ -41,7 +41,6 @@ constexpr const char* kRoomLayer = "Room";
 constexpr const char* kUiLayer = "UI_Layer";
 constexpr auto kLand = tn::Orientation::LandscapeLeft;
 constexpr float kPopupScale = 0.8f;   // an open drag pop-up
-constexpr Vec2 kDock{-7.4f, 2.4f};    // where a draggable waits on its card
 constexpr float kGridHeight = 200;
 constexpr Color kInk{0.30f, 0.17f, 0.10f, 1};
 constexpr Color kRed{0.57f, 0.01f, 0.01f, 1};
@@ -156,7 +155,7 @@ void BuildTasks(const RoomDef& def, Built& b, const RoomClasses& classes) {
     // the dock and at the drop spot.
     GameObject* popup = Thing("DragPopUp", group, {0, 0, 0});
     popup->transform().SetLocalScale(0);
-    const Vec3 dock{kDock.x / kPopupScale, kDock.y / kPopupScale, 0};
+    const Vec3 dock{def.dock.x / kPopupScale, def.dock.y / kPopupScale, 0};
     Sprite(Thing("Card", popup, dock), RoomArt::Ui("drag_card"), {3.0f, 3.0f}, 200);
     GameObject* drag = Thing(std::to_string(c), popup, dock);
     Sprite(drag, thumb, fit(2.2f), 202);
@@ -292,14 +291,19 @@ void BuildRoomScene(tn::Scene& scene, const RoomDef& def, const RoomClasses& cla
 
   // Start runs in creation order: the unlock controller registers before the room's
   // start-up reads its task list.
+  // The unlock object wakes only once its task lists are filled: a controller that
+  // registers when created hides its done groups from them.
   Built b;
-  b.unlock = classes.unlock(scene.CreateObject("ItemUnlock"));
+  GameObject* unlockObj = scene.CreateObject("ItemUnlock");
+  unlockObj->SetActive(false);
+  b.unlock = classes.unlock(unlockObj);
   b.room = classes.room(scene.CreateObject("RoomManager"));
   auto* coins = scene.CreateObject("CoinCollectionSystem")->AddComponent<CoinCollectionSystem>();
   auto* items = scene.CreateObject("EnableDisableItems")->AddComponent<EnableDisableItems>();
 
   BuildRoom(def, *b.room);
   BuildTasks(def, b, classes);
+  unlockObj->SetActive(true);
   BuildAfterButtons(def, *b.room);
   BuildEffects(*b.room);
   BuildHud(scene, *b.room, *items, *coins);

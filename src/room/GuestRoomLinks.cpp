@@ -1,4 +1,4 @@
-#include "room/GuestRoom.h"
+#include "room/GuestRoomLinks.h"
 
 #include "room/ItemUnlockScript.h"
 #include "room/Main_Manager.h"

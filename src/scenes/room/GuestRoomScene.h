@@ -1,8 +1,0 @@
-#pragma once
-
-namespace tn {
-class Engine;
-}
-
-// Registers "3.Guest Room".
-void RegisterGuestRoomScene(tn::Engine& engine);

@@ -58,10 +58,11 @@ Monkey::Monkey(FrameRunner& runner, tn::Engine& engine, tn::SdlBackend& backend,
 
 bool Monkey::Run() {
   maxLevel_ = Config::currLevel;
+  firstScene_ = engine_.scenes().activeName();
   // The first scene's own start (boot, fly-in) before the first event.
   Frames(2);
   interactableAt_ = engine_.time().time();
-  while (sent_ < wanted_ && broken_.empty() && !runner_.over()) Act();
+  for (RestartOnQuit(); sent_ < wanted_ && broken_.empty() && !runner_.over(); RestartOnQuit()) Act();
   std::printf("%s\n", ResultJson().c_str());
   std::fflush(stdout);
   return broken_.empty();
@@ -75,6 +76,7 @@ std::string Monkey::ResultJson() const {
   j["popups"] = popups_;
   j["wins"] = wins_;
   j["losses"] = losses_;
+  j["restarts"] = restarts_;
   if (broken_.empty())
     j["broken"] = nullptr;
   else
@@ -119,7 +121,18 @@ void Monkey::Act() {
   }
 }
 
+void Monkey::RestartOnQuit() {
+  // The game asked to quit (a quit button): start it again as a player would, on the
+  // stored progress, and go on.
+  if (!engine_.device().quitRequested()) return;
+  engine_.device().CancelQuit();
+  ++restarts_;
+  Config::LoadProgress();
+  engine_.scenes().LoadScene(firstScene_);
+}
+
 void Monkey::Send(const tn::InputEvent& e) {
+  RestartOnQuit();
   if (sent_ >= wanted_ || !broken_.empty() || runner_.over()) return;
   backend_.InjectFromWindow(e);
   ++sent_;
@@ -128,6 +141,7 @@ void Monkey::Send(const tn::InputEvent& e) {
 
 void Monkey::Frames(int n) {
   for (int i = 0; i < n && broken_.empty(); ++i) {
+    RestartOnQuit();
     if (!runner_.Step()) return;
     ++frames_;
     Check();

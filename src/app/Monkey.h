@@ -23,7 +23,8 @@ class SdlBackend;
 // level conserved by type (board + bar + removed, removed in threes), and always
 // something to interact with (a popup or a transition may hide it for a while). Some
 // taps go to objects that take a tap, and in a level to free tiles that fit the bar,
-// so that the run reaches the popups. Prints one JSON line at the end.
+// so that the run reaches the popups. When the game asks to quit, it is started again
+// in its first scene. Prints one JSON line at the end.
 class Monkey {
  public:
   // Seconds of game time without anything to interact with that count as stuck.
@@ -35,7 +36,7 @@ class Monkey {
   // the result line. Returns whether every invariant held.
   bool Run();
   // {"events": n, "frames": f, "scenes": [...], "popups": [...], "wins": w, "losses": l,
-  //  "broken": null | {"event": k, "what": "..."}}
+  //  "restarts": r, "broken": null | {"event": k, "what": "..."}}
   std::string ResultJson() const;
 
  private:
@@ -49,6 +50,7 @@ class Monkey {
   // Queues one event, runs a frame and checks the invariants.
   void Send(const tn::InputEvent& e);
   void Frames(int n);
+  void RestartOnQuit();
   void Check();
   void Break(const std::string& what);
   void CheckBoard(GameLevelManager& board);
@@ -72,6 +74,8 @@ class Monkey {
   std::set<std::string> seenPopups_;
   int wins_ = 0, losses_ = 0;
   int lastState_ = -1;
+  std::string firstScene_;
+  int restarts_ = 0;
   std::string broken_;
   int64_t brokenAt_ = 0;
   int maxLevel_ = 0;

@@ -44,6 +44,8 @@ class Device {
   // Asks the program to end after this frame.
   virtual void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  // Withdraws a quit request (a driver that starts the game again instead of ending).
+  void CancelQuit() { quitRequested_ = false; }
 
  protected:
   Vec2 screen_{1080, 1920};

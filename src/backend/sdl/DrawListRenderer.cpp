@@ -156,6 +156,15 @@ size_t DrawListRenderer::UseLayer(const DrawList& list, size_t from, int outW, i
 
 void DrawListRenderer::Draw(const DrawList& list, int outW, int outH) {
   viewport_ = Viewport(outW, outH, list.width, list.height);
+  // A new screen needs many rasters at once: they are made side by side first.
+  wants_.clear();
+  for (const DrawItem& it : list.items) {
+    if (it.kind != DrawItem::Kind::Sprite || it.sprite.empty() || it.color.a <= 0 || it.size.x <= 0 || it.size.y <= 0)
+      continue;
+    PixelRect r = OutputRect(it);
+    wants_.push_back({&it.sprite, r.w, r.h});
+  }
+  textures_.Prepare(wants_);
   size_t from = FirstVisible(list);
   // Above a hider that covers the whole output nothing of the background shows.
   bool covered = false;

@@ -67,6 +67,7 @@ class DrawListRenderer {
   TextCache& texts_;
   Viewport viewport_;
   std::vector<SDL_Vertex> fan_;
+  std::vector<TextureCache::Want> wants_;
   // The kept bottom layer and what it was made from.
   bool layering_ = false;
   SDL_Texture* layer_ = nullptr;

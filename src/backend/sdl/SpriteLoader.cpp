@@ -68,7 +68,32 @@ SDL_Surface* ToArgb(SDL_Surface* s) {
   return c;
 }
 
+SDL_Surface* LoadSvg(const std::string& file, int w, int h) {
+  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+  SDL_Surface* raw = rw ? ToArgb(IMG_LoadSizedSVG_RW(rw, w, h)) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  return raw;
+}
+
+SDL_Surface* StretchTo(SDL_Surface* raw, int w, int h) {
+  if (!raw || (raw->w == w && raw->h == h)) return raw;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (out) SDL_SoftStretchLinear(raw, nullptr, out, nullptr);
+  SDL_FreeSurface(raw);
+  return out;
+}
+
 }  // namespace
+
+SDL_Surface* SpriteLoader::RenderSvgFile(const std::string& file, int w, int h) {
+  if (w <= 0 || h <= 0) return nullptr;
+  SDL_Surface* raw = LoadSvg(file, w, h);
+  if (raw && (raw->w <= 0 || raw->h <= 0)) {
+    SDL_FreeSurface(raw);
+    return nullptr;
+  }
+  return StretchTo(raw, w, h);
+}
 
 SpriteLoader::SpriteLoader(FileLookup lookup) : lookup_(std::move(lookup)) {}
 
@@ -114,9 +139,7 @@ SDL_Surface* SpriteLoader::Render(const std::string& resource, int w, int h) {
   if (EndsWith(file, ".emoji")) {
     raw = RenderEmoji(file);
   } else if (EndsWith(file, ".svg") && w > 0 && h > 0) {
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    raw = rw ? ToArgb(IMG_LoadSizedSVG_RW(rw, w, h)) : nullptr;
-    if (rw) SDL_RWclose(rw);
+    raw = LoadSvg(file, w, h);
   } else {
     raw = ToArgb(IMG_Load(file.c_str()));
   }
@@ -125,11 +148,8 @@ SDL_Surface* SpriteLoader::Render(const std::string& resource, int w, int h) {
     Report(resource, "cannot load " + file + ": " + SDL_GetError());
     return nullptr;
   }
-  if (w <= 0 || h <= 0 || (raw->w == w && raw->h == h)) return raw;
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (out) SDL_SoftStretchLinear(raw, nullptr, out, nullptr);
-  SDL_FreeSurface(raw);
-  return out;
+  if (w <= 0 || h <= 0) return raw;
+  return StretchTo(raw, w, h);
 }
 
 SDL_Point SpriteLoader::NativeSize(const std::string& resource) {

@@ -26,6 +26,9 @@ class SpriteLoader {
   // Renders a resource at w × h pixels (0 for its native size) as an ARGB8888
   // surface the caller frees; null (and a message once) when it cannot be loaded.
   SDL_Surface* Render(const std::string& resource, int w, int h);
+  // Renders an SVG file at exactly w × h pixels as an ARGB8888 surface the caller
+  // frees; null when it cannot. Safe to call from any thread (no loader state).
+  static SDL_Surface* RenderSvgFile(const std::string& file, int w, int h);
   // Whether the resource is drawn afresh for each size (SVG) rather than scaled.
   bool IsVector(const std::string& resource) const;
   // Native pixel size of a resource; {0, 0} when it cannot be loaded.

@@ -1,8 +1,10 @@
 #include "backend/sdl/TextureCache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 namespace tn {
 
@@ -160,13 +162,76 @@ bool TextureCache::Settled(Source& src, int w, int h, uint32_t tint) {
   return want.frames >= kSettleFrames;
 }
 
-TextureCache::Raster* TextureCache::Make(const std::string& path, Source& src, int w, int h, uint32_t tint) {
-  if (src.rasters.size() >= kRastersPerPicture) {
-    auto oldest = std::min_element(src.rasters.begin(), src.rasters.end(),
-                                   [](const Raster& a, const Raster& b) { return a.used < b.used; });
-    if (oldest->texture) SDL_DestroyTexture(oldest->texture);
-    src.rasters.erase(oldest);
+void TextureCache::Evict(Source& src) {
+  if (src.rasters.size() < kRastersPerPicture) return;
+  auto oldest = std::min_element(src.rasters.begin(), src.rasters.end(),
+                                 [](const Raster& a, const Raster& b) { return a.used < b.used; });
+  if (oldest->texture) SDL_DestroyTexture(oldest->texture);
+  src.rasters.erase(oldest);
+}
+
+TextureCache::Raster* TextureCache::NearPlain(Source& src, int w, int h) {
+  Raster* near = nullptr;
+  int want = std::max(w, h);
+  for (Raster& r : src.rasters) {
+    if (r.tint != kPlainTint) continue;
+    int have = std::max(r.w, r.h);
+    if (have * 2 >= want && have <= want * 2 &&
+        (!near || std::abs(have - want) < std::abs(std::max(near->w, near->h) - want)))
+      near = &r;
   }
+  return near;
+}
+
+void TextureCache::Prepare(const std::vector<Want>& wanted) {
+  struct Job {
+    Source* src;
+    std::string file;
+    int w, h;
+    SDL_Surface* out = nullptr;
+  };
+  std::vector<Job> jobs;
+  for (const Want& want : wanted) {
+    Source& src = Load(*want.path);
+    if (src.native.x <= 0 || src.native.y <= 0 || src.bitmapReady) continue;
+    int w = std::clamp(want.w, 1, kMaxRaster), h = std::clamp(want.h, 1, kMaxRaster);
+    if (Find(src, w, h, kPlainTint) || NearPlain(src, w, h)) continue;
+    bool dup = false;
+    for (const Job& j : jobs) dup = dup || (j.src == &src && j.w == w && j.h == h);
+    if (dup) continue;
+    jobs.push_back({&src, loader_.FileOf(*want.path), w, h});
+  }
+  // One picture is as quick on this thread; Get makes it.
+  if (jobs.size() < 2) return;
+#ifdef __EMSCRIPTEN__
+  unsigned cores = 1;  // the browser build has no threads
+#else
+  unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+#endif
+  size_t helpers = std::min<size_t>({jobs.size() - 1, cores - 1, 3});
+  std::atomic<size_t> next{0};
+  auto work = [&jobs, &next] {
+    for (size_t i; (i = next.fetch_add(1)) < jobs.size();)
+      jobs[i].out = SpriteLoader::RenderSvgFile(jobs[i].file, jobs[i].w, jobs[i].h);
+  };
+  std::vector<std::thread> threads;
+  for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads) t.join();
+  // Textures are made on the renderer's thread. A picture that failed is left to Get,
+  // which reports it.
+  for (Job& j : jobs) {
+    if (!j.out) continue;
+    Evict(*j.src);
+    Raster r = Upload(j.out, kPlainTint);
+    if (!r.texture) continue;
+    r.used = frame_;
+    j.src->rasters.push_back(r);
+  }
+}
+
+TextureCache::Raster* TextureCache::Make(const std::string& path, Source& src, int w, int h, uint32_t tint) {
+  Evict(src);
   double start = NowMs();
   Raster r = Upload(loader_.Render(path, w, h), tint);
   spentMs_ += NowMs() - start;
@@ -197,15 +262,7 @@ TextureCache::Picture TextureCache::Get(const std::string& path, int w, int h, S
   }
   if (plain) return picture(plain, false);
   // The nearest raster within half to twice the size, else the native bitmap.
-  Raster* near = nullptr;
-  int want = std::max(w, h);
-  for (Raster& r : src.rasters) {
-    if (r.tint != kPlainTint) continue;
-    int have = std::max(r.w, r.h);
-    if (have * 2 >= want && have <= want * 2 &&
-        (!near || std::abs(have - want) < std::abs(std::max(near->w, near->h) - want)))
-      near = &r;
-  }
+  Raster* near = NearPlain(src, w, h);
   if (!near && src.bitmapReady) near = &src.bitmap;
   if (near && (!Settled(src, w, h, kPlainTint) || !InBudget())) return picture(near, false);
   bool fallback = near == &src.bitmap;

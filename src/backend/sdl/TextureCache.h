@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "backend/sdl/SpriteLoader.h"
@@ -42,6 +43,15 @@ class TextureCache {
   Vec2 NativeSize(const std::string& path);
   // A white texture for plain rectangles.
   SDL_Texture* White() const { return white_; }
+  // A picture a frame is about to draw, at its size in output pixels.
+  struct Want {
+    const std::string* path;
+    int w, h;
+  };
+  // Rasterises at once, spread over a few threads, the SVG pictures in `wanted` that
+  // have no raster near their size yet: a new screen's first frame asks for many,
+  // and one after another they would hold that frame up for tens of milliseconds.
+  void Prepare(const std::vector<Want>& wanted);
   // Ends a frame: sizes and tints asked for on consecutive frames have settled.
   void EndFrame();
   // How many textures are held.
@@ -78,6 +88,10 @@ class TextureCache {
   };
   Source& Load(const std::string& path);
   Raster* Find(Source& src, int w, int h, uint32_t tint);
+  // The untinted raster nearest the size within half to twice it, else null.
+  Raster* NearPlain(Source& src, int w, int h);
+  // Makes room for one more raster of a picture.
+  void Evict(Source& src);
   // Whether a size and tint has been asked for on kSettleFrames frames running.
   bool Settled(Source& src, int w, int h, uint32_t tint);
   bool InBudget() const;
@@ -87,7 +101,7 @@ class TextureCache {
   SDL_Renderer* renderer_;
   SpriteLoader loader_;
   SDL_Texture* white_ = nullptr;
-  std::map<std::string, Source> sources_;
+  std::unordered_map<std::string, Source> sources_;
   uint64_t frame_ = 1;
   double spentMs_ = 0;  // rasterising settled sizes this frame
 };

@@ -1,5 +1,8 @@
 #include "backend/sdl/DrawListRenderer.h"
 
+#include <cstdio>
+#include <string>
+
 #include "SoftwareTarget.h"
 
 namespace {
@@ -168,6 +171,32 @@ TEST_F(DrawListRendererTest, SvgIsRasterisedAtTheDrawnSizeAndAnimationsReuseNear
   EXPECT_EQ(textures->Rasters("Sprite/red").size(), tn::TextureCache::kRastersPerPicture);
   EXPECT_EQ(textures->Get("Sprite/none", 100, 100).texture, nullptr);
   EXPECT_EQ(textures->Get("../etc/passwd", 100, 100).texture, nullptr);
+}
+
+TEST_F(DrawListRendererTest, ANewScreensPicturesAreRasterisedTogetherAtTheirSizes) {
+  const unsigned colours[] = {0xff0000, 0x00ff00, 0x0000ff, 0xffff00, 0x00ffff};
+  DrawList list;
+  list.clearColor = tn::Color::Hex(0x000000);
+  for (int i = 0; i < 5; ++i) {
+    char fill[8];
+    std::snprintf(fill, sizeof fill, "#%06x", colours[i]);
+    Asset("Sprite/p" + std::to_string(i) + ".svg",
+          std::string("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10' "
+                      "fill='") + fill + "'/></svg>");
+    DrawItem it = Box({100.0f + 200.0f * static_cast<float>(i), 300}, {120, 80}, 0xffffff);
+    it.sprite = "Sprite/p" + std::to_string(i);
+    list.items.push_back(it);
+  }
+  list.items.push_back(list.items[0]);  // the same picture and size twice
+  list.items.back().center = {540, 900};
+  list.items.push_back(Box({540, 1500}, {100, 100}, 0xffffff));
+  list.items.back().sprite = "Sprite/none";  // unknown: left to the draw, which reports it
+  Draw(list);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(textures->Rasters("Sprite/p" + std::to_string(i)), (std::vector<std::pair<int, int>>{{60, 40}})) << i;
+    EXPECT_TRUE(Near(At(100 + 200 * i, 300), colours[i])) << i << " " << std::hex << At(100 + 200 * i, 300);
+  }
+  EXPECT_TRUE(Near(At(540, 900), colours[0]));
 }
 
 TEST_F(DrawListRendererTest, ASettledTintIsBakedAndDrawsTheSame) {

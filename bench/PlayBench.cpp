@@ -16,15 +16,21 @@
 
 namespace {
 
-void BM_PlaySceneFrame(benchmark::State& state) {
-  bench::TempFolder folder;
-  tn::HeadlessBackend backend;
-  tn::Engine engine(backend);
+// Starts "Play" on the largest level and runs until the board has settled; its number.
+int StartLargestLevel(tn::Engine& engine, const bench::TempFolder& folder) {
   const int level = bench::LargestLevel(engine.resources());
   bench::StartGame(engine, folder.path(), level);
   engine.scenes().LoadScene("Play");
   for (int i = 0; i < 600 && Config::gameState != Config::GAME_STATE::PLAYING; ++i) engine.Frame();
   engine.RunFrames(60);
+  return level;
+}
+
+void BM_PlaySceneFrame(benchmark::State& state) {
+  bench::TempFolder folder;
+  tn::HeadlessBackend backend;
+  tn::Engine engine(backend);
+  const int level = StartLargestLevel(engine, folder);
   for (auto _ : state) engine.Frame();
   state.counters["level"] = level;
   Config::ResetState();
@@ -37,11 +43,7 @@ void BM_PlaySceneFrameBurst(benchmark::State& state) {
   bench::TempFolder folder;
   tn::HeadlessBackend backend;
   tn::Engine engine(backend);
-  const int level = bench::LargestLevel(engine.resources());
-  bench::StartGame(engine, folder.path(), level);
-  engine.scenes().LoadScene("Play");
-  for (int i = 0; i < 600 && Config::gameState != Config::GAME_STATE::PLAYING; ++i) engine.Frame();
-  engine.RunFrames(60);
+  const int level = StartLargestLevel(engine, folder);
   GameLevelManager* board = GameLevelManager::instance;
   MatchBurst* fx = board ? board->gameObject()->GetComponent<MatchBurst>() : nullptr;
   if (!fx) {

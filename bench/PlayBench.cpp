@@ -9,7 +9,10 @@
 #include "GameBench.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "platform/Random.h"
+#include "platform/GameObject.h"
 #include "scenes/play/Autoplay.h"
+#include "tile/GameLevelManager.h"
+#include "tile/MatchBurst.h"
 
 namespace {
 
@@ -27,6 +30,35 @@ void BM_PlaySceneFrame(benchmark::State& state) {
   Config::ResetState();
 }
 BENCHMARK(BM_PlaySceneFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame while matches burst at the bar: three bursts of a third combo let out
+// every third of a second, so particles are always in flight.
+void BM_PlaySceneFrameBurst(benchmark::State& state) {
+  bench::TempFolder folder;
+  tn::HeadlessBackend backend;
+  tn::Engine engine(backend);
+  const int level = bench::LargestLevel(engine.resources());
+  bench::StartGame(engine, folder.path(), level);
+  engine.scenes().LoadScene("Play");
+  for (int i = 0; i < 600 && Config::gameState != Config::GAME_STATE::PLAYING; ++i) engine.Frame();
+  engine.RunFrames(60);
+  GameLevelManager* board = GameLevelManager::instance;
+  MatchBurst* fx = board ? board->gameObject()->GetComponent<MatchBurst>() : nullptr;
+  if (!fx) {
+    state.SkipWithError("no board");
+    return;
+  }
+  const float barY = board->posSlotBG.y;
+  int frame = 0;
+  for (auto _ : state) {
+    if (frame++ % 20 == 0)
+      for (int i = 0; i < 3; ++i) fx->Emit({-1.2f + 1.2f * static_cast<float>(i), barY}, MatchBurst::BurstColour(1), 3);
+    engine.Frame();
+  }
+  state.counters["level"] = level;
+  Config::ResetState();
+}
+BENCHMARK(BM_PlaySceneFrameBurst)->Unit(benchmark::kMicrosecond);
 
 // A whole level played by the autoplay bot through the pointer path, headless without
 // pixels; "x_realtime" is game time over the wall time it took. Level 0 is the largest.

@@ -96,7 +96,7 @@ void RewardedVideoView::Build(GameObject* root, const std::string& label, std::f
   backdrop_->raycastTarget = true;  // swallows every press
 
   glow_ = Picture(Part(root, "Glow", {0, 120 * v_}, {820, 820}), "Sprite/ui/glow", Color::Hex(0xFFE9A8, 0.5f));
-  title_ = Words(Part(root, "Title", {0, 420 * v_}, {900, 160}), "tilenest", 120, Color::White(), true);
+  title_ = Words(Part(root, "Title", {0, 420 * v_}, {900, 160}), "Tile Nest", 120, Color::White(), true);
   Picture(Part(root, "Bar", {0, kBarY * v_}, {860, 150}), "Sprite/ui/slotbar");
   for (int i = 0; i < kTiles; ++i) {
     GameObject* tile = Part(root, "Tile" + std::to_string(i + 1), StartOf(i, 0, v_), {112, 112});

@@ -19,6 +19,9 @@ class TimeStamps {
   // The day stamp of a moment given in Unix seconds, on the local calendar.
   static int DayStamp(int64_t unixSeconds);
 
+  // Seconds from now to the next local midnight, when a daily reward comes back.
+  static int64_t SecondsToTomorrow();
+
   // Pins the clock to a Unix time (tests); nullopt returns to the system clock.
   static void SetNowForTest(std::optional<int64_t> unixSeconds) { pinned_ = unixSeconds; }
 

@@ -61,6 +61,19 @@ UIAnimationData UIAnimationPresets::SlideOutToBottom() {
   return d;
 }
 
+UIAnimationData UIAnimationPresets::DropIn() {
+  UIAnimationData d = Preset("DropIn", UIAnimationType::Show);
+  d.Animation.move = Part(tn::Vec2{0, 160}, tn::Vec2{0, 0}, tn::Ease::OutBack, 0.4f);
+  d.Animation.fade = Part(0.0f, 1.0f, tn::Ease::OutQuad, 0.25f);
+  return d;
+}
+
+UIAnimationData UIAnimationPresets::RiseIn() {
+  UIAnimationData d = Preset("RiseIn", UIAnimationType::Show);
+  d.Animation.move = Part(tn::Vec2{0, -420}, tn::Vec2{0, 0}, tn::Ease::OutQuart, 0.45f);
+  return d;
+}
+
 UIAnimationData UIAnimationPresets::ButtonPunch() {
   UIAnimationData d = Preset("ButtonPunch", UIAnimationType::Punch);
   d.Animation.scale = Part(tn::Vec2{0, 0}, tn::Vec2{-0.12f, -0.12f}, tn::Ease::Linear, 0.2f);

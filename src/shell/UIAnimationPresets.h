@@ -14,6 +14,10 @@ class UIAnimationPresets {
   // A panel slides in from below the screen, or out of it.
   static UIAnimationData SlideInFromBottom();
   static UIAnimationData SlideOutToBottom();
+  // Drops in from just above its place, fading in (headers).
+  static UIAnimationData DropIn();
+  // Rises from just below the screen's edge (footers).
+  static UIAnimationData RiseIn();
   // The click of a kit button: a short springy squeeze.
   static UIAnimationData ButtonPunch();
   // A click that dips the button a little and lets it stay there.

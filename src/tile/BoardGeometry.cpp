@@ -12,16 +12,18 @@ std::string RestLayer(int floorIndex, bool tutorial) { return tutorial ? "Tut" :
 std::string HoverLayer(bool tutorial) { return tutorial ? "TutHover" : "Hover"; }
 std::string MoveLayer(bool tutorial) { return tutorial ? "TutMove" : "Move"; }
 
+// Just outside the board's area: a floor starts close enough to be on screen while it
+// fades in, instead of far off the screen's edge and cut by it.
 tn::Vec2 StartOffset(Config::START_MOVE_TYPE side) {
   switch (side) {
     case Config::START_MOVE_TYPE::TOP:
-      return {0, 20};
+      return {0, 4};
     case Config::START_MOVE_TYPE::LEFT:
-      return {-12, 0};
+      return {-3, 0};
     case Config::START_MOVE_TYPE::RIGHT:
-      return {12, 0};
+      return {3, 0};
     case Config::START_MOVE_TYPE::BOTTOM:
-      return {0, -20};
+      return {0, -4};
   }
   return {0, 0};
 }

@@ -10,15 +10,19 @@
 #include "platform/Resources.h"
 #include "platform/SnapshotRegistry.h"
 #include "shell/SoundManager.h"
+#include "tile/BarDanger.h"
 #include "tile/BoardGeometry.h"
 #include "tile/BoardSnapshot.h"
+#include "tile/ComboCounter.h"
 #include "tile/GameBoardListener.h"
 #include "tile/ItemData.h"
 #include "tile/ItemTile.h"
 #include "tile/ItemTileSlot.h"
 #include "tile/LevelLoader.h"
 #include "tile/LevelParser.h"
+#include "tile/MatchBurst.h"
 #include "tile/StarGroup.h"
+#include "tile/TileTapFeel.h"
 #include "platform/tween/TransformTweens.h"
 #include "tile/TileSprites.h"
 #include "tile/TripleDeal.h"
@@ -59,6 +63,9 @@ GameLevelManager* GameLevelManager::CreateLevel(const LevelData& data, int level
   tn::GameObject* slots = tn::GameObject::Create("Slots", bar);
 
   auto* m = root->AddComponent<GameLevelManager>();
+  root->AddComponent<MatchBurst>();
+  root->AddComponent<TileTapFeel>();
+  bar->AddComponent<BarDanger>();
   m->configLevelGame = data.config;
   for (int t : data.items)
     if (const ItemData* d = ItemData::Get(t)) m->listItemDataOnMaps.push_back(d);
@@ -104,14 +111,14 @@ void GameLevelManager::Start() {
   StartSlotBarEntrance();
 }
 
+// The empty bar stands from the first frame, so the screen never starts bare; it
+// settles with a small bounce at the moment it used to slide in.
 void GameLevelManager::StartSlotBarEntrance() {
   if (!slotBG) return;
-  tn::Vec3 p = slotBG->transform().localPosition();
-  slotBG->transform().SetLocalPosition({p.x, -5, p.z});
+  slotBG->SetActive(true);
   Invoke(
       [this] {
-        slotBG->SetActive(true);
-        tn::DOLocalMoveY(slotBG->transform(), 0, 0.5f).SetEase(tn::Ease::OutQuart);
+        tn::DOPunchScale(slotBG->transform(), {0.04f, 0.08f, 0}, 0.4f, 3, 0.5f);
       },
       0.5f);
 }
@@ -340,6 +347,8 @@ void GameLevelManager::SetMoveItemSlot_Finished(ItemTile* _itemTile) {
         listCheckUndo_ItemTileSlots.end());
     s->SetItemSlot_Match3();
   }
+  if (auto* fx = gameObject()->GetComponent<MatchBurst>())
+    fx->OnMatch(m, ComboCounter::instance ? ComboCounter::instance->OnMatch() : 1);
   SetListItemSlot_ResetPosition();
   StartRoutine(CheckGameWin());
   if (SoundManager* s = Sound()) s->PlaySound_FreeBlock();

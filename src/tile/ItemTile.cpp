@@ -1,5 +1,7 @@
 #include "tile/ItemTile.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/Engine.h"
@@ -8,6 +10,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "shell/SoundManager.h"
 #include "tile/ItemData.h"
 #include "tile/ItemTileCheckCollision.h"
@@ -78,11 +81,25 @@ void ItemTile::ShowTile() {
     offset = BoardGeometry::StartOffset(Config::listStartMoveType[static_cast<size_t>(floorIndex)]);
   transform().SetLocalPosition({rest.x + offset.x, rest.y + offset.y, pZ});
   tn::Ref<ItemTile> self(this);
+  // The floor fades in as it nears its place, so its way in never shows cut edges.
+  const float way = std::max(std::abs(offset.x), std::abs(offset.y));
+  auto fade = [self, rest, way] {
+    if (!self || way <= 0) return;
+    const tn::Vec3 p = self->transform().localPosition();
+    const float left = std::max(std::abs(p.x - rest.x), std::abs(p.y - rest.y)) / way;
+    const float a = std::clamp(1.0f - left, 0.0f, 1.0f);
+    for (tn::SpriteRenderer* r : {self->bg, self->icon})
+      if (r) r->color.a = a * a;
+  };
+  fade();
   tn::DOLocalMove(transform(), rest, 1.0f)
       .SetEase(Ease::InBack)
       .SetDelay(0.04f * static_cast<float>(floorIndex))
+      .OnUpdate(fade)
       .OnComplete([self] {
         if (!self) return;
+        for (tn::SpriteRenderer* r : {self->bg, self->icon})
+          if (r) r->color.a = 1;
         self->itemTileState = Config::ITEMTILE_STATE::FLOOR;
         if (tn::GameObject* check = self->checkerObject()) check->SetActive(true);
       });
@@ -136,6 +153,8 @@ void ItemTile::OnMouseEnter() {
   if (TutorialPointerShown()) return;
   if (tn::Engine::Get().input().touchCount() < 1) return;
   SetLayer_Hover();
+  // The finger's frame shows at once: a squash that springs up into the hover size.
+  objGroup->transform().SetLocalScale(0.9f);
   tn::DOScale(objGroup->transform(), 1.1f, 0.1f).SetEase(Ease::Linear);
 }
 
@@ -239,6 +258,8 @@ void ItemTile::SetMoveToSlot(int indexSlot, std::function<void()> landed) {
                         if (SoundManager* s = Sound()) s->PlaySound_Wind();
                       })
       .Insert(0, tn::DOLocalMove(transform(), {0, 0, 0}, 0.3f).SetEase(Ease::OutQuad))
+      // The bar's places have one size: a tile of a board shown larger or smaller takes it.
+      .Insert(0, tn::DOScale(transform(), 1.0f, 0.3f).SetEase(Ease::OutQuad))
       .SetTarget(this)
       .OnComplete([self, landed = std::move(landed)] {
         if (!self) return;
@@ -273,6 +294,7 @@ void ItemTile::SetItemTile_Undo() {
       .Insert(0, tn::DOLocalRotate(g, RandomTilt(), 0.05f))
       .Insert(0.05f, tn::DOLocalRotate(g, 0, 0.1f).SetEase(Ease::InQuad))
       .Insert(0, tn::DOLocalMove(transform(), RestPosition(), 0.2f).SetEase(Ease::OutQuad))
+      .Insert(0, tn::DOScale(transform(), 1.0f, 0.2f).SetEase(Ease::OutQuad))
       .SetTarget(this)
       .OnComplete([self] {
         if (!self) return;
@@ -285,6 +307,7 @@ void ItemTile::SetItemTile_Undo_Now() {
   KillTweens();
   tn::DOKill(objGroup->transform());
   transform().SetLocalPosition(RestPosition());
+  transform().SetLocalScale(1.0f);
   objGroup->transform().SetLocalScale(1.0f);
   objGroup->transform().SetLocalRotation(0);
   itemTileState = Config::ITEMTILE_STATE::FLOOR;

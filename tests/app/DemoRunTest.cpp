@@ -1,34 +1,11 @@
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <nlohmann/json.hpp>
 
+#include "Picture.h"
 #include "Program.h"
 
 namespace {
-
-// A PNG read as 8-bit RGB.
-struct Picture {
-  int w = 0, h = 0;
-  std::vector<unsigned char> rgb;
-  unsigned At(int x, int y) const {
-    const unsigned char* p = &rgb[(static_cast<size_t>(y) * w + x) * 3];
-    return (unsigned{p[0]} << 16) | (unsigned{p[1]} << 8) | p[2];
-  }
-};
-
-Picture ReadPng(const std::string& file) {
-  Picture pic;
-  png_image img{};
-  img.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&img, file.c_str())) return pic;
-  img.format = PNG_FORMAT_RGB;
-  pic.rgb.resize(PNG_IMAGE_SIZE(img));
-  if (!png_image_finish_read(&img, nullptr, pic.rgb.data(), 0, nullptr)) return pic;
-  pic.w = static_cast<int>(img.width);
-  pic.h = static_cast<int>(img.height);
-  return pic;
-}
 
 bool Near(unsigned a, unsigned b, int tol) {
   for (int s = 0; s < 24; s += 8) {

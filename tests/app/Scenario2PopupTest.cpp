@@ -76,8 +76,8 @@ class Scenario2PopupTest : public ::testing::Test {
 // plays and one that does not load, and "no thanks" then restart or home.
 TEST_F(Scenario2PopupTest, LosePopupContinuesChargeOnceOrKeepTheLevelLost) {
   const std::string fill = "wait 2.5\n" + Picks(2, true) + "wait 2\ndump " + dir_ / "lost.json\n";
-  const json coinButton = json::array({540, 1210}), videoButton = json::array({540, 1025});
-  const json noThanks = json::array({540, 1500}), restart = json::array({540, 1060}), home = json::array({540, 1235});
+  const json coinButton = json::array({540, 1050}), videoButton = json::array({540, 865});
+  const json noThanks = json::array({540, 1325}), restart = json::array({540, 1060}), home = json::array({540, 1235});
   struct Case {
     const char* name;
     int coins;
@@ -129,14 +129,16 @@ TEST_F(Scenario2PopupTest, LosePopupContinuesChargeOnceOrKeepTheLevelLost) {
 // it is tapped, Next opens the next level, and the next start keeps level, stars and coins.
 TEST_F(Scenario2PopupTest, WinPopupCreditsOnceDoublesByVideoAndMovesOn) {
   const std::string win = "wait 2.5\n" + Picks(5, false) + "wait 3\ndump " + dir_ / "won.json\n";
-  const json claim = json::array({540, 1120}), next = json::array({540, 1290});
+  const json claim = json::array({540, 900}), next = json::array({540, 1070});
   for (const char* adsFill : {"1", "0"}) {
     const bool video = std::string(adsFill) == "1";
+    // Once the x-reward is used, the panel closes its row: Next rises into its place.
+    const json nextAfterClaim = video ? claim : next;
     const std::string data = dir_ / (std::string("win") + adsFill);
     Store(data, "CURR_LEVEL", 5);
     Run(data,
         win + Tap(claim) + "wait 0.3\n" + Tap(claim) + "wait 40\n" + Tap(kVideoClose) + "wait 1\ndump " + dir_ / "claimed.json\n" +
-            Tap(next) + "wait 3\ndump " + dir_ / "next.json\n",
+            Tap(nextAfterClaim) + "wait 3\ndump " + dir_ / "next.json\n",
         {"--ads-fill", adsFill});
     json won = Snapshot(dir_ / "won.json"), claimed = Snapshot(dir_ / "claimed.json"), after = Snapshot(dir_ / "next.json");
     ASSERT_EQ(won["game"]["gameState"], "WIN") << adsFill;
@@ -220,14 +222,14 @@ TEST_F(Scenario2PopupTest, PauseAndBoosterPopupsReturnToPlayAndKeepTheirChoices)
 TEST_F(Scenario2PopupTest, MenuChestAndSpinChargeAndCreditOnce) {
   const std::string data = dir_ / "chest";
   Store(data, "chest_countStar", 15);
-  WriteFile(dir_ / "c.txt", "wait 2\ntap 940 350\nwait 8\ndump " + dir_ / "chest.json\n" + "tap 540 1250\nwait 0.3\ntap 540 1250\nwait 40\n" +
+  WriteFile(dir_ / "c.txt", "wait 2\ntap 940 350\nwait 8\ndump " + dir_ / "chest.json\n" + "tap 540 1065\nwait 0.3\ntap 540 1065\nwait 40\n" +
                                 Tap(kVideoClose) + "wait 3\ndump " + dir_ / "claimed.json\n");
   ProgramRun r = RunTilenest({"--headless", "--data-dir", data, "--scene", "Menu", "--ads-fill", "1", "--script", dir_ / "c.txt"});
   ASSERT_EQ(r.status, 0) << r.err;
   ExpectClean(r);
   json chest = Snapshot(dir_ / "chest.json");
   ASSERT_EQ(chest["scene"], "Menu");
-  EXPECT_EQ(Active(chest, "ChestPopup/popup/btnWatchAds")["screen"], json::array({540, 1250}));
+  EXPECT_EQ(Active(chest, "ChestPopup/popup/btnWatchAds")["screen"], json::array({540, 1065}));
   const int coins = 100;  // what a new player holds
   json claimed = Snapshot(dir_ / "claimed.json");
   EXPECT_TRUE(Active(claimed, "ChestPopup").is_null());

@@ -163,14 +163,15 @@ TEST_F(BoardGenerationTest, PlayStartsOneSeventeenSecondsAfterTheTilesWithThreeF
   for (ItemTile* t : board->TilesOnBoard()) EXPECT_EQ(t->itemTileState, Config::ITEMTILE_STATE::FLOOR);
 }
 
-TEST_F(BoardGenerationTest, SlotBarSlidesInFromBelowAfterHalfASecond) {
+TEST_F(BoardGenerationTest, TheEmptySlotBarStandsFromTheFirstFrameAndSettlesAtHalfASecond) {
   Build(Floors(1));
-  EXPECT_FALSE(board->slotBG->activeSelf());
-  EXPECT_EQ(board->slotBG->transform().localPosition().y, -5);
-  Seconds(0.55);
   EXPECT_TRUE(board->slotBG->activeSelf());
+  EXPECT_EQ(board->slotBG->transform().localPosition().y, 0);
+  Seconds(0.6);
+  EXPECT_NE(board->slotBG->transform().localScale().y, 1.0f);  // the settling bounce
   Seconds(0.5);
-  EXPECT_NEAR(board->slotBG->transform().localPosition().y, 0, 1e-4);
+  EXPECT_NEAR(board->slotBG->transform().localScale().y, 1.0f, 1e-4);
+  EXPECT_EQ(board->slotBG->transform().localPosition().y, 0);
 }
 
 TEST_F(BoardGenerationTest, EachFloorPlaysItsEntrySoundOnce) {

@@ -28,8 +28,8 @@ TEST(BoardGeometryTest, OrdersLayersAndPaths) {
   EXPECT_EQ(RestingDepth(100), 700);
   EXPECT_FLOAT_EQ(SlotX(0), -3.6f);
   EXPECT_FLOAT_EQ(SlotX(6), 3.6f);
-  EXPECT_EQ(StartOffset(Config::START_MOVE_TYPE::LEFT), (tn::Vec2{-12, 0}));
-  EXPECT_EQ(StartOffset(Config::START_MOVE_TYPE::BOTTOM), (tn::Vec2{0, -20}));
+  EXPECT_EQ(StartOffset(Config::START_MOVE_TYPE::LEFT), (tn::Vec2{-3, 0}));
+  EXPECT_EQ(StartOffset(Config::START_MOVE_TYPE::BOTTOM), (tn::Vec2{0, -4}));
 }
 
 TEST(BoardGeometryTest, ItemRecordsAreOnePerType) {

@@ -73,6 +73,16 @@ bool IconArt::Write(const std::string& dir) {
     s.Stroke("M36 76 L64 76", "#7d8896", 3);
     s.Stroke("M38 30 C40 24 44 22 48 21", "#ffffff", 5, "opacity=\"0.9\"");
   });
+  // A shopping bag with a coin on it: the menu's shop button.
+  ok &= Save(dir, "shop", [](Svg& s) {
+    auto bag = s.Linear("bag", {{0, "#ff8a6a"}, {1, "#e8453c"}});
+    Glyph g;
+    g.Line("M36 40 L36 30 C36 14 64 14 64 30 L64 40", 8);
+    g.Fill("M20 36 L80 36 L86 86 C86 89 84 91 81 91 L19 91 C16 91 14 89 14 86 Z", bag);
+    g.Draw(s);
+    s.Circle(50, 64, 15, "#ffd23a", "stroke=\"#b86a00\" stroke-width=\"4\"");
+    s.Stroke("M24 44 L76 44", "#ffffff", 4, "opacity=\"0.45\"");
+  });
   ok &= Save(dir, "shuffle", [](Svg& s) {
     Glyph g;
     g.Line("M14 32 L28 32 C48 32 50 68 70 68 L74 68", 10);

@@ -87,6 +87,14 @@ bool Bars(const std::string& dir, const std::string& prefix, int w, int h, const
   return ok & fill.Save(dir + "/Sprite/ui/" + prefix + "_fill.svg");
 }
 
+// A light track, for counts written in dark letters on their bar.
+bool LightTrack(const std::string& dir) {
+  Svg s(600, 60, 600, 60);
+  auto track = s.Linear("track", {{0, "#fff6e4"}, {1, "#f1d9b4"}});
+  s.Rect(2, 2, 596, 56, 28, track, "stroke=\"#8c5028\" stroke-width=\"3\"");
+  return s.Save(dir + "/Sprite/ui/bar_bg_light.svg");
+}
+
 bool Glow(const std::string& dir) {
   Svg s(512, 512, 512, 512);
   auto rays = s.Radial("rays", {{0, "#ffffff@0.95"}, {0.35, "#fff4b0@0.6"}, {1, "#ffd36a@0"}});
@@ -129,6 +137,7 @@ bool UiArt::Write(const std::string& dir) {
   ok &= Badge(dir);
   ok &= Bars(dir, "bar", 600, 60, "#ffe66a", "#ffa21f", "#d07a00");
   ok &= Bars(dir, "loading_bar", 800, 64, "#ff9ed0", "#f0568f", "#b8336a");
+  ok &= LightTrack(dir);
   ok &= Glow(dir);
   ok &= Toast(dir);
   ok &= LoadingMarker(dir);

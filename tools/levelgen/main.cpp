@@ -28,6 +28,9 @@ constexpr uint64_t kDefaultSeed = 0x7113'2e57'0001ULL;
 constexpr int kLevels = 1000;
 constexpr float kNarrowAspect = 9.0f / 16;
 constexpr float kMinScale = 0.7f;
+// Small boards grow to fill the play area's width, up to this tile size (1.2 x scale
+// world units: 1.74, about a sixth of the screen's width).
+constexpr float kMaxScale = 1.45f;
 constexpr int kTuneDeals = 120;
 constexpr int kConfirmDeals = 400;
 constexpr int kMaxTiles = 156;
@@ -210,14 +213,15 @@ LevelData ToLevel(const Board& b) {
   return level;
 }
 
-// Chooses the largest scale up to 1 that fits the play area and centres the board in it.
+// Chooses the largest scale up to the tile-size cap that fits the play area and centres
+// the board in it, between the header and the bar.
 bool FitToScreen(LevelData& level, int n) {
   level.scale = 1;
   level.posX = level.posY = 0;
   const BoardBounds b = ComputeBoardBounds(level, n);
   const PlayArea a = PlayAreaForAspect(kNarrowAspect);
   const float w = b.maxX - b.minX, h = b.maxY - b.minY;
-  float s = std::min({1.0f, (a.maxX - a.minX) / w - 0.002f, (a.maxY - a.minY) / h - 0.002f});
+  float s = std::min({kMaxScale, (a.maxX - a.minX) / w - 0.002f, (a.maxY - a.minY) / h - 0.002f});
   s = std::floor(s * 100) / 100;
   if (s < kMinScale) return false;
   level.scale = s;

@@ -44,6 +44,8 @@ void StarChestButton::Init() {
     tn::DOTo([img] { return img->fillAmount(); }, [img](float f) { img->SetFillAmount(f); }, to, 0.2f)
         .SetTarget(img);
   }
+  // The padlock says "not yet": a full chest opens.
+  if (tn::GameObject* lock = btnChest ? btnChest->Find("Chest/Lock") : nullptr) Widget::SetShown(lock, !IsFull());
   if (!IsFull()) {
     if (btnChest) {
       tn::DOKill(btnChest->transform());

@@ -42,12 +42,25 @@ void RewardPopup::OpenRewardPopup(const std::vector<ConfigItemShopData>& _listDa
   if (Sound()) Sound()->PlaySound_Reward();
   for (tn::GameObject* o : {lockGroup.get(), popup.get(), btnClose.get()}) Widget::SetShown(o, false);
   RewardLabels::Rebuild(contentReward.get(), listDatas, itemCoin, itemUndo, itemSuggest, itemShuffle);
+  ShowCoinOnCollect();
   if (objLight) {
     tn::DOKill(objLight->transform());
     objLight->transform().SetLocalScale(0.0f);
   }
   StopAllRoutines();
   StartRoutine(ShowSequence());
+}
+
+// "Collect" carries a coin only when every prize is coins; else it stands alone, centred.
+void RewardPopup::ShowCoinOnCollect() {
+  bool coins = !listDatas.empty();
+  for (const ConfigItemShopData& d : listDatas) coins = coins && d.shopItemType == Config::SHOPITEM::COIN;
+  tn::GameObject* icon = btnClose ? btnClose->Find("Icon") : nullptr;
+  tn::GameObject* label = btnClose ? btnClose->Find("Label") : nullptr;
+  if (!icon || !label) return;
+  if (!labelX_) labelX_ = label->transform().rect().anchoredPosition.x;
+  Widget::SetShown(icon, coins);
+  label->transform().rect().anchoredPosition.x = coins ? *labelX_ : 0;
 }
 
 tn::Routine RewardPopup::ShowSequence() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ class RewardPopup : public tn::Component {
   tn::Tween lightTurn_;
   bool wired_ = false;
   bool collected_ = true;
+  void ShowCoinOnCollect();
+  std::optional<float> labelX_;
 };
 
 TN_RESET_INSTANCE(RewardPopup);

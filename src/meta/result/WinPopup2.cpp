@@ -6,6 +6,8 @@
 #include "ads/MobAdsNetwork.h"
 #include "meta/common/NotificationPopup.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/tween/TransformTweens.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "shell/Config.h"
@@ -150,6 +152,26 @@ tn::Routine WinPopup2::AfterClaim() {
   co_await tn::WaitRealtime(0.2f);
   Block(false);
   Widget::SetShown(btnClaimxReward.get(), false);
+  if (sliderReward) Widget::SetShown(sliderReward->gameObject(), false);
+  CloseClaimGap();
+}
+
+// The panel keeps its top and gives up the x-reward's row: what stood under the offer
+// rises into its place and the panel's bottom follows.
+void WinPopup2::CloseClaimGap() {
+  tn::GameObject* panel = ObjectOf(popupReward);
+  if (!panel || !btnClaimxReward || !btnNextLevel) return;
+  const float claimY = btnClaimxReward->transform().rect().anchoredPosition.y;
+  const float gap = claimY - btnNextLevel->transform().rect().anchoredPosition.y;
+  if (gap <= 0) return;
+  constexpr float kTime = 0.25f;
+  tn::RectLayout& r = panel->transform().rect();
+  tn::DOAnchorPosY(panel->transform(), r.anchoredPosition.y + gap / 2, kTime).SetEase(tn::Ease::OutQuad);
+  tn::DOSizeDelta(panel->transform(), {r.sizeDelta.x, r.sizeDelta.y - gap}, kTime).SetEase(tn::Ease::OutQuad);
+  for (tn::GameObject* c : panel->children()) {
+    const float y = c->transform().rect().anchoredPosition.y;
+    tn::DOAnchorPosY(c->transform(), y < claimY - 1 ? y + gap / 2 : y - gap / 2, kTime).SetEase(tn::Ease::OutQuad);
+  }
 }
 
 void WinPopup2::TouchNextLevel() {

@@ -25,6 +25,8 @@ class WinPopup2 : public tn::Component {
   // The three star objects, each with a KwUIView.
   std::vector<tn::Ref<tn::GameObject>> listStars;
   tn::Ref<KwUIView> popupReward;
+  // Closes the row the x-reward offer leaves once it is used.
+  void CloseClaimGap();
   // Decorative slider of the x-reward offer.
   tn::Ref<tn::Slider> sliderReward;
   // The plain claim button and its label (not used by the win flow).

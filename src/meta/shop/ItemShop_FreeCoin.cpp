@@ -6,6 +6,7 @@
 #include "platform/ui/Text.h"
 #include "shell/Config.h"
 #include "shell/SoundManager.h"
+#include "shell/TimeStamps.h"
 #include "shell/kit/Widget.h"
 
 ItemShop_FreeCoin::ItemShop_FreeCoin() { Bind("TouchBuy", [this] { TouchBuy(); }); }
@@ -15,6 +16,22 @@ void ItemShop_FreeCoin::OnEnable() { ShopButton::SetOffered(btnBuy.get(), Config
 void ItemShop_FreeCoin::Start() {
   Widget::OnClick(btnBuy.get(), [this] { TouchBuy(); });
   if (txtCounItem) txtCounItem->text = std::to_string(itemShopData.countItem);
+}
+
+std::string ItemShop_FreeCoin::NextIn(int64_t seconds) {
+  const int64_t minutes = seconds <= 60 ? 1 : (seconds + 59) / 60;
+  if (minutes < 60) return "Next in " + std::to_string(minutes) + "m";
+  return "Next in " + std::to_string(minutes / 60) + "h " + std::to_string(minutes % 60) + "m";
+}
+
+// A taken gift says so on its button and counts down to the next one.
+void ItemShop_FreeCoin::Update() {
+  const bool offered = Config::CheckDaily_FreeCoin();
+  if (tn::GameObject* label = btnBuy ? btnBuy->Find("Label") : nullptr) Widget::SetText(label, offered ? "Free" : "Claimed");
+  if (tn::Text* next = txtNext.get()) {
+    next->text = offered ? "" : NextIn(TimeStamps::SecondsToTomorrow());
+    Widget::SetShown(next->gameObject(), !offered);
+  }
 }
 
 void ItemShop_FreeCoin::TouchBuy() {

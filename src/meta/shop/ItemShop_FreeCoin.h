@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <string>
+
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -16,11 +19,16 @@ class ItemShop_FreeCoin : public tn::Component {
   tn::Ref<tn::Text> txtCounItem;
   // An object carrying a KwUIButton.
   tn::Ref<tn::GameObject> btnBuy;
+  // Says when the next gift comes once today's is taken; may be unset.
+  tn::Ref<tn::Text> txtNext;
 
   ItemShop_FreeCoin();
   // The button is offered again each time the entry shows on a new day.
   void OnEnable() override;
   void Start() override;
+  void Update() override;
+  // "Next in 5h 12m" for that many seconds (at least a minute).
+  static std::string NextIn(int64_t seconds);
 
   // Takes today's reward.
   void TouchBuy();

@@ -1,5 +1,6 @@
 #include "meta/shop/ShopPopup2.h"
 
+#include "meta/common/Menu_CoinGroup.h"
 #include "meta/shop/ShopListLayout.h"
 #include "platform/ui/ScrollRect.h"
 #include "shell/KwUIButton.h"
@@ -45,6 +46,7 @@ bool ShopPopup2::IsShown() const { return gameObject()->activeInHierarchy(); }
 void ShopPopup2::OpenPopup() {
   Block(true);
   gameObject()->SetActive(true);
+  LiftCoins();
   Widget::SetShown(loadMoreObj.get(), true);
   for (auto& entry : listLoadMore_ItemShops) Widget::SetShown(entry.get(), false);
   ScrollToTop();
@@ -71,6 +73,29 @@ tn::Routine ShopPopup2::OpenSequence() {
   co_await tn::WaitRealtime(0.1f);
   Widget::ShowView(btnClose.get());
 }
+
+void ShopPopup2::LiftCoins() {
+  if (liftedCoins_ || !Menu_CoinGroup::instance) return;
+  tn::GameObject* coins = Menu_CoinGroup::instance->gameObject();
+  if (!coins->parent()) return;
+  liftedCoins_ = coins;
+  coinsHome_ = coins->parent();
+  coinsIndex_ = coins->GetSiblingIndex();
+  // Both parents fill the screen: the balance keeps its place.
+  coins->SetParent(gameObject(), false);
+}
+
+void ShopPopup2::PutBackCoins() {
+  tn::GameObject* coins = liftedCoins_.get();
+  tn::GameObject* home = coinsHome_.get();
+  liftedCoins_ = nullptr;
+  coinsHome_ = nullptr;
+  if (!coins || !home || coins->destroyed() || home->destroyed()) return;
+  coins->SetParent(home, false);
+  coins->SetSiblingIndex(coinsIndex_);
+}
+
+void ShopPopup2::OnDisable() { PutBackCoins(); }
 
 void ShopPopup2::TouchLoadMore() {
   for (auto& entry : listLoadMore_ItemShops) Widget::SetShown(entry.get(), true);

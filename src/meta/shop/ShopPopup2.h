@@ -48,6 +48,13 @@ class ShopPopup2 : public tn::Component {
   void TouchClose();
 
  private:
+  // The player shops with the balance in view: it is lifted over the dimmer while the
+  // shop is open, and put back when it closes.
+  void LiftCoins();
+  void PutBackCoins();
+  void OnDisable() override;
+  tn::Ref<tn::GameObject> liftedCoins_, coinsHome_;
+  int coinsIndex_ = 0;
   tn::Routine OpenSequence();
   void Block(bool on);
   void ScrollToTop();

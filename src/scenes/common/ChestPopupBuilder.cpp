@@ -12,6 +12,7 @@
 #include "platform/ui/ParticleEmitter.h"
 #include "platform/ui/Text.h"
 #include "scenes/common/ShopItemArt.h"
+#include "meta/common/BackKey.h"
 #include "scenes/kit/Kit.h"
 #include "shell/Config.h"
 #include "shell/KwUIView.h"
@@ -101,19 +102,19 @@ GameObject* Fx(GameObject* parent, const std::string& name, Vec2 pos, const std:
 
 }  // namespace
 
-ChestPopup* BuildChestPopup(GameObject* canvas) {
+ChestPopup* BuildChestPopup(GameObject* canvas, float noThanksY) {
   GameObject* root = PopupRoot("ChestPopup", canvas);
   auto* chest = root->AddComponent<ChestPopup>();
   UseRewardItems(chest);
 
-  constexpr Vec2 kChestPos{0, 580};
+  constexpr Vec2 kChestPos{0, 660};
   chest->objLight = Picture(root, "objLight", "Sprite/ui/glow", kChestPos, {1100, 1100})->gameObject();
-  GameObject* panel = Panel("popup", root, {0, -60}, {860, 860}, "Star Chest!", true);
+  GameObject* panel = Panel("popup", root, {0, 90}, {860, 760}, "Star Chest!", true);
   chest->popup = panel;
-  Label(panel, "Message", "Watch a video to take them all!", {0, 250}, {740, 80}, 46);
-  chest->contentReward = Node("contentReward", panel, {0, 60}, {820, 260});
-  chest->btnWatchAds = PillButton("btnWatchAds", panel, {0, -230}, "btn_orange", "Sprite/ui/video", "Claim");
-  chest->btnClose = TextButton("btnClose", root, {0, -640}, {420, 90}, "No, thanks");
+  Label(panel, "Message", "Watch a video to take them all!", {0, 225}, {740, 80}, 46);
+  chest->contentReward = Node("contentReward", panel, {0, 45}, {820, 260});
+  chest->btnWatchAds = PillButton("btnWatchAds", panel, {0, -195}, "btn_orange", "Sprite/ui/video", "Claim");
+  chest->btnClose = PillButton("btnClose", root, {0, noThanksY}, "btn_blue", "", "No, thanks", kOutsideButton);
   chest->objChest = MakeChest(root, "objChest", kChestPos, true);
   // The closed chest flies in from the right and lands where the open one shows.
   GameObject* drop = Node("ChestDrop", root, {kChestPos.x, kChestPos.y + 338}, {10, 10});
@@ -128,6 +129,8 @@ ChestPopup* BuildChestPopup(GameObject* canvas) {
 
 RewardPopup* BuildRewardPopup(GameObject* canvas) {
   GameObject* root = PopupRoot("RewardPopup", canvas);
+  // "Collect" takes the prize; the back key does not take it for the player.
+  root->GetComponent<PopupBack>()->button = "";
   auto* reward = root->AddComponent<RewardPopup>();
   UseRewardItems(reward);
   reward->objLight = Picture(root, "objLight", "Sprite/ui/glow", {0, 120}, {1150, 1150})->gameObject();
@@ -144,7 +147,8 @@ StarChestButton* BuildStarChestButton(GameObject* parent, Vec2 pos) {
   GameObject* b = RoundButton("StarChestButton", parent, pos, kRoundButton, kRoundFace, "");
   MakeChest(b, "Chest", {0, 14}, false)->transform().SetLocalScale(0.42f);
   GameObject* bar = Node("Progress", b, {0, -108}, {200, 46});
-  Plate(bar, "Track", "Sprite/ui/bar_bg", {0, 0}, {200, 46});
+  // A light track: the dark count reads on it and on the yellow fill alike.
+  Plate(bar, "Track", "Sprite/ui/bar_bg_light", {0, 0}, {200, 46});
   tn::Image* fill = FillBar(bar, "imgChest", "Sprite/ui/bar_fill", {0, 0}, {190, 36});
   tn::Text* text = Label(bar, "txtChest", "0/15", {0, 2}, {180, 40}, 32);
   // Dark on the yellow fill, so the count reads at any fill.

@@ -10,7 +10,9 @@ class GameObject;
 
 // The star chest popup under a popup canvas, inactive until opened; registers the
 // reward label templates.
-ChestPopup* BuildChestPopup(tn::GameObject* canvas);
+// Its "No, thanks" stands under the panel at noThanksY (canvas units from the centre),
+// a place the scene keeps free of its own buttons.
+ChestPopup* BuildChestPopup(tn::GameObject* canvas, float noThanksY);
 // The reward popup (prizes of the spin wheel) under a popup canvas, inactive until
 // opened; registers the reward label templates. It tells the Play scene's controller
 // when it has closed unless the scene sets its onFinished.

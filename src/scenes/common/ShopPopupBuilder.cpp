@@ -78,14 +78,15 @@ void FillList(ShopPopup2& shop, GameObject* content, GameObject* root) {
   daily->itemShopData = {Item::COIN, 50, 0};
   daily->txtCounItem = count;
   daily->btnBuy = PillButton("btnBuy", free, kRowButtonAt, "btn_green", "", "Free", kRowButton);
+  daily->txtNext = Label(free, "txtNext", "", {40, -52}, {200, 40}, 30);
 
   GameObject* video = Row(content, "ItemShop_VideoCoin", Item::COIN, "Watch & Earn", &count);
   auto* perVideo = video->AddComponent<ItemShop_VideoCoin>();
   perVideo->itemShopData = {Item::COIN, 40, 0};
   perVideo->txtCounItem = count;
   perVideo->btnBuy = PillButton("btnBuy", video, kRowButtonAt, "btn_orange", "Sprite/ui/video", "Watch", kRowButton);
-  perVideo->txtCountVideo = Label(video, "txtCountVideo", "", {40, 22}, {120, 56}, 50);
-  Label(video, "Left", "left today", {40, -30}, {130, 34}, 28);
+  perVideo->txtCountVideo = Label(video, "txtCountVideo", "", {30, 26}, {150, 60}, 52);
+  Label(video, "Left", "left today", {30, -30}, {170, 44}, 32);
   // Over the whole shop while the video runs.
   GameObject* lock = Blocker(root);
   lock->SetName("videoLock");
@@ -121,14 +122,15 @@ void BoosterPanel(BoosterPopup& p, GameObject* root, GameObject* panel, const st
 ShopPopup2* BuildShopPopup(GameObject* canvas) {
   GameObject* root = PopupRoot("ShopPopup2", canvas);
   auto* shop = root->AddComponent<ShopPopup2>();
-  GameObject* panel = Panel("popup", root, {0, -20}, {940, 1500}, "Shop", true);
+  // Low enough that its close button stays clear of the balance lifted above it.
+  GameObject* panel = Panel("popup", root, {0, -60}, {940, 1500}, "Shop", true);
 
   const List list = MakeList("scrollView", panel, {0, -50}, {860, 1280}, false);
   list.content->AddComponent<ShopListLayout>();
   shop->scrollView = list.scroll;
   FillList(*shop, list.content, root);
 
-  shop->btnClose = RoundButton("btnClose", panel, {410, 710}, kCloseButton, kCloseFace, "");
+  shop->btnClose = RoundButton("btnClose", panel, {410, 700}, kCloseButton, kCloseFace, "");
   shop->popup = panel->GetComponent<KwUIView>();
   shop->lockGroup = Blocker(root);
   root->SetActive(false);
@@ -140,7 +142,7 @@ BuyItemPopup* BuildBuyItemPopup(GameObject* canvas) {
   auto* buy = root->AddComponent<BuyItemPopup>();
   GameObject* panel = Panel("popup", root, {0, 40}, {860, 900}, "Need a Booster?", true);
   buy->txtCount = Label(panel, "txtCount", "", {160, 100}, {200, 90}, 72);
-  buy->txtDes = Label(panel, "txtDes", "", {0, -30}, {700, 150}, 50);
+  buy->txtDes = Label(panel, "txtDes", "", {0, -30}, {790, 150}, 50);
   BoosterPanel(*buy, root, panel, "btnWatchAds", "Sprite/ui/coin", std::to_string(Config::COIN_PRICE_ITEM));
   return buy;
 }

@@ -1,5 +1,6 @@
 #include "scenes/kit/KitPopup.h"
 
+#include "meta/common/BackKey.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "scenes/kit/KitWidgets.h"
@@ -8,7 +9,11 @@
 
 namespace Kit {
 
-tn::GameObject* PopupRoot(const std::string& name, tn::GameObject* parent) { return Dimmer(name, parent, true); }
+tn::GameObject* PopupRoot(const std::string& name, tn::GameObject* parent) {
+  tn::GameObject* root = Dimmer(name, parent, true);
+  root->AddComponent<PopupBack>();
+  return root;
+}
 
 tn::GameObject* Blocker(tn::GameObject* popupRoot) {
   tn::GameObject* o = TapBlocker("lockGroup", popupRoot);
@@ -36,7 +41,8 @@ tn::GameObject* Panel(const std::string& name, tn::GameObject* parent, Place at,
   AddView(panel, UIAnimationPresets::PopupShow(), hides ? &hide : nullptr);
   const float top = size.y / 2;
   Picture(panel, "Ribbon", "Sprite/ui/panel_header", {0, top - 10}, {size.x + 60, 200});
-  Label(panel, "Title", title, {0, top + 4}, {size.x - 200, 90}, 64, kWhite);
+  // Clear of the close button at the panel's corner; a long title shrinks to fit.
+  Label(panel, "Title", title, {0, top + 4}, {size.x - 2 * (kCloseButton + 40), 90}, 64, kWhite);
   return panel;
 }
 

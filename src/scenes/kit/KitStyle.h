@@ -43,9 +43,15 @@ struct ButtonStyle {
 };
 // The wide buttons of popups and the menu.
 inline constexpr ButtonStyle kPillButton{{500, 170}, 104, -150, 50, 280, 420, 90, 6, 62, true};
+// The way out of a popup that lies under its panel ("No, thanks", "Home"): solid, smaller
+// than the panel's own buttons.
+inline constexpr ButtonStyle kOutsideButton{{400, 130}, 84, -120, 40, 230, 340, 80, 4, 50, true};
 // The compact buttons of list rows.
 inline constexpr ButtonStyle kRowButton{{280, 120}, 76, -88, 36, 176, 240, 70, 4, 50, false};
 
+// No text is drawn smaller than this (canvas units): a label that would shrink further
+// gets a wider box instead.
+inline constexpr float kMinFont = 28;
 // Round buttons: an icon covers this share of the face.
 inline constexpr float kRoundIconShare = 0.56f;
 // Sizes of the round buttons.

@@ -1,5 +1,7 @@
 #include "scenes/kit/KitWidgets.h"
 
+#include <algorithm>
+
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
@@ -72,6 +74,7 @@ tn::Text* LabelOn(tn::GameObject* obj, const std::string& text, float fontSize, 
   t->text = text;
   t->fontSize = fontSize;
   t->maxSize = fontSize;
+  t->minSize = std::min(fontSize, kMinFont);
   t->bestFit = true;
   t->bold = true;
   t->color = color;

@@ -31,6 +31,9 @@
 #include "scenes/common/CommonPopupsBuilder.h"
 #include "scenes/common/ShopPopupBuilder.h"
 #include "scenes/common/SpinPopupBuilder.h"
+#include "meta/common/BackKey.h"
+#include "meta/shop/CountDownTimeGroup.h"
+#include "shell/kit/Widget.h"
 #include "scenes/kit/Kit.h"
 #include "shell/ConfigItemShopData.h"
 #include "shell/KwUIButton.h"
@@ -138,6 +141,8 @@ void BuildMenu(tn::Scene& scene) {
   Backdrop(canvas, "Background", "Sprite/bg/menu");
   GameObject* screen = FullScreen("Menu", canvas);
   auto* menu = screen->AddComponent<MenuManager>();
+  // Escape closes the topmost popup that has a way out.
+  screen->AddComponent<BackKey>();
 
   // Top: settings on the left, the balance on the right.
   GameObject* top = FullScreen("Top", screen);
@@ -154,10 +159,14 @@ void BuildMenu(tn::Scene& scene) {
   menu->logo->raycastTarget = true;
 
   // Sides: the shop and the spin wheel on the left, the star chest on the right.
-  menu->btnShop = RoundButton("btnShop", screen, {-400, 620}, kRoundButton, kRoundFace, "Sprite/ui/suggest");
+  menu->btnShop = RoundButton("btnShop", screen, {-400, 620}, kRoundButton, kRoundFace, "Sprite/ui/shop");
   tn::Image* caption = Plate(menu->btnShop.get(), "CaptionBg", kPillSprite, {0, -120}, {220, 64}, kCaptionPill);
   Label(caption->gameObject(), "Caption", "Shop", {0, 2}, {200, 52}, 40, kWhite);
   SpinButtonManager* spin = BuildSpinButton(screen, {-400, 360});
+  // Its caption, which the wheel's countdown covers while it runs.
+  tn::Image* spinCaption = Plate(spin->gameObject(), "CaptionBg", kPillSprite, {0, -120}, {220, 64}, kCaptionPill);
+  Label(spinCaption->gameObject(), "Caption", "Spin", {0, 2}, {200, 52}, 40, kWhite);
+  if (spin->countDownTimeGroup) Widget::BringToFront(spin->countDownTimeGroup->gameObject());
   // The menu's own listener on the button opens the wheel.
   spin->openSpinPopup = [] {};
   menu->btnSpin = spin->gameObject();
@@ -177,8 +186,6 @@ void BuildMenu(tn::Scene& scene) {
     miniGame->MiniGameButtonPressed();
   });
   menu->btnMiniGame = rooms;
-  // Light on the dark progress bar, like the other captions of the menu.
-  if (auto* t = chest->txtChest ? chest->txtChest->GetComponent<tn::Text>() : nullptr) t->color = kWhite;
 
   // Middle and bottom: the level, play and the level select.
   tn::Image* levelPill = Plate(screen, "LevelBg", kPillSprite, {0, -150}, {460, 110}, kPill);
@@ -209,7 +216,8 @@ void BuildMenu(tn::Scene& scene) {
     if (MenuManager::instance) MenuManager::instance->OpenShopCoin();
   };
   menu->spinPopup = wheel;
-  menu->chestPopup = BuildChestPopup(popups);
+  // Under the level select button, where the menu has no button of its own.
+  menu->chestPopup = BuildChestPopup(popups, -850);
   RewardPopup* reward = BuildRewardPopup(popups);
   reward->onFinished = [] {
     if (MenuManager::instance) MenuManager::instance->SetRewardPpopup_Finished();

@@ -22,6 +22,7 @@
 #include "scenes/common/CommonPopupsBuilder.h"
 #include "scenes/common/ShopPopupBuilder.h"
 #include "scenes/common/SpinPopupBuilder.h"
+#include "meta/common/BackKey.h"
 #include "scenes/kit/Kit.h"
 #include "shell/Config.h"
 #include "shell/KwUIView.h"
@@ -33,7 +34,9 @@ using namespace Kit;
 using tn::GameObject;
 using tn::Vec2;
 
-constexpr Vec2 kStarPos[3] = {{-225, 215}, {0, 265}, {225, 215}};
+constexpr Vec2 kStarPos[3] = {{-225, 225}, {0, 270}, {225, 225}};
+// Buttons outside a popup's panel stand here: under the panel, above the slot bar.
+constexpr float kOutsideY = -365;
 constexpr float kStarSize[3] = {190, 240, 190};
 
 void OpenShop() {
@@ -42,10 +45,12 @@ void OpenShop() {
 
 WinPopup2* BuildWinPopup(GameObject* canvas) {
   GameObject* root = PopupRoot("WinPopup2", canvas);
+  // Next and home both leave the level: the back key chooses neither.
+  root->GetComponent<PopupBack>()->button = "";
   auto* win = root->AddComponent<WinPopup2>();
 
-  GameObject* light = Picture(root, "BackLight", "Sprite/ui/glow", {0, 420}, {1150, 1150})->gameObject();
-  GameObject* panel = Panel("popupReward", root, {0, 40}, {860, 1020}, "Level Complete!", false);
+  GameObject* light = Picture(root, "BackLight", "Sprite/ui/glow", {0, 600}, {1150, 1150})->gameObject();
+  GameObject* panel = Panel("popupReward", root, {0, 210}, {860, 900}, "Level Complete!", false);
   auto* turn = root->AddComponent<BackLightRotateEffect>();
   turn->view = panel->GetComponent<KwUIView>();
   turn->objBackLight = light;
@@ -59,32 +64,35 @@ WinPopup2* BuildWinPopup(GameObject* canvas) {
   }
 
   // The coins of this win.
-  GameObject* coinRow = Node("Complete_CoinGroup", panel, {0, 45}, {400, 110});
+  GameObject* coinRow = Node("Complete_CoinGroup", panel, {0, 70}, {400, 110});
   Picture(coinRow, "Coin", "Sprite/ui/coin", {-80, 0}, {110, 110});
   auto* winCoins = coinRow->AddComponent<Complete_CoinGroup>();
   winCoins->txtCoin = Label(coinRow, "txtCoin", "0", {60, 2}, {170, 90}, 80);
   winCoins->openShop = OpenShop;
 
-  // The decorative slider over the x-reward offer.
-  tn::Slider* slider =
-      Slider("sliderReward", panel, {0, -70}, {560, 44}, {-12, -16}, "Sprite/ui/loading_marker", {96, 52});
+  // The decorative slider: a shimmer sweeping behind the x-reward offer. It has no
+  // track, so it never reads as a gauge of the reward.
+  tn::Slider* slider = Slider("sliderReward", panel, {0, -150}, {520, 150}, {0, 0}, "Sprite/ui/glow", {230, 230});
   slider->interactable = false;
+  for (const char* part : {"Track", "Fill"})
+    if (auto* img = slider->gameObject()->Find(part)->GetComponent<tn::Image>()) img->color.a = 0;
+  if (auto* img = slider->gameObject()->Find("Handle")->GetComponent<tn::Image>()) img->color = {1, 0.95f, 0.7f, 0.85f};
   win->sliderReward = slider;
 
-  win->btnClaimxReward = PillButton("btnClaimxReward", panel, {0, -200}, "btn_orange", "Sprite/ui/video", "Claim x2");
+  win->btnClaimxReward = PillButton("btnClaimxReward", panel, {0, -150}, "btn_orange", "Sprite/ui/video", "Claim x2");
   win->txtClaimxRewardCoin = win->btnClaimxReward->Find("Label")->GetComponent<tn::Text>();
   auto* pulse = win->btnClaimxReward->AddComponent<IconButtonEffect>();
   pulse->view = win->btnClaimxReward->GetComponent<KwUIView>();
   pulse->iconEffect = win->btnClaimxReward->Find("Icon");
-  win->btnNextLevel = PillButton("btnNextLevel", panel, {0, -370}, "btn_green", "Sprite/ui/play", "Next");
+  win->btnNextLevel = PillButton("btnNextLevel", panel, {0, -320}, "btn_green", "Sprite/ui/play", "Next");
 
   // Never shown by the win flow; kept for the fields.
-  win->btnClaim = PillButton("btnClaim", panel, {0, -200}, "btn_green", "Sprite/ui/coin", "+0");
+  win->btnClaim = PillButton("btnClaim", panel, {0, -150}, "btn_green", "Sprite/ui/coin", "+0");
   win->txtClaimCoin = win->btnClaim->Find("Label")->GetComponent<tn::Text>();
-  GameObject* action = Node("popupAction", root, {0, -640}, {860, 200});
+  GameObject* action = Node("popupAction", root, {0, kOutsideY}, {860, 200});
   win->popupAction = AddView(action, StarPop());
 
-  win->btnHome = PillButton("btnHome", root, {0, -640}, "btn_blue", "Sprite/ui/home", "Home");
+  win->btnHome = PillButton("btnHome", root, {0, kOutsideY}, "btn_blue", "Sprite/ui/home", "Home", kOutsideButton);
   win->popupReward = panel->GetComponent<KwUIView>();
   win->lockGroup = Blocker(root);
   root->SetActive(false);
@@ -93,15 +101,16 @@ WinPopup2* BuildWinPopup(GameObject* canvas) {
 
 LosePopup2* BuildLosePopup(GameObject* canvas) {
   GameObject* root = PopupRoot("LosePopup2", canvas);
+  root->GetComponent<PopupBack>()->button = "btnNoThanks";
   auto* lose = root->AddComponent<LosePopup2>();
 
-  GameObject* offer = Panel("popupReward", root, {0, 60}, {860, 940}, "Out of Space!", true);
-  Picture(offer, "Heart", "Sprite/ui/heart", {0, 215}, {220, 220});
-  Label(offer, "Message", "Continue with an empty bar\nand fresh pictures?", {0, 40}, {740, 140}, 48);
-  lose->btnContinue_Video = PillButton("btnContinue_Video", offer, {0, -125}, "btn_orange", "Sprite/ui/video", "Free");
-  lose->btnContinue_Coin = PillButton("btnContinue_Coin", offer, {0, -310}, "btn_green", "Sprite/ui/coin",
+  GameObject* offer = Panel("popupReward", root, {0, 200}, {860, 900}, "Out of Space!", true);
+  Picture(offer, "Heart", "Sprite/ui/heart", {0, 225}, {200, 200});
+  Label(offer, "Message", "Continue with an empty bar\nand fresh pictures?", {0, 60}, {740, 140}, 48);
+  lose->btnContinue_Video = PillButton("btnContinue_Video", offer, {0, -105}, "btn_orange", "Sprite/ui/video", "Free");
+  lose->btnContinue_Coin = PillButton("btnContinue_Coin", offer, {0, -290}, "btn_green", "Sprite/ui/coin",
                                       std::to_string(Config::PRICE_COIN_REVIVE));
-  lose->btnNoThanks = TextButton("btnNoThanks", offer, {0, -600}, {420, 90}, "No, thanks");
+  lose->btnNoThanks = PillButton("btnNoThanks", offer, {0, kOutsideY - 200}, "btn_blue", "", "No, thanks", kOutsideButton);
   lose->popupReward = offer->GetComponent<KwUIView>();
 
   GameObject* action = Panel("popupAction", root, {0, 40}, {860, 940}, "Level Failed", false);
@@ -150,7 +159,7 @@ void AddPlayPopups(tn::Scene& scene, GamePlayManager& controller, tn::GameObject
   LosePopup2* lose = BuildLosePopup(canvas);
   PausePopup2* pause = BuildPausePopup(canvas);
   SpinPopup* spin = BuildSpinPopup(canvas);
-  ChestPopup* chest = BuildChestPopup(canvas);
+  ChestPopup* chest = BuildChestPopup(canvas, kOutsideY);
   RewardPopup* reward = BuildRewardPopup(canvas);
   RatePopup* rate = PopupCommon::BuildRatePopup(canvas);
   PopupShop::AddShopPopups(canvas, controller);

@@ -10,11 +10,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "meta/common/BackKey.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/play/PlayPopupsBuilder.h"
 #include "shell/UIAnimationPresets.h"
 #include "tile/BoardGeometry.h"
 #include "tile/ButtonItemLockManager.h"
+#include "tile/ComboCounter.h"
 #include "tile/GamePlayManager.h"
 #include "tile/StarGroup.h"
 
@@ -63,7 +65,7 @@ GameObject* Overlay(const std::string& name, GameObject* parent, const std::stri
 
 StarGroup* StarMeter(GameObject* parent) {
   GameObject* o = Plate(parent, "StarGroup", "Sprite/ui/bar_bg", {kTop, {70, -112}}, {573, 56})->gameObject();
-  AddView(o, UIAnimationPresets::FadeShow());
+  AddView(o, UIAnimationPresets::DropIn());
   auto* meter = o->AddComponent<StarGroup>();
   meter->imgProgress = FillBar(o, "Fill", "Sprite/ui/bar_fill", {0, 0}, {557, 30});
   meter->spriteStar_Normal = "Sprite/ui/star_on";
@@ -95,14 +97,15 @@ void BuildPlay(tn::Scene& scene) {
   // the marked tiles and the bar bright.
   GameObject* hud = CameraCanvas(scene, "Canvas", tn::Orientation::Portrait, "Move", 1000);
 
-  // Top: pause, star meter, level label.
+  // Top: a header band that stands from the first frame; pause, star meter, level label.
   GameObject* top = FullScreen("Top", hud);
+  Plate(top, "Header", "Sprite/ui/panel_header", {kTop, {0, -150}}, {1080, 300}, {1, 1, 1, 0.55f});
   GameObject* pause = RoundButton("btnPause", top, {kTopLeft, {104, -112}}, 148, kRoundFace, "Sprite/ui/pause", 72);
   StarGroup* stars = StarMeter(top);
   // The level's text sits on its own pill, so the controller finds both on one object.
   GameObject* level = Plate(top, "txtLevel", kPillSprite, {kTop, {70, -200}}, {330, 72}, kPill)->gameObject();
   LabelOn(level, "Level: 1", 44, kWhite);
-  AddView(level, UIAnimationPresets::FadeShow());
+  AddView(level, UIAnimationPresets::DropIn());
 
   // The slot bar sits at world y -5.3: 430 canvas units above the bottom edge.
   GameObject* slotAnchor = Node("SlotAnchor", hud, {kBottom, {0, 430}}, {10, 10});
@@ -112,7 +115,7 @@ void BuildPlay(tn::Scene& scene) {
   GameObject* bottom = FullScreen("Bottom", hud);
   GameObject* footer = Plate(bottom, "bgFooter", "Sprite/ui/panel", {kBottom, {0, 188}}, {1010, 300}, {1, 1, 1, 0.92f})
                           ->gameObject();
-  AddView(footer, UIAnimationPresets::SlideInFromBottom());
+  AddView(footer, UIAnimationPresets::RiseIn());
   Booster undo = BoosterButton("btnUndo", bottom, -300, "Sprite/ui/undo");
   Booster suggest = BoosterButton("btnSuggest", bottom, 0, "Sprite/ui/suggest");
   Booster shuffle = BoosterButton("btnShuffle", bottom, 300, "Sprite/ui/shuffle");
@@ -128,6 +131,12 @@ void BuildPlay(tn::Scene& scene) {
   tut1Canvas->sortingLayerName = "TutOverlay";
   Label(tut1, "Caption", "Tap three equal tiles\nto clear them", {kTop, {0, -330}}, {960, 150}, 60, kWhite);
   tut1->SetActive(false);
+
+  // "Combo xN" over the bar while matches follow each other quickly.
+  GameObject* combo = Plate(hud, "ComboLabel", kPillSprite, {kBottom, {0, 560}}, {480, 110}, kPill)->gameObject();
+  LabelOn(combo, "Combo x2", 66, Color::Hex(0xfff3b0));
+  combo->SetActive(false);
+  hud->AddComponent<ComboCounter>()->label = combo;
 
   GameObject* ctrl = FullScreen("GamePlayManager", hud);
   GameObject* blocker = TapBlocker("lockGroup", hud);
@@ -156,6 +165,10 @@ void BuildPlay(tn::Scene& scene) {
   gm->tut4Obj = tut4;
   gm->slotBGTranform = slotAnchor;
   AddPlayPopups(scene, *gm, top);
+  // Escape closes the topmost popup that has a way out, or pauses the game.
+  ctrl->AddComponent<BackKey>()->onNoPopup = [] {
+    if (GamePlayManager::instance) GamePlayManager::instance->TouchPause();
+  };
 }
 
 }  // namespace

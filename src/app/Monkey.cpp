@@ -58,9 +58,10 @@ Monkey::Monkey(FrameRunner& runner, tn::Engine& engine, tn::SdlBackend& backend,
 
 bool Monkey::Run() {
   maxLevel_ = Config::currLevel;
-  firstScene_ = engine_.scenes().activeName();
-  // The first scene's own start (boot, fly-in) before the first event.
+  // The first scene's own start (boot, fly-in) before the first event; the scene asked
+  // for is loaded on the first frame.
   Frames(2);
+  firstScene_ = engine_.scenes().activeName();
   interactableAt_ = engine_.time().time();
   for (RestartOnQuit(); sent_ < wanted_ && broken_.empty() && !runner_.over(); RestartOnQuit()) Act();
   std::printf("%s\n", ResultJson().c_str());

@@ -29,7 +29,9 @@ RoomDef MakeKitchen() {
       {"stove", "stoveSprites", "stoveNumber", "stovePressed", "StoveK", "StoveKNo", P::CameraThenPop, {}, {}},
       {"utensils", "utensilsSprites", "utensilsNumber", "utensilsPressed", "UtensilsK", "UtensilsKNo", P::Pop, {},
        {}},
-      {"fridge", "fridgeSprites", "fridgeNumber", "fridgePressed", "FridgeK", "FridgeKNo", P::Pop, {}, {}},
+      // Beside the fridge: its corner badge would sit on the cabinet above it.
+      {"fridge", "fridgeSprites", "fridgeNumber", "fridgePressed", "FridgeK", "FridgeKNo", P::Pop, {},
+       tn::Vec2{-6.5f, 1.0f}},
       {"wallCabin1", "wallCabin1Sprites", "wallCabin1Number", "wallCabin1Pressed", "wallCabin1K", "wallCabin1KNo",
        P::Pop, {}, {}},
       {"wallCabin2", "wallCabin2Sprites", "wallCabin2Number", "wallCabin2Pressed", "wallCabin2K", "wallCabin2KNo",

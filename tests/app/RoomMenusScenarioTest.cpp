@@ -80,6 +80,21 @@ TEST(RoomMenusScenarioTest, ARoomCardOpensItsRoomThroughTheLoadingScreen) {
   EXPECT_EQ(s["screen"]["orientation"], "landscape");
 }
 
+TEST(RoomMenusScenarioTest, ARoomsSettingsPanelPausesAndItsHomeLeadsToTheSelection) {
+  tn::test::TempDir dir;
+  WriteFile(dir / "s.txt", "wait 1.5\ntap @HUD/btnSetting\nwait 0.5\ndump " + dir / "open.json\n" +
+                               "tap @PopupCanvas/SettingPopUp/Panel/Home\nwait 6.5\ndump " + dir / "s.json\n");
+  ProgramRun r =
+      RunTilenest({"--headless", "--data-dir", dir / "data", "--scene", "3.Guest Room", "--script", dir / "s.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  json open = Snapshot(dir / "open.json");
+  EXPECT_EQ(open["game"]["timeScale"], 0.0);
+  EXPECT_TRUE(ObjectNamed(open, "HUD/btnHome", true).is_null()) << "the room's buttons hide while the panel is open";
+  json s = Snapshot(dir / "s.json");
+  EXPECT_EQ(s["scene"], "2.Selection");
+  EXPECT_EQ(s["game"]["timeScale"], 1.0);
+}
+
 TEST(RoomMenusScenarioTest, AHandEditedCameraSizeIsComputedAgain) {
   for (const std::vector<std::string>& value : {std::vector<std::string>{"float", "-3"}, {"float", "0"}, {"string", "NaN"}}) {
     SCOPED_TRACE(value[1]);

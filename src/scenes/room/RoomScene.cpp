@@ -23,8 +23,10 @@
 #include "room/RoomDef.h"
 #include "room/RoomDraggable.h"
 #include "room/UnlockController.h"
+#include "room/menu/ExitPopUp.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/room/RoomArt.h"
+#include "scenes/room/RoomMenusBuilder.h"
 #include "scenes/room/RoomRewardsBuilder.h"
 #include "shell/GameManager1.h"
 #include "shell/ShellAudio.h"
@@ -234,12 +236,15 @@ void BuildGrid(GameObject* parent, int g, const RoomItemDef& item, RoomControlle
   (tick == "TickButtonPressed" ? room.grids : room.gridsSecond).push_back(grid);
 }
 
-void BuildHud(tn::Scene& scene, RoomController& room, EnableDisableItems& items, CoinCollectionSystem& sys) {
+GameObject* BuildHud(tn::Scene& scene, RoomController& room, EnableDisableItems& items, CoinCollectionSystem& sys) {
   GameObject* hud = Kit::CameraCanvas(scene, "HUD", kLand, kUiLayer, 30);
   GameObject* home = Kit::RoundButton("btnHome", hud, Kit::Place(Kit::kTopLeft, {110, -100}), 150, Kit::kRoundFace,
                                       "Sprite/ui/home");
   Calls(home, room, "HomePressed");
   items.buttons.push_back(home);
+  // Opens the room's settings panel (built with the pop-ups, above everything).
+  items.buttons.push_back(Kit::RoundButton("btnSetting", hud, Kit::Place(Kit::kTopLeft, {280, -100}), 150,
+                                           Kit::kRoundFace, "Sprite/ui/settings"));
 
   GameObject* pill = Kit::Node("Menu_CoinGroup", hud, Kit::Place(Kit::kTopRight, {-210, -100}), {300, 100});
   Kit::Plate(pill, "Bg", Kit::kPillSprite, Vec2{0, 0}, {300, 100}, Kit::kPill);
@@ -259,6 +264,7 @@ void BuildHud(tn::Scene& scene, RoomController& room, EnableDisableItems& items,
   Kit::Plate(bonus, "Bg", Kit::kPillSprite, Vec2{0, 0}, {240, 90}, Kit::kCaptionPill);
   Kit::Picture(bonus, "Coin", RoomArt::Ui("bonus_coin"), Vec2{-105, 0}, {96, 96});
   sys.coinTextObject = Kit::Label(bonus, "coinText", "0", Vec2{15, 2}, {140, 64}, 50, Kit::kWhite)->gameObject();
+  return hud;
 }
 
 void BuildMiniGamePop(tn::Scene& scene, RoomController& room) {
@@ -284,9 +290,7 @@ void BuildRoomScene(tn::Scene& scene, const RoomDef& def, const RoomClasses& cla
 
   scene.CreateObject("GameManager1")->AddComponent<GameManager1>();
   Kit::Fader(scene);
-  GameObject* cam = scene.CreateObject("Main Camera");
-  auto* camera = cam->AddComponent<tn::Camera>();
-  camera->orthographicSize = 5.4f;
+  tn::Camera* camera = RoomMenus::BuildFittedCamera(scene);
   camera->backgroundColor = Color::Hex(0x3a2c2a);
 
   // Start runs in creation order: the unlock controller registers before the room's
@@ -306,7 +310,7 @@ void BuildRoomScene(tn::Scene& scene, const RoomDef& def, const RoomClasses& cla
   unlockObj->SetActive(true);
   BuildAfterButtons(def, *b.room);
   BuildEffects(*b.room);
-  BuildHud(scene, *b.room, *items, *coins);
+  GameObject* hud = BuildHud(scene, *b.room, *items, *coins);
   BuildRoomRewards(scene, def, *coins, *items);
   GameObject* grids = Kit::CameraCanvas(scene, "Grids", kLand, kUiLayer, 20);
   GameObject* second = Kit::CameraCanvas(scene, "GridsSecond", kLand, kUiLayer, 20);
@@ -315,4 +319,12 @@ void BuildRoomScene(tn::Scene& scene, const RoomDef& def, const RoomClasses& cla
     BuildGrid(second, c - 1, *def.Item(c), *b.room, "TickFromDirectTapped", def.secondGridHiddenY);
   }
   BuildMiniGamePop(scene, *b.room);
+
+  // The settings panel and the quit pop-up over everything, and the hand cursor.
+  GameObject* popups = Kit::CameraCanvas(scene, "PopupCanvas", kLand, kUiLayer, 40);
+  GameObject* home = hud->Find("btnHome");
+  GameObject* setting = hud->Find("btnSetting");
+  ExitPopUp* exit = RoomMenus::BuildExitPopUp(popups, {home, setting});
+  RoomMenus::BuildSettingPanel(popups, setting, exit->gameObject());
+  RoomMenus::BuildCursor(scene);
 }

@@ -21,6 +21,7 @@ void ItemLevel::ShowInfoLevel() {
   const int level = infoLevel.level;
   const int current = Config::currLevel;
   const bool open = level <= current || Config::isHackMode;
+  Widget::SetShown(currentMark.get(), level == current);
   Widget::SetInteractable(btnLevel.get(), open);
   if (iconLock) iconLock->gameObject()->SetActive(!open);
   if (tn::Text* t = txtLevel.get()) {

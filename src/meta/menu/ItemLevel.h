@@ -22,6 +22,8 @@ class ItemLevel : public tn::Component {
   std::string spriteStar_On, spriteStar_Off;
   // The cell's button (an object carrying a KwUIButton).
   tn::Ref<tn::GameObject> btnLevel;
+  // A glowing ring shown behind the level being played; may be unset.
+  tn::Ref<tn::GameObject> currentMark;
   // The level the cell shows.
   InfoLevel infoLevel;
 

@@ -49,6 +49,9 @@ inline constexpr ButtonStyle kOutsideButton{{400, 130}, 84, -120, 40, 230, 340, 
 // The compact buttons of list rows.
 inline constexpr ButtonStyle kRowButton{{280, 120}, 76, -88, 36, 176, 240, 70, 4, 50, false};
 
+// Buttons at the screen's edges keep this far from them (a phone's notch and rounded
+// corners), canvas units.
+inline constexpr float kSafeMargin = 56;
 // No text is drawn smaller than this (canvas units): a label that would shrink further
 // gets a wider box instead.
 inline constexpr float kMinFont = 28;

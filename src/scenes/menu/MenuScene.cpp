@@ -34,6 +34,7 @@
 #include "meta/common/BackKey.h"
 #include "meta/shop/CountDownTimeGroup.h"
 #include "shell/kit/Widget.h"
+#include "platform/tween/TransformTweens.h"
 #include "scenes/kit/Kit.h"
 #include "shell/ConfigItemShopData.h"
 #include "shell/KwUIButton.h"
@@ -86,6 +87,11 @@ tn::Image* BuildLogo(GameObject* parent) {
 // One cell of the level list: a tile with the number, three stars and a lock.
 GameObject* MakeLevelCell(GameObject* content) {
   GameObject* cell = Node("ItemLevelCell", content, {0, 0}, {190, 210});
+  // Behind the tile: a pulsing glow marks the level being played.
+  tn::Image* mark = Picture(cell, "Current", "Sprite/ui/glow", {0, 0}, {300, 300});
+  mark->color = {1, 0.85f, 0.35f, 1};
+  tn::DOScale(mark->transform(), 1.12f, 0.7f).SetEase(tn::Ease::InOutQuad).SetLoops(-1, tn::LoopType::Yoyo);
+  mark->gameObject()->SetActive(false);
   GameObject* view = FullScreen("itemLevelView", cell);
   auto* face = view->AddComponent<tn::Image>();
   face->sprite = "Sprite/tile/bg";
@@ -94,6 +100,7 @@ GameObject* MakeLevelCell(GameObject* content) {
   MakeButton(view);
   auto* item = view->AddComponent<ItemLevel>();
   item->btnLevel = view;
+  item->currentMark = mark->gameObject();
   item->spriteStar_On = "Sprite/ui/star_on";
   item->spriteStar_Off = "Sprite/ui/star_off";
   item->txtLevel = Label(view, "txtLevel", "1", {0, 22}, {150, 90}, 76);
@@ -122,6 +129,10 @@ LevelPopup* BuildLevelPopup(GameObject* canvas) {
   grid->makeCell = MakeLevelCell;
   list.view->AddComponent<BasicGridAdapter>();
 
+  // The list's lower edge fades into the panel instead of cutting a row hard.
+  for (int i = 0; i < 4; ++i)
+    Plate(panel, "ListFade" + std::to_string(i), "", {0, -90 - 630 + 12 + 24.0f * static_cast<float>(i)}, {900, 24},
+          {1, 0.97f, 0.9f, 0.85f - 0.2f * static_cast<float>(i)});
   popup->btnClose = RoundButton("btnClose", panel, {430, 720}, 120, kCloseFace, "");
   popup->popup = panel;
   popup->lockGroup = Blocker(root);
@@ -146,7 +157,7 @@ void BuildMenu(tn::Scene& scene) {
 
   // Top: settings on the left, the balance on the right.
   GameObject* top = FullScreen("Top", screen);
-  menu->btnSetting = RoundButton("btnSetting", top, {kTopLeft, {110, -110}}, 140, kRoundFace, "Sprite/ui/settings");
+  menu->btnSetting = RoundButton("btnSetting", top, {kTopLeft, {kSafeMargin + 70, -(kSafeMargin + 70)}}, 140, kRoundFace, "Sprite/ui/settings");
   menu->coinGroup = BuildMenuCoins(top);
 
   // The logo first, so the buttons beside it stay on top of its tap target.

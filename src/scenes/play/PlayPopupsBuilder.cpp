@@ -153,7 +153,7 @@ PausePopup2* BuildPausePopup(GameObject* canvas) {
 }  // namespace
 
 void AddPlayPopups(tn::Scene& scene, GamePlayManager& controller, tn::GameObject* hudTop) {
-  Menu_CoinGroup* balance = BuildCoinGroup(hudTop, {-130, -200}, kHudCoins, OpenShop);
+  Menu_CoinGroup* balance = BuildCoinGroup(hudTop, {-(kSafeMargin + 110), -200}, kHudCoins, OpenShop);
   GameObject* canvas = Canvas(scene, "PopupCanvas", tn::Orientation::Portrait, 10);
   WinPopup2* win = BuildWinPopup(canvas);
   LosePopup2* lose = BuildLosePopup(canvas);

@@ -100,7 +100,7 @@ void BuildPlay(tn::Scene& scene) {
   // Top: a header band that stands from the first frame; pause, star meter, level label.
   GameObject* top = FullScreen("Top", hud);
   Plate(top, "Header", "Sprite/ui/panel_header", {kTop, {0, -150}}, {1080, 300}, {1, 1, 1, 0.55f});
-  GameObject* pause = RoundButton("btnPause", top, {kTopLeft, {104, -112}}, 148, kRoundFace, "Sprite/ui/pause", 72);
+  GameObject* pause = RoundButton("btnPause", top, {kTopLeft, {kSafeMargin + 74, -(kSafeMargin + 74)}}, 148, kRoundFace, "Sprite/ui/pause", 72);
   StarGroup* stars = StarMeter(top);
   // The level's text sits on its own pill, so the controller finds both on one object.
   GameObject* level = Plate(top, "txtLevel", kPillSprite, {kTop, {70, -200}}, {330, 72}, kPill)->gameObject();

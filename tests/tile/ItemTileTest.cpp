@@ -192,3 +192,35 @@ TEST_F(ItemTileTest, TutorialTwoIsAskedForAtEachPickAndItsPointerHoldsEveryTile)
 }
 
 }  // namespace
+
+namespace {
+
+class TileTapFeelTest : public BoardFixture {};
+
+TEST_F(TileTapFeelTest, APressSquashesAFreeTileAtOnceAndACoveredOneShakesWithoutMoving) {
+  BuildAndSettle(kTwoOverOne);
+  ItemTile* free = TileAt(0, 2, 0);
+  backend.Press(ScreenOf(free));
+  Frames(1);
+  // The finger's frame already shows the squash, before any flight.
+  EXPECT_LT(free->objGroup->transform().localScale().x, 1.0f);
+  EXPECT_EQ(free->itemTileState, Config::ITEMTILE_STATE::FLOOR);
+  backend.Release(ScreenOf(free));
+  Frames(1);
+  Seconds(0.5);
+
+  // Floor 0's (-1, 0) spans x -1.8..-0.6; the tile above it starts at -1.2.
+  ItemTile* covered = TileAt(0, -1, 0);
+  ASSERT_FALSE(covered->GetTouch_Avaiable());
+  const tn::Vec2 onlyCovered = tn::Camera::main()->WorldToScreenPoint(
+      covered->transform().position() + tn::Vec3{-0.3f * covered->transform().lossyScale().x, 0, 0});
+  TapAt(onlyCovered);
+  Frames(2);
+  EXPECT_NE(covered->objGroup->transform().localPosition().x, 0.0f);
+  Seconds(0.5);
+  EXPECT_FLOAT_EQ(covered->objGroup->transform().localPosition().x, 0.0f);
+  EXPECT_EQ(covered->itemTileState, Config::ITEMTILE_STATE::FLOOR);
+  EXPECT_EQ(board->listItemSlots.size(), 1u);  // only the free tile went
+}
+
+}  // namespace

@@ -1,7 +1,3 @@
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,34 +9,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runs a program in a working directory with $TILENEST_ASSETS unset, as a player's
-// shell would, and collects its status and output.
-ProgramRun RunIn(const std::string& dir, const std::vector<std::string>& args) {
-  tn::test::TempDir io;
-  std::vector<std::string> copy = args;
-  std::vector<char*> argv;
-  for (std::string& a : copy) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::string outFile = io / "out", errFile = io / "err";
-  pid_t pid = fork();
-  if (pid == 0) {
-    int o = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    int e = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(o, 1);
-    dup2(e, 2);
-    unsetenv("TILENEST_ASSETS");
-    if (chdir(dir.c_str()) != 0) _exit(126);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  ProgramRun r;
-  int st = 0;
-  if (pid > 0 && waitpid(pid, &st, 0) == pid && WIFEXITED(st)) r.status = WEXITSTATUS(st);
-  r.out = ReadFile(outFile);
-  r.err = ReadFile(errFile);
-  return r;
-}
 
 int Shell(const std::string& command) { return std::system(command.c_str()); }
 
@@ -75,15 +43,15 @@ TEST_F(InstallTest, PutsTheGameItsLauncherIconAndManualUnderThePrefix) {
 
 TEST_F(InstallTest, InstalledProgramFindsItsAssetsFromAnyDirectory) {
   tn::test::TempDir elsewhere, data, dataBuilt;
-  ProgramRun run = RunIn(elsewhere.path(), {Installed("bin/tilenest"), "--headless", "--data-dir", data.path(),
-                                            "--scene", "Menu", "--frames", "2", "--screenshot", "shot.png", "--dump",
-                                            "menu.json"});
+  ProgramRun run = RunProgram({Installed("bin/tilenest"), "--headless", "--data-dir", data.path(), "--scene", "Menu",
+                               "--frames", "2", "--screenshot", "shot.png", "--dump", "menu.json"},
+                              elsewhere.path());
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(nlohmann::json::parse(ReadFile(elsewhere / "menu.json"))["scene"], "Menu");
   // The same frame as the build tree's program draws: the menu, with every picture.
-  ProgramRun built = RunIn(elsewhere.path(), {std::string(TN_TEST_BINARY_DIR) + "/tilenest", "--headless",
-                                              "--data-dir", dataBuilt.path(), "--scene", "Menu", "--frames", "2",
-                                              "--screenshot", "built.png"});
+  ProgramRun built = RunProgram({std::string(TN_TEST_BINARY_DIR) + "/tilenest", "--headless", "--data-dir",
+                                 dataBuilt.path(), "--scene", "Menu", "--frames", "2", "--screenshot", "built.png"},
+                                elsewhere.path());
   ASSERT_EQ(built.status, 0) << built.err;
   EXPECT_EQ(ReadFile(elsewhere / "shot.png"), ReadFile(elsewhere / "built.png"));
 }
@@ -92,7 +60,7 @@ TEST_F(InstallTest, ProgramWithoutAssetsSaysWhereItLookedAndFails) {
   tn::test::TempDir lonely, data;
   fs::create_directories(lonely / "bin");
   fs::copy_file(Installed("bin/tilenest"), lonely / "bin/tilenest");
-  ProgramRun run = RunIn(lonely.path(), {lonely / "bin/tilenest", "--headless", "--data-dir", data.path()});
+  ProgramRun run = RunProgram({lonely / "bin/tilenest", "--headless", "--data-dir", data.path()}, lonely.path());
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("cannot find the game's assets folder"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find(lonely / "share/tilenest"), std::string::npos) << run.err;

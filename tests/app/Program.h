@@ -27,11 +27,12 @@ inline void WriteFile(const std::string& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
 }
 
-inline ProgramRun RunTilenest(const std::vector<std::string>& args) {
+// Runs a program (argv[0] is its path) and collects its status and output; with a
+// working directory, it starts there, as a player's shell would, without $TILENEST_ASSETS.
+inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& workingDir = "") {
   tn::test::TempDir io;
-  std::string program = std::string(TN_TEST_BINARY_DIR) + "/tilenest";
-  std::vector<char*> argv{program.data()};
   std::vector<std::string> copy = args;
+  std::vector<char*> argv;
   for (std::string& a : copy) argv.push_back(a.data());
   argv.push_back(nullptr);
   std::string outFile = io / "out", errFile = io / "err";
@@ -41,7 +42,11 @@ inline ProgramRun RunTilenest(const std::vector<std::string>& args) {
     int e = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(o, 1);
     dup2(e, 2);
-    execv(program.c_str(), argv.data());
+    if (!workingDir.empty()) {
+      unsetenv("TILENEST_ASSETS");
+      if (chdir(workingDir.c_str()) != 0) _exit(126);
+    }
+    execv(argv[0], argv.data());
     _exit(127);
   }
   ProgramRun r;
@@ -50,4 +55,11 @@ inline ProgramRun RunTilenest(const std::vector<std::string>& args) {
   r.out = ReadFile(outFile);
   r.err = ReadFile(errFile);
   return r;
+}
+
+// Runs the built program with arguments.
+inline ProgramRun RunTilenest(const std::vector<std::string>& args) {
+  std::vector<std::string> all{std::string(TN_TEST_BINARY_DIR) + "/tilenest"};
+  all.insert(all.end(), args.begin(), args.end());
+  return RunProgram(all);
 }

@@ -162,7 +162,14 @@ const drawn = await evaluate(tab, 'Module.tnFirstFrame || 0');
 console.log(`first frame ${(drawn / 1000).toFixed(2)} s after the page started loading (page clock)`);
 console.log(`${passes} passed, ${failures} failed`);
 ws.close();
-chrome.kill();
 server.close();
-fs.rmSync(profile, { recursive: true, force: true });
+// The browser writes its profile until it has exited; only then is the folder removed.
+const exited = new Promise((r) => (chrome.exitCode !== null ? r() : chrome.once('exit', r)));
+chrome.kill();
+await Promise.race([exited, sleep(5000)]);
+try {
+  fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+} catch (e) {
+  console.log(`note: the browser profile ${profile} could not be removed: ${e.message}`);
+}
 process.exit(failures === 0 ? 0 : 1);

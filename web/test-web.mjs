@@ -36,7 +36,8 @@ const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required',
   `--user-data-dir=${profile}`, '--remote-debugging-port=0', '--window-size=540,960', 'about:blank'];
 if (process.getuid?.() === 0) args.unshift('--no-sandbox');
-const chrome = spawn(browserPath, args, { stdio: ['ignore', 'ignore', 'pipe'] });
+// Its own process group, so the helpers it starts end with it.
+const chrome = spawn(browserPath, args, { stdio: ['ignore', 'ignore', 'ignore'], detached: true });
 let portFile = path.join(profile, 'DevToolsActivePort');
 for (let i = 0; i < 200 && !fs.existsSync(portFile); i++) await sleep(50);
 const [port, wsPath] = fs.readFileSync(portFile, 'utf8').trim().split('\n');
@@ -160,16 +161,16 @@ await shot(tab2, 'second-tab.png');
 
 const drawn = await evaluate(tab, 'Module.tnFirstFrame || 0');
 console.log(`first frame ${(drawn / 1000).toFixed(2)} s after the page started loading (page clock)`);
-console.log(`${passes} passed, ${failures} failed`);
 ws.close();
 server.close();
 // The browser writes its profile until it has exited; only then is the folder removed.
 const exited = new Promise((r) => (chrome.exitCode !== null ? r() : chrome.once('exit', r)));
-chrome.kill();
+try { process.kill(-chrome.pid, 'SIGTERM'); } catch (e) { chrome.kill(); }
 await Promise.race([exited, sleep(5000)]);
 try {
   fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
 } catch (e) {
   console.log(`note: the browser profile ${profile} could not be removed: ${e.message}`);
 }
+console.log(`${passes} passed, ${failures} failed`);
 process.exit(failures === 0 ? 0 : 1);

@@ -11,6 +11,7 @@
 #include "backend/sdl/SdlBackend.h"
 #include "platform/Random.h"
 #include "platform/GameObject.h"
+#include "platform/ui/DrawListBuilder.h"
 #include "scenes/play/Autoplay.h"
 #include "tile/GameLevelManager.h"
 #include "tile/MatchBurst.h"
@@ -37,6 +38,24 @@ void BM_PlaySceneFrame(benchmark::State& state) {
   Config::ResetState();
 }
 BENCHMARK(BM_PlaySceneFrame)->Unit(benchmark::kMicrosecond);
+
+// Building the draw list of that frame alone (what a window draws; headless runs
+// without a screenshot skip it).
+void BM_BuildPlaySceneDrawList(benchmark::State& state) {
+  bench::TempFolder folder;
+  tn::HeadlessBackend backend;
+  tn::Engine engine(backend);
+  const int level = StartLargestLevel(engine, folder);
+  tn::DrawList list;
+  for (auto _ : state) {
+    tn::BuildDrawList(engine, list);
+    benchmark::DoNotOptimize(list.items.data());
+  }
+  state.counters["items"] = static_cast<double>(list.items.size());
+  state.counters["level"] = level;
+  Config::ResetState();
+}
+BENCHMARK(BM_BuildPlaySceneDrawList)->Unit(benchmark::kMicrosecond);
 
 // The same frame while matches burst at the bar: three bursts of a third combo let out
 // every third of a second, so particles are always in flight.

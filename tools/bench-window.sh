@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the windowed game under Xvfb (a display without a GPU) for a few seconds per
-# scene and prints, for each, frames per second, frames over 25 ms, the mean draw
-# time, start to first frame, CPU share after the first frame and peak memory.
+# scene and prints, for each, frames per second, frames over 25 ms and the slowest
+# frame, the mean draw time, start to first frame, frames that showed the one before
+# again while a new screen was rasterised, CPU share after the first frame and peak
+# memory.
 # Usage: tools/bench-window.sh [BUILD_DIR] (default build); SECONDS_PER_RUN=N to change
 # the length of each run.
 set -eu
@@ -52,6 +54,9 @@ largest=$(grep -H -m1 -o '[0-9]* tiles' "$root"/assets/DM_Level/Level*.txt |
   done
 } > "$work/levels.txt"
 
+# The Menu's "Play" button tapped: the switch to the Play screen of the largest level.
+printf 'wait 1\ntap 540 1370\nwait %s\n' "$secs" > "$work/to-play.txt"
+
 # The guest room furnished: every task done, every item in its second look (the keys
 # of src/room/GuestRoomDef.cpp).
 furnish() {
@@ -81,4 +86,5 @@ run play --scene Play
 run play-autoplay --autoplay
 run menu --scene Menu
 run menu-levels --scene Menu --script "$work/levels.txt"
+run menu-to-play --scene Menu --script "$work/to-play.txt"
 run room --scene "3.Guest Room"

@@ -183,8 +183,12 @@ void DrawListRenderer::Draw(const DrawList& list, int outW, int outH) {
     PixelRect r = OutputRect(it);
     wants_.push_back({&it.sprite, r.w, r.h});
   }
-  auto deadline = RasterWorkers::Clock::now() + std::chrono::duration_cast<RasterWorkers::Clock::duration>(
-                                                    std::chrono::duration<double, std::milli>(kWaitMs));
+  // Waiting must not make a frame that is late already later still.
+  using Clock = RasterWorkers::Clock;
+  auto ms = [](double v) { return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(v)); };
+  Clock::time_point now = Clock::now();
+  Clock::time_point deadline = now + ms(kWaitMs);
+  if (haveShown_) deadline = std::max(now, std::min(deadline, lastEnd_ + ms(kLatestMs)));
   bool ready = textures_.Prepare(wants_, live_, deadline);
   size_t limit = list.items.size();
   held_ = false;
@@ -208,6 +212,7 @@ void DrawListRenderer::Draw(const DrawList& list, int outW, int outH) {
   }
   texts_.EndFrame();
   textures_.EndFrame();
+  lastEnd_ = RasterWorkers::Clock::now();
 }
 
 void DrawListRenderer::Render(const DrawList& list, int outW, int outH, size_t limit) {

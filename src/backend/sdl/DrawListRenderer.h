@@ -34,10 +34,12 @@ class DrawListRenderer {
   // Whether the last Draw showed the frame before it again, and how many did so far.
   bool held() const { return held_; }
   size_t heldFrames() const { return heldTotal_; }
-  // How long a live frame waits for the rasters it needs; what share of the output
+  // How long a live frame waits for the rasters it needs (and until how long after
+  // the last frame ended at most); what share of the output
   // its missing pictures cover for the last frame to be shown again instead, and how
   // many frames running at most.
   static constexpr double kWaitMs = 4.0;
+  static constexpr double kLatestMs = 20.0;
   static constexpr float kHoldShare = 0.25f;
   static constexpr int kMaxHeldFrames = 30;
   // The letterbox of the last Draw.
@@ -102,6 +104,7 @@ class DrawListRenderer {
   size_t heldTotal_ = 0;
   DrawList shown_;  // the last frame drawn, live
   bool haveShown_ = false;
+  RasterWorkers::Clock::time_point lastEnd_{};
 };
 
 }  // namespace tn

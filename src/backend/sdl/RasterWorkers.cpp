@@ -117,9 +117,24 @@ void RasterWorkers::Work() {
     lock.unlock();
     Run(*job);
     lock.lock();
-    job->done.store(true, std::memory_order_release);
-    finished_.notify_all();
+    Finished(*job);
   }
+}
+
+void RasterWorkers::Finished(Job& job) {
+  job.done.store(true, std::memory_order_release);
+  ++finishedCount_;
+  finished_.notify_all();
+}
+
+uint64_t RasterWorkers::finished() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return finishedCount_;
+}
+
+void RasterWorkers::WaitFinished(uint64_t seen, Clock::time_point deadline) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  finished_.wait_until(lock, deadline, [&] { return finishedCount_ > seen; });
 }
 
 bool RasterWorkers::Wait(const std::vector<JobPtr>& jobs, Clock::time_point deadline, bool help) {
@@ -135,8 +150,7 @@ bool RasterWorkers::Wait(const std::vector<JobPtr>& jobs, Clock::time_point dead
         lock.unlock();
         Run(*job);
         lock.lock();
-        job->done.store(true, std::memory_order_release);
-        finished_.notify_all();
+        Finished(*job);
         continue;
       }
     }

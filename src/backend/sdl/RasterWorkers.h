@@ -53,6 +53,10 @@ class RasterWorkers {
   // no limit); with help the caller runs queued jobs meanwhile. True when all are done.
   bool Wait(const std::vector<JobPtr>& jobs, Clock::time_point deadline, bool help);
 
+  // How many jobs have finished so far, and waiting until more than `seen` have (or
+  // the deadline passes).
+  uint64_t finished();
+  void WaitFinished(uint64_t seen, Clock::time_point deadline);
   // Keeps queued jobs from starting while on (tests of what frames do meanwhile).
   void SetPaused(bool on);
 
@@ -63,6 +67,8 @@ class RasterWorkers {
 
  private:
   static void Run(Job& job);
+  // Marks a job done; called with the lock held.
+  void Finished(Job& job);
   void Work();
   // The next queued job, or null; called with the lock held.
   JobPtr Take();
@@ -73,6 +79,7 @@ class RasterWorkers {
   std::deque<JobPtr> urgent_, later_;
   bool stopping_ = false;
   bool paused_ = false;
+  uint64_t finishedCount_ = 0;
   std::vector<std::thread> threads_;
 };
 

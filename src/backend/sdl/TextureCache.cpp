@@ -163,13 +163,15 @@ RasterWorkers::JobPtr TextureCache::Request(Source& src, int w, int h, uint32_t 
   return src.pending.back().job;
 }
 
-void TextureCache::Collect(Source& src) {
+bool TextureCache::Collect(Source& src, RasterWorkers::Clock::time_point until, bool& uploaded) {
   for (auto it = src.pending.begin(); it != src.pending.end();) {
     RasterWorkers::Job& job = *it->job;
     if (!job.done.load(std::memory_order_acquire)) {
       ++it;
       continue;
     }
+    // At least one upload a frame, so a late frame still makes progress.
+    if (uploaded && job.out && RasterWorkers::Clock::now() >= until) return false;
     src.wanted.erase(KeyOf(it->w, it->h, it->tint));
     if (!job.out && !src.broken) {
       // Not asked for again: it would fail on every frame.
@@ -179,6 +181,7 @@ void TextureCache::Collect(Source& src) {
     if (job.out && !Find(src, it->w, it->h, it->tint)) {
       Evict(src);
       Raster r = Upload(job.out, it->tint, job.opaque);
+      uploaded = true;
       if (r.texture) {
         r.used = frame_;
         src.rasters.push_back(r);
@@ -189,17 +192,20 @@ void TextureCache::Collect(Source& src) {
     job.out = nullptr;
     it = src.pending.erase(it);
   }
+  return true;
 }
 
-void TextureCache::CollectAll() {
+void TextureCache::CollectAll(RasterWorkers::Clock::time_point until) {
+  bool uploaded = false;
   for (size_t i = 0; i < busy_.size();) {
-    Collect(*busy_[i]);
+    bool all = Collect(*busy_[i], until, uploaded);
     if (busy_[i]->pending.empty()) {
       busy_[i] = busy_.back();
       busy_.pop_back();
     } else {
       ++i;
     }
+    if (!all) return;
   }
 }
 
@@ -214,7 +220,9 @@ bool TextureCache::Has(const std::string& path, int w, int h) {
 
 bool TextureCache::Prepare(const std::vector<Want>& wanted, bool live, RasterWorkers::Clock::time_point deadline) {
   live_ = live && workers_.threads() > 0;
-  CollectAll();
+  // A live frame turns finished pixels into textures until its deadline.
+  RasterWorkers::Clock::time_point until = live_ ? deadline : RasterWorkers::Clock::time_point::max();
+  CollectAll(until);
   std::vector<RasterWorkers::JobPtr> jobs;
   for (const Want& want : wanted) {
     Source& src = Load(*want.path);
@@ -224,23 +232,39 @@ bool TextureCache::Prepare(const std::vector<Want>& wanted, bool live, RasterWor
     jobs.push_back(Request(src, w, h, kPlainTint, true));
   }
   if (jobs.empty()) return true;
-  bool done = workers_.Wait(jobs, live_ ? deadline : RasterWorkers::Clock::time_point::max(), !live_);
-  CollectAll();
-  return done;
+  auto uploaded = [&jobs] {
+    return std::all_of(jobs.begin(), jobs.end(), [](const RasterWorkers::JobPtr& j) {
+      return j->done.load(std::memory_order_acquire) && !j->out;
+    });
+  };
+  if (!live_) {
+    workers_.Wait(jobs, until, true);
+    CollectAll(until);
+    return true;
+  }
+  // Each picture is turned into a texture as soon as it is ready, so the uploads
+  // are done by the time the last one is.
+  for (;;) {
+    uint64_t seen = workers_.finished();
+    CollectAll(until);
+    if (uploaded()) return true;
+    if (RasterWorkers::Clock::now() >= until) return false;
+    workers_.WaitFinished(seen, until);
+  }
 }
 
 TextureCache::Raster* TextureCache::Make(const std::string& path, Source& src, int w, int h, uint32_t tint,
                                          bool urgent) {
   if (src.vector && live_) {
-    Request(src, w, h, tint, urgent);
-    Collect(src);
-    return Find(src, w, h, tint);
+    Request(src, w, h, tint, urgent);  // taken in by a coming frame
+    return nullptr;
   }
   if (!urgent && !InBudget()) return nullptr;
   double start = NowMs();
   if (src.vector) {
     workers_.Wait({Request(src, w, h, tint, urgent)}, RasterWorkers::Clock::time_point::max(), true);
-    Collect(src);
+    bool uploaded = false;
+    Collect(src, RasterWorkers::Clock::time_point::max(), uploaded);
   } else {
     Evict(src);
     SDL_Surface* s = loader_.Render(path, w, h);
@@ -265,7 +289,6 @@ TextureCache::Picture TextureCache::Get(const std::string& path, int w, int h, S
     r->used = frame_;
     return Picture{r->texture, r->w, r->h, tinted, r->opaque};
   };
-  if (!src.pending.empty()) Collect(src);
   Raster* plain = Find(src, w, h, kPlainTint);
   if (t != kPlainTint) {
     if (Raster* baked = Find(src, w, h, t)) return picture(baked, true);

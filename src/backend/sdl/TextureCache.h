@@ -125,9 +125,10 @@ class TextureCache {
   Raster* Make(const std::string& path, Source& src, int w, int h, uint32_t tint, bool urgent);
   // The job making the raster, queued unless it already is.
   RasterWorkers::JobPtr Request(Source& src, int w, int h, uint32_t tint, bool urgent);
-  // Turns the finished jobs of a picture into rasters.
-  void Collect(Source& src);
-  void CollectAll();
+  // Turns the finished jobs of a picture into rasters, uploading until `until` (and
+  // at least once); false when it stopped there.
+  bool Collect(Source& src, RasterWorkers::Clock::time_point until, bool& uploaded);
+  void CollectAll(RasterWorkers::Clock::time_point until);
   Raster Upload(SDL_Surface* s, uint32_t tint, bool opaque);
 
   SDL_Renderer* renderer_;

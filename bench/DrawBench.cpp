@@ -169,13 +169,15 @@ BENCHMARK(BM_DrawFurnishedRoom)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // From nothing to the first frame of the "Menu" drawn and presented, for a returning
 // player (the store exists): SDL and the backend start, the engine opens the store,
-// the scenes are registered, the Menu is built, and its pictures are rasterised and
-// drawn.
+// the scenes are registered, the first frame (before any scene) is presented, the
+// Menu is built at its end, and the next frame rasterises and draws the Menu's
+// pictures.
 void BM_StartToFirstFrame(benchmark::State& state) {
   bench::TempFolder folder;
   tn::SqlitePreferenceStore::Open(folder.path());
   for (auto _ : state) {
     auto g = std::make_unique<DrawnGame>("Menu", nullptr, folder.path());
+    g->engine.Frame();
     g->engine.Frame();
     state.PauseTiming();
     g.reset();

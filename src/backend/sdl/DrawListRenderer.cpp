@@ -198,6 +198,7 @@ void DrawListRenderer::Draw(const DrawList& list, int outW, int outH) {
     // Most of a new screen is still being rasterised: the last frame stays up.
     held_ = share >= kHoldShare && heldRun_ < kMaxHeldFrames && haveShown_;
   }
+  content_ = !held_ && !list.items.empty();
   if (held_) {
     ++heldRun_;
     ++heldTotal_;

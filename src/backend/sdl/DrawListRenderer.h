@@ -33,6 +33,8 @@ class DrawListRenderer {
   void SetLive(bool on) { live_ = on; }
   // Whether the last Draw showed the frame before it again, and how many did so far.
   bool held() const { return held_; }
+  // Whether the last Draw drew a frame with something in it (not shown again).
+  bool showedContent() const { return content_; }
   size_t heldFrames() const { return heldTotal_; }
   // How long a live frame waits for the rasters it needs (and until how long after
   // the last frame ended at most); what share of the output
@@ -100,6 +102,7 @@ class DrawListRenderer {
   size_t layered_ = 0, hidden_ = 0;
   bool live_ = false;
   bool held_ = false;
+  bool content_ = false;
   int heldRun_ = 0;
   size_t heldTotal_ = 0;
   DrawList shown_;  // the last frame drawn, live

@@ -29,9 +29,10 @@ double PeakMb() {
 
 }  // namespace
 
-void FrameStats::Presented(Clock::time_point drawStart, Clock::time_point end, bool held) {
+void FrameStats::Presented(Clock::time_point drawStart, Clock::time_point end, bool held, bool content) {
   double draw = Ms(end - drawStart);
   held_ += held;
+  if (content && firstContentMs_ == 0) firstContentMs_ = Ms(end - kProcessStart);
   drawTotal_ += draw;
   drawWorst_ = std::max(drawWorst_, draw);
   if (frames_ == 0) {
@@ -60,11 +61,11 @@ std::string FrameStats::Json() const {
   char buf[512];
   std::snprintf(buf, sizeof buf,
                 "{\"frames\": %lld, \"fps\": %.1f, \"framesOver25ms\": %lld, \"worstFrameMs\": %.1f, \"worstFrame\": %lld, "
-                "\"drawMs\": %.2f, \"worstDrawMs\": %.1f, \"firstFrameMs\": %.0f, \"heldFrames\": %lld, "
+                "\"drawMs\": %.2f, \"worstDrawMs\": %.1f, \"firstFrameMs\": %.0f, \"firstContentMs\": %.0f, \"heldFrames\": %lld, "
                 "\"cpuPercent\": %.1f, \"peakMB\": %.1f}",
                 static_cast<long long>(frames_), fps, static_cast<long long>(slow_), intervalWorst_,
                 static_cast<long long>(worstFrame_), meanDrawMs(),
-                drawWorst_, firstFrameMs_, static_cast<long long>(held_), cpu, PeakMb());
+                drawWorst_, firstFrameMs_, firstContentMs_, static_cast<long long>(held_), cpu, PeakMb());
   std::string out = buf;
   out.pop_back();
   out += ", \"slowFrames\": [";

@@ -8,7 +8,7 @@ namespace tn {
 
 // What a windowed run costs, for `--frame-stats` and `make bench-window`: frame
 // intervals (frames per second, frames over 25 ms), the time drawing and presenting
-// takes, when the first frame came, how many frames showed the one before again
+// takes, when the first frame and the first with something in it came, how many frames showed the one before again
 // while a new screen was being rasterised, and the process's CPU share after the
 // first frame and its peak memory.
 class FrameStats {
@@ -16,8 +16,9 @@ class FrameStats {
   using Clock = std::chrono::steady_clock;
 
   // Records one presented frame whose drawing began at drawStart; held: it showed
-  // the frame before it again while a new screen's pictures were being made.
-  void Presented(Clock::time_point drawStart, Clock::time_point end, bool held = false);
+  // the frame before it again while a new screen's pictures were being made;
+  // content: it drew something (the frames before the first scene is built do not).
+  void Presented(Clock::time_point drawStart, Clock::time_point end, bool held = false, bool content = true);
   // One JSON line of the figures so far.
   std::string Json() const;
 
@@ -37,6 +38,7 @@ class FrameStats {
   double intervalWorst_ = 0;  // ms, after the first frame
   int64_t worstFrame_ = 0;
   double firstFrameMs_ = 0;  // from the start of the process
+  double firstContentMs_ = 0;  // likewise, the first frame with something drawn
   double firstFrameCpu_ = 0;  // process CPU seconds at the first frame
   struct Slow {
     int64_t frame;

@@ -159,7 +159,7 @@ void SdlBackend::Present(const DrawList& list) {
   SDL_Point out = outputSize();
   drawer_->Draw(list, out.x, out.y);
   SDL_RenderPresent(renderer_);
-  stats_.Presented(start, FrameStats::Clock::now(), drawer_->held());
+  stats_.Presented(start, FrameStats::Clock::now(), drawer_->held(), drawer_->showedContent());
 }
 
 Vec2 SdlBackend::SpriteNativeSize(const std::string& path) {

@@ -77,7 +77,9 @@ void ItemTile::ShowTile() {
   itemTileState = Config::ITEMTILE_STATE::START_TO_FLOOR;
   const tn::Vec3 rest = RestPosition();
   tn::Vec2 offset{0, 0};
-  if (floorIndex >= 0 && floorIndex < static_cast<int>(Config::listStartMoveType.size()))
+  if (startOffset)
+    offset = *startOffset;
+  else if (floorIndex >= 0 && floorIndex < static_cast<int>(Config::listStartMoveType.size()))
     offset = BoardGeometry::StartOffset(Config::listStartMoveType[static_cast<size_t>(floorIndex)]);
   transform().SetLocalPosition({rest.x + offset.x, rest.y + offset.y, pZ});
   tn::Ref<ItemTile> self(this);

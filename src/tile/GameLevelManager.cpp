@@ -20,6 +20,7 @@
 #include "tile/ItemData.h"
 #include "tile/ItemTile.h"
 #include "tile/ItemTileSlot.h"
+#include "tile/LevelFit.h"
 #include "tile/LevelLoader.h"
 #include "tile/LevelParser.h"
 #include "tile/MatchBurst.h"
@@ -241,7 +242,9 @@ void GameLevelManager::PlanFloorEntrances() {
   const tn::Vec2 size = tn::Engine::Get().device().screenSize();
   const tn::Vec3 topLeft = camera->ScreenToWorldPoint({0, 0});
   const tn::Vec3 bottomRight = camera->ScreenToWorldPoint(size);
-  const tn::Rect screen{topLeft.x, bottomRight.y, bottomRight.x, topLeft.y};
+  tn::Rect screen{topLeft.x, bottomRight.y, bottomRight.x, topLeft.y};
+  // Below, the boosters' footer covers the screen: a floor coming from there stays above it.
+  if (size.y > 0) screen.minY = std::max(screen.minY, FooterTopForAspect(size.x / size.y));
   // Each floor's tiles at rest, in world units.
   std::vector<tn::Rect> rest(listFloors.size(), tn::Rect{1e9f, 1e9f, -1e9f, -1e9f});
   for (const ItemTileData& cell : listItemTileDatas) {

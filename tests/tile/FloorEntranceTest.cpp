@@ -1,10 +1,12 @@
 // The floors' way in at level start: no part of a floor leaves the screen at any moment,
-// on a tall phone and on a tablet, for the shipped levels that crowd the screen most.
+// on a tall phone and on a tablet, for the shipped levels that crowd the screen most;
+// the floors show from the start of their way and land on their cells.
 #include <algorithm>
 #include <filesystem>
 #include <map>
 
 #include "platform/Random.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "tile/BoardFixture.h"
 #include "tile/BoardGeometry.h"
 #include "tile/LevelParser.h"
@@ -87,6 +89,10 @@ TEST_F(FloorEntranceTest, NoFloorLeavesTheScreenOnItsWayIn) {
                 << ".." << r.maxY << " on a screen x " << screen.minX << ".." << screen.maxX << " y " << screen.minY
                 << ".." << screen.maxY;
             if (HasFailure()) return;
+          }
+          // No stall: some half a second in, every floor is there to see on its way.
+          if (f == 33) {
+            for (ItemTile* t : board->TilesOnBoard()) EXPECT_GE(t->bg->color.a, 0.9f) << "floor " << t->floorIndex;
           }
           Frames(1);
         }

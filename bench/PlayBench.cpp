@@ -8,8 +8,10 @@
 
 #include "GameBench.h"
 #include "backend/headless/HeadlessBackend.h"
+#include "backend/sdl/SdlBackend.h"
 #include "platform/Random.h"
 #include "platform/GameObject.h"
+#include "platform/ui/DrawListBuilder.h"
 #include "scenes/play/Autoplay.h"
 #include "tile/GameLevelManager.h"
 #include "tile/MatchBurst.h"
@@ -37,6 +39,24 @@ void BM_PlaySceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PlaySceneFrame)->Unit(benchmark::kMicrosecond);
 
+// Building the draw list of that frame alone (what a window draws; headless runs
+// without a screenshot skip it).
+void BM_BuildPlaySceneDrawList(benchmark::State& state) {
+  bench::TempFolder folder;
+  tn::HeadlessBackend backend;
+  tn::Engine engine(backend);
+  const int level = StartLargestLevel(engine, folder);
+  tn::DrawList list;
+  for (auto _ : state) {
+    tn::BuildDrawList(engine, list);
+    benchmark::DoNotOptimize(list.items.data());
+  }
+  state.counters["items"] = static_cast<double>(list.items.size());
+  state.counters["level"] = level;
+  Config::ResetState();
+}
+BENCHMARK(BM_BuildPlaySceneDrawList)->Unit(benchmark::kMicrosecond);
+
 // The same frame while matches burst at the bar: three bursts of a third combo let out
 // every third of a second, so particles are always in flight.
 void BM_PlaySceneFrameBurst(benchmark::State& state) {
@@ -62,8 +82,9 @@ void BM_PlaySceneFrameBurst(benchmark::State& state) {
 }
 BENCHMARK(BM_PlaySceneFrameBurst)->Unit(benchmark::kMicrosecond);
 
-// A whole level played by the autoplay bot through the pointer path, headless without
-// pixels; "x_realtime" is game time over the wall time it took. Level 0 is the largest.
+// A whole level played by the autoplay bot through the pointer path, headless as the
+// program plays it without a screenshot (no pixels, no draw lists); "x_realtime" is game
+// time over the wall time it took. Level 0 is the largest.
 void BM_AutoplayLevel(benchmark::State& state) {
   int level = static_cast<int>(state.range(0));
   double game = 0, wall = 0;
@@ -72,13 +93,17 @@ void BM_AutoplayLevel(benchmark::State& state) {
   tn::SqlitePreferenceStore::Open(folder.path());
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
-    tn::HeadlessBackend backend;
+    // The program's own headless backend, as a run without a screenshot sets it up.
+    tn::SdlBackend::Options options;
+    options.headless = true;
+    options.keepDrawLists = false;
+    tn::SdlBackend backend(options);
     tn::Engine engine(backend);
     if (level == 0) level = bench::LargestLevel(engine.resources());
     bench::StartGame(engine, folder.path(), level);
     engine.random().Seed(1);
     engine.scenes().LoadScene("Play");
-    Autoplay* bot = Autoplay::Install([&backend](const tn::InputEvent& e) { backend.Push(e); });
+    Autoplay* bot = Autoplay::Install([&backend](const tn::InputEvent& e) { backend.Inject(e); });
     bot->onFinished = [](const std::string&) {};
     while (!engine.device().quitRequested() && engine.time().time() < Autoplay::GIVE_UP_SECONDS + 5) engine.Frame();
     game += engine.time().time();

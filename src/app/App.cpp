@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "ads/AdsSettings.h"
@@ -52,6 +53,9 @@ int Play(const AppOptions& o) {
   tn::SdlBackend::Options bo;
   bo.headless = o.headless;
   bo.windowStateFile = dataDir + "/window.ini";
+  // Only a screenshot looks at a headless frame.
+  bo.keepDrawLists = !o.screenshot.empty() || std::any_of(script.commands.begin(), script.commands.end(),
+                                                          [](const ScriptCommand& c) { return c.op == ScriptCommand::Op::Screenshot; });
   tn::SdlBackend backend(bo);
   if (!backend.ok()) {
     std::fprintf(stderr, "tilenest: %s\n", backend.error().c_str());

@@ -20,6 +20,9 @@ class Backend {
   virtual void PollEvents(std::vector<InputEvent>& out) = 0;
   // Draws one frame.
   virtual void Present(const DrawList& list) = 0;
+  // Whether the coming frame's draw list is used (drawn, or kept for a screenshot). A
+  // backend that says no gets a list with only its size and clear colour.
+  virtual bool WantsDrawList() { return true; }
   virtual Device& device() = 0;
   virtual AudioOutput& audio() = 0;
   // Size in pixels of a sprite resource at its native resolution; {0, 0} if unknown.

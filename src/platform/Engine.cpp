@@ -130,7 +130,11 @@ void Engine::Frame() {
   tweens_->Update(time_.deltaTime(), time_.unscaledDeltaTime());
   physics_->Step();
   RunLateUpdate();
-  BuildDrawList(*this, drawList_);
+  // Most of a headless frame's work would be a list nobody draws.
+  if (backend_.WantsDrawList())
+    BuildDrawList(*this, drawList_);
+  else
+    BuildUnseenFrame(*this, drawList_, components_);
   backend_.Present(drawList_);
   scenes_->Sweep();
   scenes_->ApplyPending();

@@ -60,7 +60,8 @@ class Engine {
   void RunFrames(int n);
   // Runs frames until this much real time has passed.
   void RunSeconds(double seconds);
-  // The draw list of the last frame.
+  // The draw list of the last frame: only its size and clear colour when the backend
+  // did not want one (Backend::WantsDrawList).
   const DrawList& drawList() const { return drawList_; }
   // Whether the program is away from the player (window minimised or out of focus).
   bool applicationPaused() const { return applicationPaused_; }

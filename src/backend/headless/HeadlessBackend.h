@@ -14,6 +14,7 @@ class HeadlessBackend : public Backend {
   double NextFrameDelta() override { return step_; }
   void PollEvents(std::vector<InputEvent>& out) override;
   void Present(const DrawList& list) override;
+  bool WantsDrawList() override { return wantsDrawList_; }
   Device& device() override { return device_; }
   AudioOutput& audio() override { return audio_; }
 
@@ -26,6 +27,9 @@ class HeadlessBackend : public Backend {
   void SetStep(double s) { step_ = s; }
   double step() const { return step_; }
   const DrawList& lastFrame() const { return last_; }
+  // Whether frames get a full draw list (the default; tests read it) or, as a headless
+  // program run's do, only its size.
+  void SetWantsDrawList(bool on) { wantsDrawList_ = on; }
   int presentedFrames() const { return presented_; }
 
  private:
@@ -33,6 +37,7 @@ class HeadlessBackend : public Backend {
   std::vector<InputEvent> queue_;
   DrawList last_;
   int presented_ = 0;
+  bool wantsDrawList_ = true;
   Device device_;
   AudioOutput audio_;
 };

@@ -36,6 +36,9 @@ class SdlBackend : public Backend {
     // Headless frames are drawn into the off-screen picture too (benchmarks); else
     // only a screenshot draws.
     bool drawHeadless = false;
+    // Headless frames that are not drawn still get a full draw list, for a screenshot
+    // to draw; a run that takes none turns this off and saves most of a frame's work.
+    bool keepDrawLists = true;
     // Where resource paths are found; the default assets root when empty.
     FileLookup assets;
   };
@@ -52,6 +55,7 @@ class SdlBackend : public Backend {
   double NextFrameDelta() override;
   void PollEvents(std::vector<InputEvent>& out) override;
   void Present(const DrawList& list) override;
+  bool WantsDrawList() override { return !options_.headless || options_.drawHeadless || options_.keepDrawLists; }
   Device& device() override { return device_; }
   AudioOutput& audio() override { return *audio_; }
   Vec2 SpriteNativeSize(const std::string& path) override;

@@ -311,10 +311,16 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const std::string& 
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(sqlite3* db, std::string path)
-    : db_(db), path_(std::move(path)) {}
+    : db_(db), path_(std::move(path)) {
+  // Replaces SQLite's own automatic checkpoint, which would fold the log after any
+  // commit that takes it past kLongLogFrames: the same limit is kept here.
+  sqlite3_wal_hook(db_, &SqlitePreferenceStore::AfterCommit, this);
+}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
   for (sqlite3_stmt* stmt : {get_, set_, del_, clear_, list_}) sqlite3_finalize(stmt);
+  sqlite3_wal_hook(db_, nullptr, nullptr);
+  // Closing folds the log into the file and removes it.
   sqlite3_close(db_);
 }
 
@@ -466,8 +472,23 @@ void SqlitePreferenceStore::DeleteAll() {
   RunWrite(clear_, "delete all preferences");
 }
 
-void SqlitePreferenceStore::Save() {
+int SqlitePreferenceStore::AfterCommit(void* self, sqlite3*, const char*, int frames) {
+  auto* store = static_cast<SqlitePreferenceStore*>(self);
+  store->logFrames_ = frames;
+  if (frames >= kLongLogFrames) store->FoldLog();
+  return SQLITE_OK;
+}
+
+void SqlitePreferenceStore::FoldLog() {
   sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  // The next commit tells the log's length again (short once the log could restart).
+  logFrames_ = 0;
+}
+
+void SqlitePreferenceStore::Save() {
+  // A checkpoint costs two disk syncs; every commit is already durable in the log,
+  // so the log is folded into the file only once it is long (and when the store closes).
+  if (logFrames_ >= kFoldFrames) FoldLog();
 }
 
 std::vector<PreferenceStore::Entry> SqlitePreferenceStore::List() {

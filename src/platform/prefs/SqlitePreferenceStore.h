@@ -25,6 +25,11 @@ class SqlitePreferenceStore : public PreferenceStore {
   static std::unique_ptr<PreferenceStore> Open(const std::string& dir);
   // File name of the store inside its data dir.
   static constexpr const char* kFileName = "prefs.sqlite";
+  // Log length in pages from which Save folds the log into the file (about 1 MB).
+  static constexpr int kFoldFrames = 256;
+  // Log length in pages from which a commit folds it without waiting for Save
+  // (SQLite's usual automatic checkpoint).
+  static constexpr int kLongLogFrames = 1000;
 
   ~SqlitePreferenceStore() override;
   SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
@@ -39,7 +44,8 @@ class SqlitePreferenceStore : public PreferenceStore {
   bool HasKey(const std::string& key) override;
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
-  // Writes are already durable; this only folds the log back into the main file.
+  // Writes are already durable; this folds the log back into the main file once it
+  // holds kFoldFrames pages or more (closing the store folds it too).
   void Save() override;
   std::vector<Entry> List() override;
   bool WritesLost() const override { return writes_lost_; }
@@ -56,6 +62,10 @@ class SqlitePreferenceStore : public PreferenceStore {
   void ReportBadRead(const std::string& key, const char* why);
   // Runs a bound write statement to completion; reports failures on stderr.
   void RunWrite(sqlite3_stmt* stmt, const char* what);
+  // SQLite's hook after each commit: notes the log's length, folds a long log.
+  static int AfterCommit(void* self, sqlite3* db, const char* name, int frames);
+  // Copies the log's pages into the file without waiting on readers.
+  void FoldLog();
 
   sqlite3* db_ = nullptr;
   std::string path_;
@@ -67,6 +77,7 @@ class SqlitePreferenceStore : public PreferenceStore {
   std::set<std::string> reported_;
   bool writes_failing_ = false;
   bool writes_lost_ = false;
+  int logFrames_ = 0;  // pages in the log after the last commit
 };
 
 }  // namespace tn

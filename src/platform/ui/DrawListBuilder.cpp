@@ -187,10 +187,38 @@ struct Builder {
 
 }  // namespace
 
-void BuildDrawList(Engine& engine, DrawList& out) {
+namespace {
+
+void SetFrame(Engine& engine, DrawList& out) {
   out.width = engine.device().width();
   out.height = engine.device().height();
   if (Camera* cam = Camera::main()) out.clearColor = cam->backgroundColor;
+}
+
+// Runs every active component's OnGUI, in the order given; the pass's items, back to
+// front. Components a handler adds (the list may be the engine's own) wait for the next pass.
+std::vector<Gui::Item>& ImmediatePass(const std::vector<Component*>& components) {
+  Gui::BeginPass();
+  const size_t n = components.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components[i];
+    if (!c || !c->isActiveAndEnabled()) continue;
+    Gui::BeginComponent();
+    c->OnGUI();
+  }
+  return Gui::EndPass();
+}
+
+}  // namespace
+
+void BuildUnseenFrame(Engine& engine, DrawList& out, const std::vector<Component*>& components) {
+  SetFrame(engine, out);
+  out.Clear();
+  ImmediatePass(components);
+}
+
+void BuildDrawList(Engine& engine, DrawList& out) {
+  SetFrame(engine, out);
   static std::vector<DrawEntry> entries;
   static std::vector<Component*> gui;
   gui.clear();
@@ -215,14 +243,8 @@ void BuildDrawList(Engine& engine, DrawList& out) {
     }
   }
   // The immediate pass draws last, over everything.
-  Gui::BeginPass();
-  for (Component* c : gui) {
-    if (!c->isActiveAndEnabled()) continue;
-    Gui::BeginComponent();
-    c->OnGUI();
-  }
   int top = static_cast<int>(engine.sortingLayers().names().size());
-  for (const Gui::Item& g : Gui::EndPass()) {
+  for (const Gui::Item& g : ImmediatePass(gui)) {
     if (g.color.a <= 0) continue;
     DrawItem& it = em.Next(DrawItem::Kind::ScreenTexture, nullptr, top, g.depth);
     it.sprite = g.path;

@@ -244,8 +244,35 @@ TEST(SqlitePreferenceStoreTest, CreatesNestedDataDir) {
   EXPECT_EQ(SqlitePreferenceStore::Open(dir / "a/b/c")->GetString("k"), "v");
 }
 
-// A child writes k = 1, 2, 3, ... and reports each value once SetInt has returned; it
-// is killed at a random moment. Every reported value must be in the reopened store.
+// Saves fold the log into the file once it is long, and closing folds the rest: the
+// log stays short, and a closed store's file alone holds every value.
+TEST(SqlitePreferenceStoreTest, LogIsFoldedIntoTheFileWhenLongAndOnClose) {
+  test::TempDir dir;
+  const std::string file = dir / SqlitePreferenceStore::kFileName;
+  const std::string big(3000, 'x');
+  constexpr int kWrites = 400;
+  uintmax_t longest = 0;
+  {
+    std::unique_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(dir.path());
+    for (int i = 0; i < kWrites; ++i) {
+      store->SetString("k" + std::to_string(i % 150), big + std::to_string(i));
+      store->Save();
+      longest = std::max(longest, fs::file_size(file + "-wal"));
+    }
+  }
+  // A log page is a 24-byte header and a 4 KB page; a commit here writes a few pages.
+  EXPECT_LE(longest, (SqlitePreferenceStore::kFoldFrames + 16) * (24 + 4096) + 32);
+  EXPECT_FALSE(fs::exists(file + "-wal"));
+  test::TempDir copy;
+  fs::copy_file(file, copy / SqlitePreferenceStore::kFileName);
+  std::unique_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(copy.path());
+  for (int i = kWrites - 150; i < kWrites; ++i)
+    ASSERT_EQ(store->GetString("k" + std::to_string(i % 150)), big + std::to_string(i)) << i;
+}
+
+// A child writes k = 1, 2, 3, ... and reports each value once SetInt has returned (in
+// every other round followed by Save, as the game writes); it is killed at a random
+// moment. Every reported value must be in the reopened store.
 TEST(SqlitePreferenceStoreTest, KilledWriterLosesNoFinishedWrite) {
   std::mt19937 gen(20240611);
   for (int round = 0; round < 50; ++round) {
@@ -259,6 +286,7 @@ TEST(SqlitePreferenceStoreTest, KilledWriterLosesNoFinishedWrite) {
       std::unique_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(dir.path());
       for (int i = 1;; ++i) {
         store->SetInt("k", i);
+        if (round % 2) store->Save();
         if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
       }
     }

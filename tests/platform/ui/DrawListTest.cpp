@@ -175,6 +175,38 @@ TEST_F(DrawListTest, ImmediatePassDrawsOverEverythingLowestDepthOnTop) {
   EXPECT_EQ(items[2].size, (Vec2{1080, 1920}));
 }
 
+// Paints from its OnGUI and counts the passes, as a fade that advances there would.
+struct CountingPainter : Painter {
+  int passes = 0;
+  CountingPainter() : Painter(0, "flash") {}
+  void OnGUI() override {
+    ++passes;
+    Painter::OnGUI();
+  }
+};
+
+// A backend that draws nothing gets only the frame's size, yet OnGUI handlers run every
+// frame; the first frame it wants again is the whole list.
+TEST_F(DrawListTest, UnseenFramesKeepTheSizeAndStillRunTheImmediatePass) {
+  auto* c = MakeCanvas("canvas", RenderMode::Overlay);
+  MakeImage(c, "hud");
+  Sprite("tile", "Floor1", 0);
+  auto* painter = Make("painter")->AddComponent<CountingPainter>();
+  auto* off = Make("off")->AddComponent<CountingPainter>();
+  off->gameObject()->SetActive(false);
+  backend.SetWantsDrawList(false);
+  Frames(3);
+  EXPECT_EQ(painter->passes, 3);
+  EXPECT_EQ(off->passes, 0);
+  const DrawList& unseen = backend.lastFrame();
+  EXPECT_TRUE(unseen.items.empty());
+  EXPECT_EQ(unseen.width, engine.device().width());
+  EXPECT_EQ(unseen.height, engine.device().height());
+  backend.SetWantsDrawList(true);
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"tile", "hud", "<gui>"}));
+  EXPECT_EQ(painter->passes, 4);
+}
+
 TEST_F(DrawListTest, WorldCanvasesSitInTheWorld) {
   auto* cam = Make("cam")->AddComponent<Camera>();
   cam->orthographicSize = 8;  // 120 pixels per unit

@@ -69,13 +69,17 @@ tn::Vec2 FitStartOffset(Config::START_MOVE_TYPE side, const tn::Rect& rest, cons
   using S = Config::START_MOVE_TYPE;
   float kept = 1;
   const tn::Vec2 own = Shortened(side, rest, screen, unit, &kept);
-  if (kept >= 0.5f || side == S::TOP || side == S::BOTTOM) return own;
-  // Too close to that edge to read as a way in: come from above or below instead.
-  float keptTop = 1, keptBottom = 1;
-  const tn::Vec2 top = Shortened(S::TOP, rest, screen, unit, &keptTop);
-  const tn::Vec2 bottom = Shortened(S::BOTTOM, rest, screen, unit, &keptBottom);
-  const tn::Vec2 best = keptTop >= keptBottom ? top : bottom;
-  return std::max(keptTop, keptBottom) > kept ? best : own;
+  if (kept >= 0.5f) return own;
+  // Too close to that edge to read as a way in: come from the side with the most room.
+  tn::Vec2 best = own;
+  for (S other : {S::TOP, S::BOTTOM, S::LEFT, S::RIGHT}) {
+    float share = 0;
+    const tn::Vec2 offset = Shortened(other, rest, screen, unit, &share);
+    if (share <= kept) continue;
+    kept = share;
+    best = offset;
+  }
+  return best;
 }
 
 std::string TilePicturePath(Config::THEME_TYPE theme, int itemType) {

@@ -243,8 +243,12 @@ void GameLevelManager::PlanFloorEntrances() {
   const tn::Vec3 topLeft = camera->ScreenToWorldPoint({0, 0});
   const tn::Vec3 bottomRight = camera->ScreenToWorldPoint(size);
   tn::Rect screen{topLeft.x, bottomRight.y, bottomRight.x, topLeft.y};
-  // Below, the boosters' footer covers the screen: a floor coming from there stays above it.
-  if (size.y > 0) screen.minY = std::max(screen.minY, FooterTopForAspect(size.x / size.y));
+  // The header with the star meter and the boosters' footer are drawn over the board:
+  // a floor on its way in stays between them, so neither cuts it.
+  if (size.y > 0) {
+    screen.minY = std::max(screen.minY, FooterTopForAspect(size.x / size.y));
+    screen.maxY = std::min(screen.maxY, PlayAreaForAspect(size.x / size.y).maxY);
+  }
   // Each floor's tiles at rest, in world units.
   std::vector<tn::Rect> rest(listFloors.size(), tn::Rect{1e9f, 1e9f, -1e9f, -1e9f});
   for (const ItemTileData& cell : listItemTileDatas) {

@@ -96,8 +96,9 @@ class GameLevelManager : public tn::Component {
   void GenerateItemData();
   // Creates one tile per cell, lets the floors fly in and hands over to the controller.
   void FloorGenerateItemTileDatas();
-  // Fits each floor's way in to the main camera's view, so no floor is cut by the
-  // screen's edge on its way (nothing to fit without a camera: the sides' offsets).
+  // Fits each floor's way in to the main camera's view between the header and the
+  // boosters' footer, so no floor is cut by the screen's edge or passes under the HUD
+  // on its way (nothing to fit without a camera: the sides' offsets).
   void PlanFloorEntrances();
 
   // ---- Picking and the slot bar ----

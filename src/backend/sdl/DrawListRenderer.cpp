@@ -117,11 +117,11 @@ void DrawListRenderer::DrawItems(const DrawList& list, size_t from, size_t to) {
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-size_t DrawListRenderer::UseLayer(const DrawList& list, size_t from, int outW, int outH) {
-  // How many bottom items look as they did last frame.
+size_t DrawListRenderer::UseLayer(const DrawList& list, size_t from, size_t limit, int outW, int outH) {
+  // How many bottom items look as they did last frame (a picture not drawn yet ends them).
   size_t same = 0;
   if (list.width == previousW_ && list.height == previousH_ && outW == layerW_ && outH == layerH_) {
-    size_t n = std::min(list.items.size(), previous_.size());
+    size_t n = std::min({list.items.size(), previous_.size(), limit});
     while (same < n && SameLook(list.items[same], previous_[same])) ++same;
   }
   previous_.assign(list.items.begin(), list.items.end());
@@ -154,9 +154,28 @@ size_t DrawListRenderer::UseLayer(const DrawList& list, size_t from, int outW, i
   return layerItems_;
 }
 
+size_t DrawListRenderer::Missing(const DrawList& list, float& share) {
+  size_t first = list.items.size();
+  double area = 0;
+  for (size_t i = list.items.size(); i-- > 0;) {
+    const DrawItem& it = list.items[i];
+    if (it.kind != DrawItem::Kind::Sprite || it.sprite.empty() || it.color.a <= 0 || it.size.x <= 0 || it.size.y <= 0)
+      continue;
+    PixelRect r = OutputRect(it);
+    if (textures_.Has(it.sprite, r.w, r.h)) continue;
+    first = i;
+    area += static_cast<double>(r.w) * r.h * std::min(1.0f, it.color.a);
+  }
+  Rect a = viewport_.area();
+  double whole = std::max(1.0, static_cast<double>(a.Width()) * a.Height());
+  share = static_cast<float>(area / whole);
+  return first;
+}
+
 void DrawListRenderer::Draw(const DrawList& list, int outW, int outH) {
   viewport_ = Viewport(outW, outH, list.width, list.height);
-  // A new screen needs many rasters at once: they are made side by side first.
+  // A new screen needs many rasters at once: they are made side by side first (a
+  // live frame waits for them only briefly).
   wants_.clear();
   for (const DrawItem& it : list.items) {
     if (it.kind != DrawItem::Kind::Sprite || it.sprite.empty() || it.color.a <= 0 || it.size.x <= 0 || it.size.y <= 0)
@@ -164,7 +183,35 @@ void DrawListRenderer::Draw(const DrawList& list, int outW, int outH) {
     PixelRect r = OutputRect(it);
     wants_.push_back({&it.sprite, r.w, r.h});
   }
-  textures_.Prepare(wants_);
+  auto deadline = RasterWorkers::Clock::now() + std::chrono::duration_cast<RasterWorkers::Clock::duration>(
+                                                    std::chrono::duration<double, std::milli>(kWaitMs));
+  bool ready = textures_.Prepare(wants_, live_, deadline);
+  size_t limit = list.items.size();
+  held_ = false;
+  if (!ready) {
+    float share = 0;
+    limit = Missing(list, share);
+    // Most of a new screen is still being rasterised: the last frame stays up.
+    held_ = share >= kHoldShare && heldRun_ < kMaxHeldFrames && haveShown_;
+  }
+  if (held_) {
+    ++heldRun_;
+    ++heldTotal_;
+    Render(shown_, outW, outH, shown_.items.size());
+  } else {
+    heldRun_ = 0;
+    Render(list, outW, outH, limit);
+    if (live_) {
+      shown_ = list;
+      haveShown_ = true;
+    }
+  }
+  texts_.EndFrame();
+  textures_.EndFrame();
+}
+
+void DrawListRenderer::Render(const DrawList& list, int outW, int outH, size_t limit) {
+  viewport_ = Viewport(outW, outH, list.width, list.height);
   size_t from = FirstVisible(list);
   // Above a hider that covers the whole output nothing of the background shows.
   bool covered = false;
@@ -173,7 +220,7 @@ void DrawListRenderer::Draw(const DrawList& list, int outW, int outH) {
     covered = r.x <= 0 && r.y <= 0 && r.x + r.w >= outW && r.y + r.h >= outH;
   }
   hidden_ = from;
-  size_t layered = layering_ ? UseLayer(list, from, outW, outH) : 0;
+  size_t layered = layering_ ? UseLayer(list, from, limit, outW, outH) : 0;
   layered_ = layered;
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (layered > 0) {
@@ -183,8 +230,6 @@ void DrawListRenderer::Draw(const DrawList& list, int outW, int outH) {
     if (!covered) DrawBackground(list);
     DrawItems(list, from, list.items.size());
   }
-  texts_.EndFrame();
-  textures_.EndFrame();
 }
 
 void DrawListRenderer::SetClip(const DrawItem& item) {

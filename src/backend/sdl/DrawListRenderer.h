@@ -16,7 +16,10 @@ namespace tn {
 // Without a GPU every pixel costs, so: pictures are copied 1:1 from rasters of their
 // drawn size (opaque ones without blending), items under an opaque full-screen one
 // are not drawn, and on a software renderer the bottom items that stayed the same
-// since the last frame are kept as one layer and copied in one go.
+// since the last frame are kept as one layer and copied in one go. A live frame (one
+// a window shows) never waits long for pictures being rasterised: while most of a new
+// screen has nothing to draw yet the last frame is shown again, else the few pictures
+// not ready yet are left out until they are.
 class DrawListRenderer {
  public:
   DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts);
@@ -26,6 +29,17 @@ class DrawListRenderer {
 
   // Draws list into an output of outW × outH pixels (does not present).
   void Draw(const DrawList& list, int outW, int outH);
+  // Whether frames are live (see above); off by default: every picture is waited for.
+  void SetLive(bool on) { live_ = on; }
+  // Whether the last Draw showed the frame before it again, and how many did so far.
+  bool held() const { return held_; }
+  size_t heldFrames() const { return heldTotal_; }
+  // How long a live frame waits for the rasters it needs; what share of the output
+  // its missing pictures cover for the last frame to be shown again instead, and how
+  // many frames running at most.
+  static constexpr double kWaitMs = 4.0;
+  static constexpr float kHoldShare = 0.25f;
+  static constexpr int kMaxHeldFrames = 30;
   // The letterbox of the last Draw.
   const Viewport& viewport() const { return viewport_; }
   // How many bottom items the last Draw copied from the kept layer, and how many it
@@ -44,11 +58,16 @@ class DrawListRenderer {
   PixelRect ClipRect(const DrawItem& item) const;
   // Index of the last item that hides everything below it (0 when none does).
   size_t FirstVisible(const DrawList& list);
+  // Draws the list, keeping the layer below item `limit` at most.
+  void Render(const DrawList& list, int outW, int outH, size_t limit);
+  // Index of the first picture with nothing to draw yet, and the share of the output
+  // such pictures would cover.
+  size_t Missing(const DrawList& list, float& share);
   void DrawBackground(const DrawList& list);
   void DrawItems(const DrawList& list, size_t from, size_t to);
   // Keeps list's bottom items as the layer when they held since the last frame;
   // returns how many items the layer holds (0: draw everything).
-  size_t UseLayer(const DrawList& list, size_t from, int outW, int outH);
+  size_t UseLayer(const DrawList& list, size_t from, size_t limit, int outW, int outH);
   void DropLayer();
   void DrawSprite(const DrawItem& item);
   void DrawText(const DrawItem& item);
@@ -77,6 +96,12 @@ class DrawListRenderer {
   std::vector<DrawItem> previous_;
   int previousW_ = 0, previousH_ = 0;
   size_t layered_ = 0, hidden_ = 0;
+  bool live_ = false;
+  bool held_ = false;
+  int heldRun_ = 0;
+  size_t heldTotal_ = 0;
+  DrawList shown_;  // the last frame drawn, live
+  bool haveShown_ = false;
 };
 
 }  // namespace tn

@@ -29,8 +29,9 @@ double PeakMb() {
 
 }  // namespace
 
-void FrameStats::Presented(Clock::time_point drawStart, Clock::time_point end) {
+void FrameStats::Presented(Clock::time_point drawStart, Clock::time_point end, bool held) {
   double draw = Ms(end - drawStart);
+  held_ += held;
   drawTotal_ += draw;
   drawWorst_ = std::max(drawWorst_, draw);
   if (frames_ == 0) {
@@ -39,7 +40,10 @@ void FrameStats::Presented(Clock::time_point drawStart, Clock::time_point end) {
     firstFrameCpu_ = CpuSeconds();
   } else {
     double interval = Ms(end - last_);
-    intervalWorst_ = std::max(intervalWorst_, interval);
+    if (interval > intervalWorst_) {
+      intervalWorst_ = interval;
+      worstFrame_ = frames_;
+    }
     if (interval > kSlowFrameMs) {
       ++slow_;
       if (slowest_.size() < 8) slowest_.push_back({frames_, interval, draw});
@@ -55,11 +59,12 @@ std::string FrameStats::Json() const {
   double cpu = span > 0 ? (CpuSeconds() - firstFrameCpu_) / span * 100.0 : 0;
   char buf[512];
   std::snprintf(buf, sizeof buf,
-                "{\"frames\": %lld, \"fps\": %.1f, \"framesOver25ms\": %lld, \"worstFrameMs\": %.1f, "
-                "\"drawMs\": %.2f, \"worstDrawMs\": %.1f, \"firstFrameMs\": %.0f, \"cpuPercent\": %.1f, "
-                "\"peakMB\": %.1f}",
-                static_cast<long long>(frames_), fps, static_cast<long long>(slow_), intervalWorst_, meanDrawMs(),
-                drawWorst_, firstFrameMs_, cpu, PeakMb());
+                "{\"frames\": %lld, \"fps\": %.1f, \"framesOver25ms\": %lld, \"worstFrameMs\": %.1f, \"worstFrame\": %lld, "
+                "\"drawMs\": %.2f, \"worstDrawMs\": %.1f, \"firstFrameMs\": %.0f, \"heldFrames\": %lld, "
+                "\"cpuPercent\": %.1f, \"peakMB\": %.1f}",
+                static_cast<long long>(frames_), fps, static_cast<long long>(slow_), intervalWorst_,
+                static_cast<long long>(worstFrame_), meanDrawMs(),
+                drawWorst_, firstFrameMs_, static_cast<long long>(held_), cpu, PeakMb());
   std::string out = buf;
   out.pop_back();
   out += ", \"slowFrames\": [";

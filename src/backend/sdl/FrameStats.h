@@ -8,19 +8,22 @@ namespace tn {
 
 // What a windowed run costs, for `--frame-stats` and `make bench-window`: frame
 // intervals (frames per second, frames over 25 ms), the time drawing and presenting
-// takes, when the first frame came, and the process's CPU share after it and its
-// peak memory.
+// takes, when the first frame came, how many frames showed the one before again
+// while a new screen was being rasterised, and the process's CPU share after the
+// first frame and its peak memory.
 class FrameStats {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // Records one presented frame whose drawing began at drawStart.
-  void Presented(Clock::time_point drawStart, Clock::time_point end);
+  // Records one presented frame whose drawing began at drawStart; held: it showed
+  // the frame before it again while a new screen's pictures were being made.
+  void Presented(Clock::time_point drawStart, Clock::time_point end, bool held = false);
   // One JSON line of the figures so far.
   std::string Json() const;
 
   int64_t frames() const { return frames_; }
   int64_t slowFrames() const { return slow_; }
+  int64_t heldFrames() const { return held_; }
   double meanDrawMs() const { return frames_ ? drawTotal_ / static_cast<double>(frames_) : 0; }
   // A frame interval above this is a visible stutter.
   static constexpr double kSlowFrameMs = 25.0;
@@ -28,9 +31,11 @@ class FrameStats {
  private:
   int64_t frames_ = 0;
   int64_t slow_ = 0;
+  int64_t held_ = 0;
   double drawTotal_ = 0;  // ms
   double drawWorst_ = 0;  // ms
   double intervalWorst_ = 0;  // ms, after the first frame
+  int64_t worstFrame_ = 0;
   double firstFrameMs_ = 0;  // from the start of the process
   double firstFrameCpu_ = 0;  // process CPU seconds at the first frame
   struct Slow {

@@ -79,6 +79,8 @@ bool SdlBackend::CreateTarget(int w, int h) {
   texts_ = std::make_unique<TextCache>(renderer_);
   drawer_ = std::make_unique<DrawListRenderer>(renderer_, *textures_, *texts_);
   if (!layerCaching_) drawer_->SetLayerCaching(false);
+  // A window's frames never wait long for pictures being rasterised.
+  drawer_->SetLive(!options_.headless);
   return true;
 }
 
@@ -157,7 +159,7 @@ void SdlBackend::Present(const DrawList& list) {
   SDL_Point out = outputSize();
   drawer_->Draw(list, out.x, out.y);
   SDL_RenderPresent(renderer_);
-  stats_.Presented(start, FrameStats::Clock::now());
+  stats_.Presented(start, FrameStats::Clock::now(), drawer_->held());
 }
 
 Vec2 SdlBackend::SpriteNativeSize(const std::string& path) {
@@ -205,9 +207,12 @@ void SdlBackend::RememberWindow() {
 
 bool SdlBackend::SaveScreenshot(const DrawList& list, const std::string& file) {
   if (!drawer_) return false;
-  // Draw the frame again and read it back before anything is presented.
+  // Draw the frame again, every picture in it, and read it back before anything is
+  // presented.
   SDL_Point out = outputSize();
+  drawer_->SetLive(false);
   drawer_->Draw(list, out.x, out.y);
+  drawer_->SetLive(!options_.headless);
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, out.x, out.y, 24, SDL_PIXELFORMAT_RGB24);
   bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
   // The file is closed here, not by the image writer: a full disk shows only when the

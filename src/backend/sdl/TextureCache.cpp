@@ -1,10 +1,9 @@
 #include "backend/sdl/TextureCache.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 namespace tn {
 
@@ -28,37 +27,6 @@ double NowMs() {
   return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// Multiplies every pixel by the tint, as the renderer's colour and alpha mods would.
-void Bake(SDL_Surface* s, uint32_t tint) {
-  if (tint == kPlainTint || SDL_LockSurface(s) != 0) return;
-  Uint32 r = tint >> 24, g = (tint >> 16) & 255, b = (tint >> 8) & 255, a = tint & 255;
-  for (int y = 0; y < s->h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x) {
-      Uint32 p = row[x];  // ARGB8888
-      Uint32 pa = (p >> 24) * a / 255, pr = ((p >> 16) & 255) * r / 255;
-      Uint32 pg = ((p >> 8) & 255) * g / 255, pb = (p & 255) * b / 255;
-      row[x] = pa << 24 | pr << 16 | pg << 8 | pb;
-    }
-  }
-  SDL_UnlockSurface(s);
-}
-
-bool AllOpaque(SDL_Surface* s) {
-  if (SDL_LockSurface(s) != 0) return false;
-  bool opaque = true;
-  for (int y = 0; y < s->h && opaque; ++y) {
-    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] >> 24) != 255) {
-        opaque = false;
-        break;
-      }
-  }
-  SDL_UnlockSurface(s);
-  return opaque;
-}
-
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, FileLookup lookup)
@@ -66,7 +34,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, FileLookup lookup)
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
   if (s) {
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
-    white_ = Upload(s, kPlainTint).texture;
+    white_ = Upload(s, kPlainTint, true).texture;
   }
 }
 
@@ -97,14 +65,13 @@ std::vector<std::pair<int, int>> TextureCache::Rasters(const std::string& path) 
   return out;
 }
 
-TextureCache::Raster TextureCache::Upload(SDL_Surface* s, uint32_t tint) {
+TextureCache::Raster TextureCache::Upload(SDL_Surface* s, uint32_t tint, bool opaque) {
   Raster r;
   if (!s) return r;
-  Bake(s, tint);
   r.w = s->w;
   r.h = s->h;
   r.tint = tint;
-  r.opaque = AllOpaque(s);
+  r.opaque = opaque;
   r.texture = SDL_CreateTextureFromSurface(renderer_, s);
   SDL_FreeSurface(s);
   if (!r.texture) return r;
@@ -117,17 +84,22 @@ TextureCache::Source& TextureCache::Load(const std::string& path) {
   Source& src = sources_[path];
   if (src.loaded) return src;
   src.loaded = true;
-  if (loader_.IsVector(path)) {
+  src.file = loader_.FileOf(path);
+  src.vector = loader_.IsVector(path);
+  if (src.vector) {
     // Only the size now; pictures are rasterised at the sizes they are drawn.
     SDL_Point n = loader_.NativeSize(path);
     src.native = {static_cast<float>(n.x), static_cast<float>(n.y)};
     return src;
   }
-  src.bitmap = Upload(loader_.Render(path, 0, 0), kPlainTint);
+  SDL_Surface* bitmap = loader_.Render(path, 0, 0);
+  src.bitmap = Upload(bitmap, kPlainTint, RasterWorkers::AllOpaque(bitmap));
   src.bitmapReady = src.bitmap.texture != nullptr;
   if (src.bitmapReady) src.native = {static_cast<float>(src.bitmap.w), static_cast<float>(src.bitmap.h)};
   return src;
 }
+
+bool TextureCache::Drawable(const Source& src) { return src.native.x > 0 && src.native.y > 0 && !src.broken; }
 
 Vec2 TextureCache::NativeSize(const std::string& path) {
   if (path.empty()) return {0, 0};
@@ -183,67 +155,109 @@ TextureCache::Raster* TextureCache::NearPlain(Source& src, int w, int h) {
   return near;
 }
 
-void TextureCache::Prepare(const std::vector<Want>& wanted) {
-  struct Job {
-    Source* src;
-    std::string file;
-    int w, h;
-    SDL_Surface* out = nullptr;
-  };
-  std::vector<Job> jobs;
-  for (const Want& want : wanted) {
-    Source& src = Load(*want.path);
-    if (src.native.x <= 0 || src.native.y <= 0 || src.bitmapReady) continue;
-    int w = std::clamp(want.w, 1, kMaxRaster), h = std::clamp(want.h, 1, kMaxRaster);
-    if (Find(src, w, h, kPlainTint) || NearPlain(src, w, h)) continue;
-    bool dup = false;
-    for (const Job& j : jobs) dup = dup || (j.src == &src && j.w == w && j.h == h);
-    if (dup) continue;
-    jobs.push_back({&src, loader_.FileOf(*want.path), w, h});
-  }
-  // One picture is as quick on this thread; Get makes it.
-  if (jobs.size() < 2) return;
-#ifdef __EMSCRIPTEN__
-  unsigned cores = 1;  // the browser build has no threads
-#else
-  unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-#endif
-  size_t helpers = std::min<size_t>({jobs.size() - 1, cores - 1, 3});
-  std::atomic<size_t> next{0};
-  auto work = [&jobs, &next] {
-    for (size_t i; (i = next.fetch_add(1)) < jobs.size();)
-      jobs[i].out = SpriteLoader::RenderSvgFile(jobs[i].file, jobs[i].w, jobs[i].h);
-  };
-  std::vector<std::thread> threads;
-  for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
-  work();
-  for (std::thread& t : threads) t.join();
-  // Textures are made on the renderer's thread. A picture that failed is left to Get,
-  // which reports it.
-  for (Job& j : jobs) {
-    if (!j.out) continue;
-    Evict(*j.src);
-    Raster r = Upload(j.out, kPlainTint);
-    if (!r.texture) continue;
-    r.used = frame_;
-    j.src->rasters.push_back(r);
+RasterWorkers::JobPtr TextureCache::Request(Source& src, int w, int h, uint32_t tint, bool urgent) {
+  for (const Pending& p : src.pending)
+    if (p.w == w && p.h == h && p.tint == tint) return p.job;
+  if (src.pending.empty()) busy_.push_back(&src);
+  src.pending.push_back({w, h, tint, workers_.Submit(src.file, w, h, tint, urgent)});
+  return src.pending.back().job;
+}
+
+void TextureCache::Collect(Source& src) {
+  for (auto it = src.pending.begin(); it != src.pending.end();) {
+    RasterWorkers::Job& job = *it->job;
+    if (!job.done.load(std::memory_order_acquire)) {
+      ++it;
+      continue;
+    }
+    src.wanted.erase(KeyOf(it->w, it->h, it->tint));
+    if (!job.out && !src.broken) {
+      // Not asked for again: it would fail on every frame.
+      src.broken = true;
+      std::fprintf(stderr, "tilenest: cannot rasterise picture %s: %s\n", src.file.c_str(), job.error.c_str());
+    }
+    if (job.out && !Find(src, it->w, it->h, it->tint)) {
+      Evict(src);
+      Raster r = Upload(job.out, it->tint, job.opaque);
+      if (r.texture) {
+        r.used = frame_;
+        src.rasters.push_back(r);
+      }
+    } else if (job.out) {
+      SDL_FreeSurface(job.out);
+    }
+    job.out = nullptr;
+    it = src.pending.erase(it);
   }
 }
 
-TextureCache::Raster* TextureCache::Make(const std::string& path, Source& src, int w, int h, uint32_t tint) {
-  Evict(src);
+void TextureCache::CollectAll() {
+  for (size_t i = 0; i < busy_.size();) {
+    Collect(*busy_[i]);
+    if (busy_[i]->pending.empty()) {
+      busy_[i] = busy_.back();
+      busy_.pop_back();
+    } else {
+      ++i;
+    }
+  }
+}
+
+bool TextureCache::Has(const std::string& path, int w, int h) {
+  Source& src = Load(path);
+  if (!Drawable(src)) return true;  // nothing will come
+  if (src.bitmapReady) return true;
+  w = std::clamp(w, 1, kMaxRaster);
+  h = std::clamp(h, 1, kMaxRaster);
+  return Find(src, w, h, kPlainTint) || NearPlain(src, w, h);
+}
+
+bool TextureCache::Prepare(const std::vector<Want>& wanted, bool live, RasterWorkers::Clock::time_point deadline) {
+  live_ = live && workers_.threads() > 0;
+  CollectAll();
+  std::vector<RasterWorkers::JobPtr> jobs;
+  for (const Want& want : wanted) {
+    Source& src = Load(*want.path);
+    if (!src.vector || !Drawable(src)) continue;
+    int w = std::clamp(want.w, 1, kMaxRaster), h = std::clamp(want.h, 1, kMaxRaster);
+    if (Find(src, w, h, kPlainTint) || NearPlain(src, w, h)) continue;
+    jobs.push_back(Request(src, w, h, kPlainTint, true));
+  }
+  if (jobs.empty()) return true;
+  bool done = workers_.Wait(jobs, live_ ? deadline : RasterWorkers::Clock::time_point::max(), !live_);
+  CollectAll();
+  return done;
+}
+
+TextureCache::Raster* TextureCache::Make(const std::string& path, Source& src, int w, int h, uint32_t tint,
+                                         bool urgent) {
+  if (src.vector && live_) {
+    Request(src, w, h, tint, urgent);
+    Collect(src);
+    return Find(src, w, h, tint);
+  }
+  if (!urgent && !InBudget()) return nullptr;
   double start = NowMs();
-  Raster r = Upload(loader_.Render(path, w, h), tint);
+  if (src.vector) {
+    workers_.Wait({Request(src, w, h, tint, urgent)}, RasterWorkers::Clock::time_point::max(), true);
+    Collect(src);
+  } else {
+    Evict(src);
+    SDL_Surface* s = loader_.Render(path, w, h);
+    RasterWorkers::Bake(s, tint);
+    Raster r = Upload(s, tint, RasterWorkers::AllOpaque(s));
+    src.wanted.erase(KeyOf(w, h, tint));
+    if (r.texture) src.rasters.push_back(r);
+  }
   spentMs_ += NowMs() - start;
-  src.wanted.erase(KeyOf(w, h, tint));
-  if (!r.texture) return nullptr;
-  src.rasters.push_back(r);
-  return &src.rasters.back();
+  Raster* made = Find(src, w, h, tint);
+  if (made) made->used = frame_;
+  return made;
 }
 
 TextureCache::Picture TextureCache::Get(const std::string& path, int w, int h, SDL_Color tint) {
   Source& src = Load(path);
-  if (src.native.x <= 0 || src.native.y <= 0) return {};
+  if (!Drawable(src)) return {};
   w = std::clamp(w, 1, kMaxRaster);
   h = std::clamp(h, 1, kMaxRaster);
   uint32_t t = Pack(tint);
@@ -251,12 +265,13 @@ TextureCache::Picture TextureCache::Get(const std::string& path, int w, int h, S
     r->used = frame_;
     return Picture{r->texture, r->w, r->h, tinted, r->opaque};
   };
+  if (!src.pending.empty()) Collect(src);
   Raster* plain = Find(src, w, h, kPlainTint);
   if (t != kPlainTint) {
     if (Raster* baked = Find(src, w, h, t)) return picture(baked, true);
     // A tint that holds is baked once its size has a raster of its own.
-    if (plain && Settled(src, w, h, t) && InBudget()) {
-      if (Raster* baked = Make(path, src, w, h, t)) return picture(baked, true);
+    if (plain && Settled(src, w, h, t)) {
+      if (Raster* baked = Make(path, src, w, h, t, false)) return picture(baked, true);
       plain = Find(src, w, h, kPlainTint);  // making may have dropped it
     }
   }
@@ -264,10 +279,13 @@ TextureCache::Picture TextureCache::Get(const std::string& path, int w, int h, S
   // The nearest raster within half to twice the size, else the native bitmap.
   Raster* near = NearPlain(src, w, h);
   if (!near && src.bitmapReady) near = &src.bitmap;
-  if (near && (!Settled(src, w, h, kPlainTint) || !InBudget())) return picture(near, false);
-  bool fallback = near == &src.bitmap;
-  if (Raster* made = Make(path, src, w, h, kPlainTint)) return picture(made, false);
-  return fallback ? picture(&src.bitmap, false) : Picture{};
+  if (near && !Settled(src, w, h, kPlainTint)) return picture(near, false);
+  bool fallback = near != nullptr;
+  if (Raster* made = Make(path, src, w, h, kPlainTint, !fallback)) return picture(made, false);
+  // Making may have moved the rasters.
+  near = fallback ? NearPlain(src, w, h) : nullptr;
+  if (!near && fallback && src.bitmapReady) near = &src.bitmap;
+  return near ? picture(near, false) : Picture{};
 }
 
 }  // namespace tn

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "backend/sdl/RasterWorkers.h"
 #include "backend/sdl/SpriteLoader.h"
 #include "platform/Math.h"
 
@@ -18,9 +19,15 @@ namespace tn {
 // the size is scaled instead, so an animation does not rasterise on every frame; a
 // size asked for three frames running has settled and gets its own raster. A tint or
 // opacity that holds as long is baked into a raster of its own too, so the copy needs
-// no per-pixel colour work. New rasters for settled sizes share a small time budget
-// per frame; a picture with nothing to show yet is rasterised at once. A few rasters
-// are kept per picture, the least recently used go first.
+// no per-pixel colour work. A few rasters are kept per picture, the least recently
+// used go first.
+//
+// SVG pictures are rasterised on worker threads. Drawing for a window (live frames)
+// never waits long for them: a settled size is drawn scaled from the nearest raster
+// until its own is ready, and a picture with nothing to show yet is left to the
+// renderer to wait for briefly. Other frames (screenshots, tests) wait for every
+// picture; where there are no threads the frame rasterises, settled sizes within a
+// small time budget per frame.
 class TextureCache {
  public:
   // A texture to copy and how.
@@ -48,16 +55,22 @@ class TextureCache {
     const std::string* path;
     int w, h;
   };
-  // Rasterises at once, spread over a few threads, the SVG pictures in `wanted` that
-  // have no raster near their size yet: a new screen's first frame asks for many,
-  // and one after another they would hold that frame up for tens of milliseconds.
-  void Prepare(const std::vector<Want>& wanted);
+  // Starts a frame: takes in the rasters the workers finished, and has the SVG
+  // pictures in `wanted` that have nothing near their size yet rasterised side by
+  // side. A live frame waits for them until `deadline`, any other until they are all
+  // made. True when every wanted picture has something to draw.
+  bool Prepare(const std::vector<Want>& wanted, bool live,
+               RasterWorkers::Clock::time_point deadline = RasterWorkers::Clock::time_point::max());
+  // Whether Get has a raster to draw for path at w × h (its own or a near one).
+  bool Has(const std::string& path, int w, int h);
   // Ends a frame: sizes and tints asked for on consecutive frames have settled.
   void EndFrame();
   // How many textures are held.
   size_t textureCount() const;
   // Raster sizes (w, h) held for a picture, untinted and tinted, for tests.
   std::vector<std::pair<int, int>> Rasters(const std::string& path) const;
+  // The threads that rasterise (tests pause them).
+  RasterWorkers& workers() { return workers_; }
   // Rasters kept per picture.
   static constexpr size_t kRastersPerPicture = 6;
   // Frames a size or tint is asked for in a row before it gets a raster of its own.
@@ -76,8 +89,17 @@ class TextureCache {
     uint64_t lastFrame = 0;
     int frames = 0;
   };
+  // A raster being made.
+  struct Pending {
+    int w = 0, h = 0;
+    uint32_t tint = 0;
+    RasterWorkers::JobPtr job;
+  };
   struct Source {
     bool loaded = false;
+    bool vector = false;
+    bool broken = false;  // an SVG that would not rasterise
+    std::string file;
     Vec2 native{};
     // Pixels at the native size for PNG and emoji pictures, scaled for any size
     // until a raster is made.
@@ -85,8 +107,11 @@ class TextureCache {
     bool bitmapReady = false;
     std::vector<Raster> rasters;
     std::map<uint64_t, Wanted> wanted;  // by size and tint
+    std::vector<Pending> pending;
   };
   Source& Load(const std::string& path);
+  // Whether a picture has pixels to come.
+  static bool Drawable(const Source& src);
   Raster* Find(Source& src, int w, int h, uint32_t tint);
   // The untinted raster nearest the size within half to twice it, else null.
   Raster* NearPlain(Source& src, int w, int h);
@@ -95,8 +120,15 @@ class TextureCache {
   // Whether a size and tint has been asked for on kSettleFrames frames running.
   bool Settled(Source& src, int w, int h, uint32_t tint);
   bool InBudget() const;
-  Raster* Make(const std::string& path, Source& src, int w, int h, uint32_t tint);
-  Raster Upload(SDL_Surface* s, uint32_t tint);
+  // The raster of size and tint, made now (within the budget for settled sizes)
+  // or, in a live frame with workers, queued (null until it is ready).
+  Raster* Make(const std::string& path, Source& src, int w, int h, uint32_t tint, bool urgent);
+  // The job making the raster, queued unless it already is.
+  RasterWorkers::JobPtr Request(Source& src, int w, int h, uint32_t tint, bool urgent);
+  // Turns the finished jobs of a picture into rasters.
+  void Collect(Source& src);
+  void CollectAll();
+  Raster Upload(SDL_Surface* s, uint32_t tint, bool opaque);
 
   SDL_Renderer* renderer_;
   SpriteLoader loader_;
@@ -104,6 +136,10 @@ class TextureCache {
   std::unordered_map<std::string, Source> sources_;
   uint64_t frame_ = 1;
   double spentMs_ = 0;  // rasterising settled sizes this frame
+  bool live_ = false;   // this frame queues rather than waits
+  std::vector<Source*> busy_;  // pictures with rasters being made
+  // Last: the workers stop before the pictures they make for go.
+  RasterWorkers workers_;
 };
 
 }  // namespace tn

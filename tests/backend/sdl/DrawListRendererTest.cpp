@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "SoftwareTarget.h"
 
@@ -22,7 +23,14 @@ bool Near(unsigned a, unsigned b, int tol = 4) {
   return true;
 }
 
-class DrawListRendererTest : public SoftwareTarget {};
+class DrawListRendererTest : public SoftwareTarget {
+ protected:
+  // A picture in one colour.
+  void SolidSvg(const std::string& name, const char* fill) {
+    Asset(name + ".svg", std::string("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                                     "<rect width='10' height='10' fill='") + fill + "'/></svg>");
+  }
+};
 
 TEST_F(DrawListRendererTest, PlainRectsInOrderWithOpacityOverTheClearColour) {
   DrawList list;
@@ -171,6 +179,11 @@ TEST_F(DrawListRendererTest, SvgIsRasterisedAtTheDrawnSizeAndAnimationsReuseNear
   EXPECT_EQ(textures->Rasters("Sprite/red").size(), tn::TextureCache::kRastersPerPicture);
   EXPECT_EQ(textures->Get("Sprite/none", 100, 100).texture, nullptr);
   EXPECT_EQ(textures->Get("../etc/passwd", 100, 100).texture, nullptr);
+  // Known but gone when it is to be rasterised: nothing drawn, and not tried again.
+  Asset("Sprite/broken.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>");
+  EXPECT_EQ(textures->NativeSize("Sprite/broken").x, 10);
+  std::filesystem::remove(assets / "Sprite/broken.svg");
+  for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(textures->Get("Sprite/broken", 100, 100).texture, nullptr);
 }
 
 TEST_F(DrawListRendererTest, ANewScreensPicturesAreRasterisedTogetherAtTheirSizes) {
@@ -285,6 +298,76 @@ TEST_F(DrawListRendererTest, MirroredSpritesAndSvgSizeFromTheViewBox) {
   EXPECT_TRUE(Near(At(640, 400), 0x0000ff));
   EXPECT_TRUE(Near(At(440, 800), 0x0000ff));
   EXPECT_TRUE(Near(At(640, 800), 0xff0000));
+}
+
+// Live frames wait for no raster the workers are still making: a new screen keeps
+// the last frame up until its pictures are ready, a small new picture is left out
+// meanwhile, and nothing missing is baked into the kept layer.
+TEST_F(DrawListRendererTest, LiveFramesShowTheLastFrameOrLeaveOutPicturesNotReadyYet) {
+  SolidSvg("Sprite/green", "#00ff00");
+  SolidSvg("Sprite/blue", "#0000ff");
+  drawer->SetLive(true);
+  DrawList before;
+  before.items.push_back(Box({540, 960}, {1080, 1920}, 0xff0000));
+  Draw(before);
+  ASSERT_TRUE(Near(At(540, 960), 0xff0000));
+
+  DrawList screen;
+  screen.items.push_back(Box({540, 960}, {1080, 1920}, 0xffffff));
+  screen.items.back().sprite = "Sprite/green";
+  screen.items.push_back(Box({200, 200}, {100, 100}, 0xffffff));
+  screen.items.back().sprite = "Sprite/blue";
+  textures->workers().SetPaused(true);
+  for (int frame = 0; frame < 3; ++frame) {
+    Draw(screen);
+    EXPECT_TRUE(drawer->held());
+    EXPECT_TRUE(Near(At(540, 960), 0xff0000)) << std::hex << At(540, 960);
+  }
+  // Ready: the new screen shows whole.
+  textures->workers().SetPaused(false);
+  auto drawUntilShown = [&](const DrawList& list, float x, float y, unsigned rgb) {
+    for (int frame = 0; frame < 500 && !Near(At(x, y), rgb); ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      Draw(list);
+    }
+    return Near(At(x, y), rgb);
+  };
+  EXPECT_TRUE(drawUntilShown(screen, 540, 960, 0x00ff00));
+  EXPECT_TRUE(drawUntilShown(screen, 200, 200, 0x0000ff));
+  EXPECT_FALSE(drawer->held());
+  EXPECT_GE(drawer->heldFrames(), 3u);
+
+  // A small picture new to the screen: the frame goes on without it until it is ready.
+  SolidSvg("Sprite/yellow", "#ffff00");
+  screen.items.push_back(Box({800, 1500}, {150, 150}, 0xffffff));
+  screen.items.back().sprite = "Sprite/yellow";
+  screen.items.push_back(Box({200, 600}, {100, 100}, 0xff00ff));
+  textures->workers().SetPaused(true);
+  for (int frame = 0; frame < 3; ++frame) {
+    Draw(screen);
+    EXPECT_FALSE(drawer->held());
+    EXPECT_TRUE(Near(At(800, 1500), 0x00ff00));
+    EXPECT_TRUE(Near(At(200, 600), 0xff00ff));  // items above it are drawn
+  }
+  textures->workers().SetPaused(false);
+  EXPECT_TRUE(drawUntilShown(screen, 800, 1500, 0xffff00));
+  for (int frame = 0; frame < 15; ++frame) Draw(screen);  // the layer grows over it
+  EXPECT_TRUE(Near(At(800, 1500), 0xffff00));
+  EXPECT_TRUE(Near(At(200, 200), 0x0000ff));
+}
+
+// A screenshot of a window's frame waits for every picture.
+TEST_F(DrawListRendererTest, FramesThatAreNotLiveWaitForEveryPicture) {
+  SolidSvg("Sprite/green", "#00ff00");
+  DrawList screen;
+  screen.items.push_back(Box({540, 960}, {1080, 1920}, 0xffffff));
+  screen.items.back().sprite = "Sprite/green";
+  drawer->SetLive(true);
+  Draw(DrawList{});
+  drawer->SetLive(false);
+  Draw(screen);
+  EXPECT_FALSE(drawer->held());
+  EXPECT_TRUE(Near(At(540, 960), 0x00ff00));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tile/BoardGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/SortingLayers.h"
 
@@ -26,6 +27,55 @@ tn::Vec2 StartOffset(Config::START_MOVE_TYPE side) {
       return {0, -4};
   }
   return {0, 0};
+}
+
+namespace {
+
+// World room between a floor at rest and the screen's edge on a side, kept clear of
+// the edge by a hair.
+float Room(Config::START_MOVE_TYPE side, const tn::Rect& rest, const tn::Rect& screen) {
+  constexpr float kEdge = 0.05f;
+  float room = 0;
+  switch (side) {
+    case Config::START_MOVE_TYPE::TOP:
+      room = screen.maxY - rest.maxY;
+      break;
+    case Config::START_MOVE_TYPE::BOTTOM:
+      room = rest.minY - screen.minY;
+      break;
+    case Config::START_MOVE_TYPE::LEFT:
+      room = rest.minX - screen.minX;
+      break;
+    case Config::START_MOVE_TYPE::RIGHT:
+      room = screen.maxX - rest.maxX;
+      break;
+  }
+  return std::max(0.0f, room - kEdge);
+}
+
+// The side's offset, no longer than the room allows with the ease's back-off; the
+// share of the full offset it keeps goes to *kept.
+tn::Vec2 Shortened(Config::START_MOVE_TYPE side, const tn::Rect& rest, const tn::Rect& screen, float unit, float* kept) {
+  const tn::Vec2 full = StartOffset(side);
+  const float length = std::max(std::abs(full.x), std::abs(full.y)) * unit;
+  const float fits = Room(side, rest, screen) / (1 + ENTRY_BACK_OFF);
+  *kept = length > 0 ? std::min(1.0f, fits / length) : 1.0f;
+  return full * *kept;
+}
+
+}  // namespace
+
+tn::Vec2 FitStartOffset(Config::START_MOVE_TYPE side, const tn::Rect& rest, const tn::Rect& screen, float unit) {
+  using S = Config::START_MOVE_TYPE;
+  float kept = 1;
+  const tn::Vec2 own = Shortened(side, rest, screen, unit, &kept);
+  if (kept >= 0.5f || side == S::TOP || side == S::BOTTOM) return own;
+  // Too close to that edge to read as a way in: come from above or below instead.
+  float keptTop = 1, keptBottom = 1;
+  const tn::Vec2 top = Shortened(S::TOP, rest, screen, unit, &keptTop);
+  const tn::Vec2 bottom = Shortened(S::BOTTOM, rest, screen, unit, &keptBottom);
+  const tn::Vec2 best = keptTop >= keptBottom ? top : bottom;
+  return std::max(keptTop, keptBottom) > kept ? best : own;
 }
 
 std::string TilePicturePath(Config::THEME_TYPE theme, int itemType) {

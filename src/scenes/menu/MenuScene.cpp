@@ -135,10 +135,12 @@ LevelPopup* BuildLevelPopup(GameObject* canvas) {
   grid->makeCell = MakeLevelCell;
   list.view->AddComponent<BasicGridAdapter>();
 
-  // The list's lower edge fades into the panel instead of cutting a row hard.
-  for (int i = 0; i < 4; ++i)
-    Plate(panel, "ListFade" + std::to_string(i), "", {0, -90 - 630 + 12 + 24.0f * static_cast<float>(i)}, {900, 24},
-          {1, 0.97f, 0.9f, 0.85f - 0.2f * static_cast<float>(i)});
+  // The list's lower edge fades into the panel instead of cutting a row hard: the
+  // lowest band is solid, so the list's own edge never shows.
+  constexpr int kFadeBands = 6;
+  for (int i = 0; i < kFadeBands; ++i)
+    Plate(panel, "ListFade" + std::to_string(i), "", {0, -90 - 630 + 10 + 20.0f * static_cast<float>(i)}, {900, 20},
+          {1, 0.97f, 0.9f, 1.0f - static_cast<float>(i) / kFadeBands});
   popup->btnClose = RoundButton("btnClose", panel, {430, 720}, 120, kCloseFace, "");
   popup->popup = panel;
   popup->lockGroup = Blocker(root);

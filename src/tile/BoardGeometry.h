@@ -51,6 +51,14 @@ std::string MoveLayer(bool tutorial);
 
 // Offset of a floor's start position for its entry side, in the floor's frame.
 tn::Vec2 StartOffset(Config::START_MOVE_TYPE side);
+// The in-back ease of the way in first backs off this share of the way, outwards.
+constexpr float ENTRY_BACK_OFF = 0.1f;
+// The start offset of a floor entering from `side` that keeps all of it inside `screen`
+// along the whole way in: `rest` is the floor's extent at rest and `unit` the world size
+// of one floor unit. The side's offset is shortened to the room on that side; a side
+// with less than half its offset of room gives way to the side with the most room
+// (shortened in turn).
+tn::Vec2 FitStartOffset(Config::START_MOVE_TYPE side, const tn::Rect& rest, const tn::Rect& screen, float unit);
 
 // "Sprite/" + theme + "/" + type number; empty for a type outside 1..20.
 std::string TilePicturePath(Config::THEME_TYPE theme, int itemType);

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <map>
 
+#include "platform/Camera.h"
+#include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -18,6 +20,7 @@
 #include "tile/ItemData.h"
 #include "tile/ItemTile.h"
 #include "tile/ItemTileSlot.h"
+#include "tile/LevelFit.h"
 #include "tile/LevelLoader.h"
 #include "tile/LevelParser.h"
 #include "tile/MatchBurst.h"
@@ -211,10 +214,13 @@ void GameLevelManager::FloorGenerateItemTileDatas() {
     Report("level " + std::to_string(level) + ": no tile template");
     return;
   }
+  PlanFloorEntrances();
   for (int i = 0; i < n; ++i) {
     const ItemTileData& cell = listItemTileDatas[static_cast<size_t>(i)];
     if (cell.floorIndex < 0 || cell.floorIndex >= static_cast<int>(listFloors.size())) continue;
     ItemTile* tile = itemTilePrefab(listFloors[static_cast<size_t>(cell.floorIndex)], std::to_string(i));
+    if (static_cast<size_t>(cell.floorIndex) < listStartOffsets.size())
+      tile->startOffset = listStartOffsets[static_cast<size_t>(cell.floorIndex)];
     tile->pickHandler = [board = tn::Ref<GameLevelManager>(this)](ItemTile* t) {
       if (board) board->PickTile(t);
     };
@@ -227,6 +233,40 @@ void GameLevelManager::FloorGenerateItemTileDatas() {
   PlayFloorSounds();
   boardCreated = true;
   StartRoutine(HandOverRoutine(HandOverDelay()));
+}
+
+void GameLevelManager::PlanFloorEntrances() {
+  listStartOffsets.clear();
+  const tn::Camera* camera = tn::Camera::main();
+  if (!camera) return;
+  const tn::Vec2 size = tn::Engine::Get().device().screenSize();
+  const tn::Vec3 topLeft = camera->ScreenToWorldPoint({0, 0});
+  const tn::Vec3 bottomRight = camera->ScreenToWorldPoint(size);
+  tn::Rect screen{topLeft.x, bottomRight.y, bottomRight.x, topLeft.y};
+  // The header with the star meter and the boosters' footer are drawn over the board:
+  // a floor on its way in stays between them, so neither cuts it.
+  if (size.y > 0) {
+    screen.minY = std::max(screen.minY, FooterTopForAspect(size.x / size.y));
+    screen.maxY = std::min(screen.maxY, PlayAreaForAspect(size.x / size.y).maxY);
+  }
+  // Each floor's tiles at rest, in world units.
+  std::vector<tn::Rect> rest(listFloors.size(), tn::Rect{1e9f, 1e9f, -1e9f, -1e9f});
+  for (const ItemTileData& cell : listItemTileDatas) {
+    if (cell.floorIndex < 0 || cell.floorIndex >= static_cast<int>(listFloors.size())) continue;
+    const tn::Transform& floor = listFloors[static_cast<size_t>(cell.floorIndex)]->transform();
+    const tn::Vec2 c = BoardGeometry::CellPosition(cell.posTile.first, cell.posTile.second);
+    const tn::Vec3 p = floor.TransformPoint({c.x, c.y, 0});
+    const float half = BoardGeometry::TILE_SIZE / 2 * floor.lossyScale().x;
+    tn::Rect& r = rest[static_cast<size_t>(cell.floorIndex)];
+    r = {std::min(r.minX, p.x - half), std::min(r.minY, p.y - half), std::max(r.maxX, p.x + half), std::max(r.maxY, p.y + half)};
+  }
+  for (size_t f = 0; f < listFloors.size(); ++f) {
+    const Config::START_MOVE_TYPE side =
+        f < Config::listStartMoveType.size() ? Config::listStartMoveType[f] : Config::START_MOVE_TYPE::TOP;
+    const float unit = listFloors[f]->transform().lossyScale().x;
+    listStartOffsets.push_back(rest[f].minX > rest[f].maxX ? BoardGeometry::StartOffset(side)
+                                                          : BoardGeometry::FitStartOffset(side, rest[f], screen, unit));
+  }
 }
 
 void GameLevelManager::PlayFloorSounds() {

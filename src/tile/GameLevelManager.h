@@ -63,6 +63,8 @@ class GameLevelManager : public tn::Component {
 
   // ---- Run time ----
   std::vector<ItemTileData> listItemTileDatas;
+  // Each floor's start offset of its fly-in (floor frame): its side's, fitted on screen.
+  std::vector<tn::Vec2> listStartOffsets;
   tn::Vec3 posSlotBG{};
   int indexMoveBoardStart = -1;
   // The bar's slots left to right; index = place.
@@ -94,6 +96,10 @@ class GameLevelManager : public tn::Component {
   void GenerateItemData();
   // Creates one tile per cell, lets the floors fly in and hands over to the controller.
   void FloorGenerateItemTileDatas();
+  // Fits each floor's way in to the main camera's view between the header and the
+  // boosters' footer, so no floor is cut by the screen's edge or passes under the HUD
+  // on its way (nothing to fit without a camera: the sides' offsets).
+  void PlanFloorEntrances();
 
   // ---- Picking and the slot bar ----
   // A tap's pick attempt: into the bar when play, the tutorials and the bar's room allow it.

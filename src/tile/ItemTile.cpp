@@ -21,6 +21,8 @@ using tn::Ease;
 namespace {
 
 constexpr tn::Vec3 kCheckerPosition{0, 0, 0.5f};
+// How long a floor takes to fade in at the start of its way in.
+constexpr float kEntryFadeSeconds = 0.25f;
 
 SoundManager* Sound() { return SoundManager::instance; }
 
@@ -77,24 +79,27 @@ void ItemTile::ShowTile() {
   itemTileState = Config::ITEMTILE_STATE::START_TO_FLOOR;
   const tn::Vec3 rest = RestPosition();
   tn::Vec2 offset{0, 0};
-  if (floorIndex >= 0 && floorIndex < static_cast<int>(Config::listStartMoveType.size()))
+  if (startOffset)
+    offset = *startOffset;
+  else if (floorIndex >= 0 && floorIndex < static_cast<int>(Config::listStartMoveType.size()))
     offset = BoardGeometry::StartOffset(Config::listStartMoveType[static_cast<size_t>(floorIndex)]);
   transform().SetLocalPosition({rest.x + offset.x, rest.y + offset.y, pZ});
   tn::Ref<ItemTile> self(this);
-  // The floor fades in as it nears its place, so its way in never shows cut edges.
-  const float way = std::max(std::abs(offset.x), std::abs(offset.y));
-  auto fade = [self, rest, way] {
-    if (!self || way <= 0) return;
-    const tn::Vec3 p = self->transform().localPosition();
-    const float left = std::max(std::abs(p.x - rest.x), std::abs(p.y - rest.y)) / way;
-    const float a = std::clamp(1.0f - left, 0.0f, 1.0f);
+  // The floor shows at once where it starts, just outside the board and whole on the
+  // screen: it fades in over the first moments of its move, then flies to its place.
+  const float delay = 0.04f * static_cast<float>(floorIndex);
+  const double shown = tn::Engine::Get().time().time() + delay;
+  auto fade = [self, shown] {
+    if (!self) return;
+    const float t = static_cast<float>(tn::Engine::Get().time().time() - shown) / kEntryFadeSeconds;
+    const float a = std::clamp(t, 0.0f, 1.0f);
     for (tn::SpriteRenderer* r : {self->bg, self->icon})
-      if (r) r->color.a = a * a;
+      if (r) r->color.a = a * (2 - a);
   };
   fade();
   tn::DOLocalMove(transform(), rest, 1.0f)
       .SetEase(Ease::InBack)
-      .SetDelay(0.04f * static_cast<float>(floorIndex))
+      .SetDelay(delay)
       .OnUpdate(fade)
       .OnComplete([self] {
         if (!self) return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -41,6 +42,9 @@ class ItemTile : public tn::Component {
   bool isCheckTouchCount = false;
   bool isMouseDown = false;
   bool isTileTutorial = false;
+  // Where the tile starts its fly-in from its cell, in the floor's frame; unset, its
+  // floor's side gives it. The board sets it so the floor stays on screen.
+  std::optional<tn::Vec2> startOffset;
   // Answers a pick attempt; the board that creates the tile installs it.
   std::function<void(ItemTile*)> pickHandler;
   // The running animation of each kind.

@@ -39,6 +39,12 @@ PlayArea PlayAreaForAspect(float aspect) {
   return area;
 }
 
+float FooterTopForAspect(float aspect) {
+  using namespace PlayScreen;
+  const float ui = aspect < REFERENCE_ASPECT ? aspect / REFERENCE_ASPECT : 1.0f;
+  return -CAMERA_SIZE + (FOOTER_TOP + CAMERA_SIZE) * ui;
+}
+
 BoardBounds ComputeBoardBounds(const LevelData& level, int levelNumber, const LevelTransform& t) {
   BoardBounds b{1e9f, 1e9f, -1e9f, -1e9f};
   bool any = false;

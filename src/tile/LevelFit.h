@@ -29,6 +29,9 @@ constexpr float SLOT_BAR_Y = -5.3f;
 // Lowest point a tile may reach: clear of the slot bar's frame (0.75 above its centre)
 // and of the tiles' hover growth.
 constexpr float BOARD_BOTTOM = -3.8f;
+// Top of the footer that holds the boosters, drawn over the board: a floor on its way
+// in stays above it, so the footer never cuts it.
+constexpr float FOOTER_TOP = -6.2f;
 // The board stays within the slot bar's width and keeps off the screen's sides.
 constexpr float MAX_HALF_WIDTH = 5.1f;
 constexpr float SIDE_MARGIN = 0.3f;
@@ -50,6 +53,8 @@ LevelTransform TransformOnScreen(const LevelData& level, bool isPlayTest);
 
 // The play area at a screen aspect (width / height).
 PlayArea PlayAreaForAspect(float aspect);
+// The lowest world height a floor may pass on its way in at that aspect.
+float FooterTopForAspect(float aspect);
 
 // Extents of the level's tiles on screen under that transform (each tile +-0.6).
 BoardBounds ComputeBoardBounds(const LevelData& level, int levelNumber, const LevelTransform& transform);

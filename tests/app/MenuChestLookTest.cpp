@@ -13,7 +13,7 @@
 namespace {
 
 // The chest's bar: logical pixels on the 1080 x 1920 screen, halved in the picture.
-constexpr int kBarY = 458;
+constexpr int kBarY = 396;
 
 unsigned Median(const Picture& pic, int x0, int x1, int y0, int y1) {
   std::vector<unsigned> v;

@@ -24,13 +24,16 @@ std::string ItemShop_FreeCoin::NextIn(int64_t seconds) {
   return "Next in " + std::to_string(minutes / 60) + "h " + std::to_string(minutes % 60) + "m";
 }
 
-// A taken gift says so on its button and counts down to the next one.
+// A taken gift says so on its button and counts down to the next one. The button says
+// what a tap does now: past midnight a gift still on screen is offered again only once
+// the entry shows again, so until then it stays "Claimed", with no countdown left.
 void ItemShop_FreeCoin::Update() {
-  const bool offered = Config::CheckDaily_FreeCoin();
+  const bool offered = btnBuy && Widget::Interactable(btnBuy.get());
   if (tn::GameObject* label = btnBuy ? btnBuy->Find("Label") : nullptr) Widget::SetText(label, offered ? "Free" : "Claimed");
   if (tn::Text* next = txtNext.get()) {
-    next->text = offered ? "" : NextIn(TimeStamps::SecondsToTomorrow());
-    Widget::SetShown(next->gameObject(), !offered);
+    const bool counting = !offered && !Config::CheckDaily_FreeCoin();
+    next->text = counting ? NextIn(TimeStamps::SecondsToTomorrow()) : "";
+    Widget::SetShown(next->gameObject(), counting);
   }
 }
 

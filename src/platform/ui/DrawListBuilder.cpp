@@ -66,12 +66,13 @@ struct Builder {
   Emitter& em;
   Affine2D world;  // world units to pixels
 
-  void Sprite(const SpriteRenderer& r) {
+  // The entry already holds the sprite's layer index and order.
+  void Sprite(const SpriteRenderer& r, const DrawEntry& e) {
     if (r.color.a <= 0) return;
     const Transform& t = r.transform();
     Vec3 sc = t.lossyScale();
     float ppu = world.a;
-    DrawItem& it = em.Next(DrawItem::Kind::Sprite, r.gameObject(), r.sortingLayerIndex(), r.sortingOrder);
+    DrawItem& it = em.Next(DrawItem::Kind::Sprite, r.gameObject(), e.layer, e.order);
     it.sprite = r.sprite;
     it.color = r.color;
     it.center = world.Apply(t.position().xy());
@@ -228,7 +229,7 @@ void BuildDrawList(Engine& engine, DrawList& out) {
   for (const DrawEntry& e : entries) {
     switch (e.part->uiKind()) {
       case UiComponent::Kind::Sprite:
-        b.Sprite(*static_cast<SpriteRenderer*>(e.part));
+        b.Sprite(*static_cast<SpriteRenderer*>(e.part), e);
         break;
       case UiComponent::Kind::Particles: {
         auto* p = static_cast<ParticleEmitter*>(e.part);

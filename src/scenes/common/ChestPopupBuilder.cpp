@@ -145,12 +145,14 @@ RewardPopup* BuildRewardPopup(GameObject* canvas) {
 
 StarChestButton* BuildStarChestButton(GameObject* parent, Vec2 pos) {
   GameObject* b = RoundButton("StarChestButton", parent, pos, kRoundButton, kRoundFace, "");
-  MakeChest(b, "Chest", {0, 14}, false)->transform().SetLocalScale(0.42f);
-  GameObject* bar = Node("Progress", b, {0, -108}, {200, 46});
+  MakeChest(b, "Chest", {0, 34}, false)->transform().SetLocalScale(0.38f);
+  // The count's bar across the button's lower rim, so the caption below it reads as
+  // the other side buttons' do.
+  GameObject* bar = Node("Progress", b, {0, -56}, {204, 50});
   // A light track: the dark count reads on it and on the yellow fill alike.
-  Plate(bar, "Track", "Sprite/ui/bar_bg_light", {0, 0}, {200, 46});
-  tn::Image* fill = FillBar(bar, "imgChest", "Sprite/ui/bar_fill", {0, 0}, {190, 36});
-  tn::Text* text = Label(bar, "txtChest", "0/15", {0, 2}, {180, 40}, 32);
+  Plate(bar, "Track", "Sprite/ui/bar_bg_light", {0, 0}, {204, 50});
+  tn::Image* fill = FillBar(bar, "imgChest", "Sprite/ui/bar_fill", {0, 0}, {192, 40});
+  tn::Text* text = Label(bar, "txtChest", "0/15", {0, 0}, {180, 40}, 32);
   // Dark on the yellow fill, so the count reads at any fill.
   text->color = tn::Color::Hex(0x5a2d0c);
   auto* button = b->AddComponent<StarChestButton>();

@@ -84,6 +84,12 @@ tn::Image* BuildLogo(GameObject* parent) {
   return hit;
 }
 
+// The word under a side button, on a pill of its own.
+void SideCaption(GameObject* button, const char* text) {
+  tn::Image* pill = Plate(button, "CaptionBg", kPillSprite, {0, -120}, {220, 64}, kCaptionPill);
+  Label(pill->gameObject(), "Caption", text, {0, 2}, {200, 52}, 40, kWhite);
+}
+
 // One cell of the level list: a tile with the number, three stars and a lock.
 GameObject* MakeLevelCell(GameObject* content) {
   GameObject* cell = Node("ItemLevelCell", content, {0, 0}, {190, 210});
@@ -129,10 +135,12 @@ LevelPopup* BuildLevelPopup(GameObject* canvas) {
   grid->makeCell = MakeLevelCell;
   list.view->AddComponent<BasicGridAdapter>();
 
-  // The list's lower edge fades into the panel instead of cutting a row hard.
-  for (int i = 0; i < 4; ++i)
-    Plate(panel, "ListFade" + std::to_string(i), "", {0, -90 - 630 + 12 + 24.0f * static_cast<float>(i)}, {900, 24},
-          {1, 0.97f, 0.9f, 0.85f - 0.2f * static_cast<float>(i)});
+  // The list's lower edge fades into the panel instead of cutting a row hard: the
+  // lowest band is solid, so the list's own edge never shows.
+  constexpr int kFadeBands = 6;
+  for (int i = 0; i < kFadeBands; ++i)
+    Plate(panel, "ListFade" + std::to_string(i), "", {0, -90 - 630 + 10 + 20.0f * static_cast<float>(i)}, {900, 20},
+          {1, 0.97f, 0.9f, 1.0f - static_cast<float>(i) / kFadeBands});
   popup->btnClose = RoundButton("btnClose", panel, {430, 720}, 120, kCloseFace, "");
   popup->popup = panel;
   popup->lockGroup = Blocker(root);
@@ -171,25 +179,23 @@ void BuildMenu(tn::Scene& scene) {
 
   // Sides: the shop and the spin wheel on the left, the star chest on the right.
   menu->btnShop = RoundButton("btnShop", screen, {-400, 620}, kRoundButton, kRoundFace, "Sprite/ui/shop");
-  tn::Image* caption = Plate(menu->btnShop.get(), "CaptionBg", kPillSprite, {0, -120}, {220, 64}, kCaptionPill);
-  Label(caption->gameObject(), "Caption", "Shop", {0, 2}, {200, 52}, 40, kWhite);
+  SideCaption(menu->btnShop.get(), "Shop");
   SpinButtonManager* spin = BuildSpinButton(screen, {-400, 360});
   // Its caption, which the wheel's countdown covers while it runs.
-  tn::Image* spinCaption = Plate(spin->gameObject(), "CaptionBg", kPillSprite, {0, -120}, {220, 64}, kCaptionPill);
-  Label(spinCaption->gameObject(), "Caption", "Spin", {0, 2}, {200, 52}, 40, kWhite);
+  SideCaption(spin->gameObject(), "Spin");
   if (spin->countDownTimeGroup) Widget::BringToFront(spin->countDownTimeGroup->gameObject());
   // The menu's own listener on the button opens the wheel.
   spin->openSpinPopup = [] {};
   menu->btnSpin = spin->gameObject();
-  StarChestButton* chest = BuildStarChestButton(screen, {400, 610});
+  StarChestButton* chest = BuildStarChestButton(screen, {400, 620});
   chest->openChestPopup = [](bool isFullStar) {
     if (MenuManager::instance) MenuManager::instance->OpenChestPopup(isFullStar);
   };
+  SideCaption(chest->gameObject(), "Chest");
   menu->btnChest = chest->gameObject();
   // Under the chest: the way into the room makeover.
   GameObject* rooms = RoundButton("btnMiniGame", screen, {400, 360}, kRoundButton, kRoundFace, "Sprite/ui/rooms");
-  tn::Image* roomsCaption = Plate(rooms, "CaptionBg", kPillSprite, {0, -120}, {220, 64}, kCaptionPill);
-  Label(roomsCaption->gameObject(), "Caption", "Rooms", {0, 2}, {200, 52}, 40, kWhite);
+  SideCaption(rooms, "Rooms");
   auto* miniGame = rooms->AddComponent<MiniGameHandler>();
   Widget::OnClick(rooms, [menu, miniGame] {
     // Nothing else starts while the screen fades out.

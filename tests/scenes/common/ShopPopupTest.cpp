@@ -170,6 +170,49 @@ TEST_F(ShopPopupTest, TheDailyGiftIsTakenOncePerCalendarDay) {
   EXPECT_EQ(Config::currCoin, 110);
 }
 
+TEST_F(ShopPopupTest, ATakenGiftSaysClaimedAndCountsDownToMidnight) {
+  Play();
+  OpenShop();
+  ItemShop_FreeCoin* gift = Entry<ItemShop_FreeCoin>("ItemShop_FreeCoin");
+  ASSERT_TRUE(gift && gift->txtNext);
+  auto label = [&] { return gift->btnBuy->Find("Label")->GetComponent<tn::Text>()->text; };
+  EXPECT_EQ(label(), "Free");
+  EXPECT_FALSE(Shown(gift->txtNext.get()->gameObject()));
+  Press(gift->btnBuy);
+  const int64_t midnight = kDay1 + TimeStamps::SecondsToTomorrow();
+  struct Case {
+    int64_t left;  // seconds to the next local midnight
+    const char* next;
+  };
+  // Whole minutes round up: the line never says a gift is due before it is.
+  for (Case c : {Case{12 * 3600, "Next in 12h 0m"}, Case{5 * 3600 + 12 * 60 + 30, "Next in 5h 13m"},
+                 Case{3600, "Next in 1h 0m"}, Case{3541, "Next in 1h 0m"}, Case{3540, "Next in 59m"}, Case{61, "Next in 2m"}, Case{60, "Next in 1m"},
+                 Case{1, "Next in 1m"}}) {
+    SCOPED_TRACE(c.left);
+    TimeStamps::SetNowForTest(midnight - c.left);
+    Frames(1);
+    EXPECT_EQ(label(), "Claimed");
+    EXPECT_TRUE(Shown(gift->txtNext.get()->gameObject()));
+    EXPECT_EQ(gift->txtNext->text, c.next);
+  }
+  // Past midnight the open entry keeps its spent button and drops the countdown; shown
+  // again, the gift is there to take.
+  TimeStamps::SetNowForTest(midnight + 1);
+  Frames(1);
+  EXPECT_EQ(label(), "Claimed");
+  EXPECT_FALSE(Shown(gift->txtNext.get()->gameObject()));
+  CloseShop();
+  OpenShop();
+  EXPECT_EQ(label(), "Free");
+  EXPECT_FALSE(Shown(gift->txtNext.get()->gameObject()));
+  const int coins = Config::currCoin;
+  Press(gift->btnBuy);
+  EXPECT_EQ(Config::currCoin, coins + 50);
+  Frames(1);
+  EXPECT_EQ(label(), "Claimed");
+  EXPECT_EQ(gift->txtNext->text, "Next in 24h 0m");
+}
+
 TEST_F(ShopPopupTest, TheVideoEntryRewardsTenTimesADayAndNothingForAFailedVideo) {
   auto ads = MakeFakeAds(true);
   Config::SetCoin(0);

@@ -174,7 +174,7 @@ RasterWorkers::JobPtr TextureCache::Request(Source& src, int w, int h, uint32_t 
   for (const Pending& p : src.pending)
     if (p.w == w && p.h == h && p.tint == tint) return p.job;
   if (src.pending.empty()) busy_.push_back(&src);
-  src.pending.push_back({w, h, tint, workers_.Submit(src.file, w, h, tint, urgent, BandsOf(src, w, h))});
+  src.pending.push_back({w, h, tint, urgent, workers_.Submit(src.file, w, h, tint, urgent, BandsOf(src, w, h))});
   return src.pending.back().job;
 }
 
@@ -273,7 +273,10 @@ bool TextureCache::Prepare(const std::vector<Want>& wanted, bool live, RasterWor
 TextureCache::Raster* TextureCache::Make(const std::string& path, Source& src, int w, int h, uint32_t tint,
                                          bool urgent) {
   if (src.vector && live_) {
-    Request(src, w, h, tint, urgent);  // taken in by a coming frame
+    // One sharper raster of a picture at a time: a slow zoom settles on size after
+    // size, and all but the last would be stale by the time they were made.
+    bool sharpening = std::any_of(src.pending.begin(), src.pending.end(), [](const Pending& p) { return !p.urgent; });
+    if (urgent || !sharpening) Request(src, w, h, tint, urgent);  // taken in by a coming frame
     return nullptr;
   }
   if (!urgent && !InBudget()) return nullptr;

@@ -94,6 +94,7 @@ class TextureCache {
   struct Pending {
     int w = 0, h = 0;
     uint32_t tint = 0;
+    bool urgent = false;
     RasterWorkers::JobPtr job;
   };
   struct Source {

@@ -69,26 +69,77 @@ bool RasterWorkers::AllOpaque(SDL_Surface* s) {
   return opaque;
 }
 
-void RasterWorkers::Run(Job& job) {
-  SDL_Surface* s = SpriteLoader::RenderSvgFile(job.file, job.w, job.h);
-  if (!s) job.error = SDL_GetError();  // SDL keeps its error per thread
-  Bake(s, job.tint);
-  job.opaque = AllOpaque(s);
-  job.out = s;
+void RasterWorkers::Run(const Task& task, std::unique_lock<std::mutex>& lock) {
+  Job& job = *task.job;
+  lock.unlock();
+  bool last = true;
+  if (job.bands <= 1) {
+    job.out = SpriteLoader::RenderSvgFile(job.file, job.w, job.h);
+    if (!job.out) job.error = SDL_GetError();  // SDL keeps its error per thread
+  } else {
+    int y0 = job.h * task.band / job.bands, y1 = job.h * (task.band + 1) / job.bands;
+    std::call_once(job.allocated,
+                   [&job] { job.out = SDL_CreateRGBSurfaceWithFormat(0, job.w, job.h, 32, SDL_PIXELFORMAT_ARGB8888); });
+    bool ok = job.out && job.doc->RenderRows(job.w, job.h, y0, y1 - y0, job.out);
+    lock.lock();
+    job.bandFailed = job.bandFailed || !ok;
+    last = --job.bandsLeft == 0;
+    lock.unlock();
+    if (last && job.bandFailed) {
+      if (job.out) SDL_FreeSurface(job.out);
+      job.out = nullptr;
+      job.error = "a band would not rasterise";
+    }
+  }
+  if (last) {
+    Bake(job.out, job.tint);
+    job.opaque = AllOpaque(job.out);
+  }
+  lock.lock();
+  if (last) Finished(job);
 }
 
-RasterWorkers::JobPtr RasterWorkers::Submit(const std::string& file, int w, int h, uint32_t tint, bool urgent) {
+RasterWorkers::JobPtr RasterWorkers::Submit(const std::string& file, int w, int h, uint32_t tint, bool urgent,
+                                            std::shared_ptr<const SvgDocument> doc) {
   auto job = std::make_shared<Job>();
   job->file = file;
   job->w = w;
   job->h = h;
   job->tint = tint;
+  int64_t pixels = static_cast<int64_t>(w) * h;
+  int bands = static_cast<int>(std::min<int64_t>({pixels / kBandPixels, static_cast<int64_t>(threads()), h}));
+  if (doc && bands > 1) {
+    job->doc = std::move(doc);
+    job->bands = job->bandsLeft = bands;
+  }
+  bool wake = false;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    (urgent ? urgent_ : later_).push_back(job);
+    for (int band = 0; band < job->bands; ++band) (urgent ? urgent_ : later_).push_back({job, band});
+    wake = !holding_;
+    heldBack_ = heldBack_ || holding_;
   }
-  queued_.notify_one();
+  if (wake && job->bands > 1)
+    queued_.notify_all();
+  else if (wake)
+    queued_.notify_one();
   return job;
+}
+
+void RasterWorkers::Hold() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  holding_ = true;
+}
+
+void RasterWorkers::Release() {
+  bool wake = false;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    holding_ = false;
+    wake = heldBack_;
+    heldBack_ = false;
+  }
+  if (wake) queued_.notify_all();
 }
 
 void RasterWorkers::SetPaused(bool on) {
@@ -99,13 +150,13 @@ void RasterWorkers::SetPaused(bool on) {
   queued_.notify_all();
 }
 
-RasterWorkers::JobPtr RasterWorkers::Take() {
-  if (paused_) return nullptr;
-  std::deque<JobPtr>& q = !urgent_.empty() ? urgent_ : later_;
-  if (q.empty()) return nullptr;
-  JobPtr job = std::move(q.front());
+bool RasterWorkers::Take(Task& task) {
+  if (paused_) return false;
+  std::deque<Task>& q = !urgent_.empty() ? urgent_ : later_;
+  if (q.empty()) return false;
+  task = std::move(q.front());
   q.pop_front();
-  return job;
+  return true;
 }
 
 void RasterWorkers::Work() {
@@ -113,11 +164,8 @@ void RasterWorkers::Work() {
   for (;;) {
     queued_.wait(lock, [this] { return stopping_ || (!paused_ && (!urgent_.empty() || !later_.empty())); });
     if (stopping_) return;
-    JobPtr job = Take();
-    lock.unlock();
-    Run(*job);
-    lock.lock();
-    Finished(*job);
+    Task task;
+    if (Take(task)) Run(task, lock);
   }
 }
 
@@ -145,14 +193,10 @@ bool RasterWorkers::Wait(const std::vector<JobPtr>& jobs, Clock::time_point dead
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     if (allDone()) return true;
-    if (help) {
-      if (JobPtr job = Take()) {
-        lock.unlock();
-        Run(*job);
-        lock.lock();
-        Finished(*job);
-        continue;
-      }
+    Task task;
+    if (help && Take(task)) {
+      Run(task, lock);
+      continue;
     }
     if (deadline == Clock::time_point::max())
       finished_.wait(lock);

@@ -12,11 +12,14 @@
 #include <thread>
 #include <vector>
 
+#include "backend/sdl/SvgDocument.h"
+
 namespace tn {
 
 // Rasterises SVG pictures on threads of its own, so the frame thread only turns
 // finished pixels into textures (which must happen on the renderer's thread). Jobs a
-// frame cannot do without go before those that only sharpen a picture.
+// frame cannot do without go before those that only sharpen a picture. A big picture
+// is split into bands of rows that several threads make side by side.
 class RasterWorkers {
  public:
   using Clock = std::chrono::steady_clock;
@@ -32,6 +35,12 @@ class RasterWorkers {
     bool opaque = false;
     std::string error;  // why out is null
     std::atomic<bool> done{false};
+    // Bands (when the picture is split), and how many are still to make.
+    std::shared_ptr<const SvgDocument> doc;
+    int bands = 1;
+    int bandsLeft = 1;
+    bool bandFailed = false;
+    std::once_flag allocated;  // the first band to run makes out
     ~Job();
   };
   using JobPtr = std::shared_ptr<Job>;
@@ -47,8 +56,15 @@ class RasterWorkers {
   static unsigned DefaultThreads();
   unsigned threads() const { return static_cast<unsigned>(threads_.size()); }
 
-  // Queues a job; urgent ones are taken first.
-  JobPtr Submit(const std::string& file, int w, int h, uint32_t tint, bool urgent);
+  // Queues a job; urgent ones are taken first. With the parsed document a big
+  // picture is made in bands. Jobs queued while held start when it is released (a
+  // new screen queues a few hundred).
+  JobPtr Submit(const std::string& file, int w, int h, uint32_t tint, bool urgent,
+                std::shared_ptr<const SvgDocument> doc = nullptr);
+  void Hold();
+  void Release();
+  // Pixels a band has at least.
+  static constexpr int kBandPixels = 100000;
   // Waits until every job is done or the deadline passes (Clock::time_point::max():
   // no limit); with help the caller runs queued jobs meanwhile. True when all are done.
   bool Wait(const std::vector<JobPtr>& jobs, Clock::time_point deadline, bool help);
@@ -66,19 +82,27 @@ class RasterWorkers {
   static bool AllOpaque(SDL_Surface* s);
 
  private:
-  static void Run(Job& job);
+  struct Task {
+    JobPtr job;
+    int band = 0;
+  };
+  // Runs a task, unlocking meanwhile; the last band of a job finishes it.
+  void Run(const Task& task, std::unique_lock<std::mutex>& lock);
   // Marks a job done; called with the lock held.
   void Finished(Job& job);
   void Work();
-  // The next queued job, or null; called with the lock held.
-  JobPtr Take();
+  // Takes the next queued task into `task`; false when there is none. Called with
+  // the lock held.
+  bool Take(Task& task);
 
   std::mutex mutex_;
   std::condition_variable queued_;
   std::condition_variable finished_;
-  std::deque<JobPtr> urgent_, later_;
+  std::deque<Task> urgent_, later_;
   bool stopping_ = false;
   bool paused_ = false;
+  bool holding_ = false;
+  bool heldBack_ = false;  // jobs queued while holding
   uint64_t finishedCount_ = 0;
   std::vector<std::thread> threads_;
 };

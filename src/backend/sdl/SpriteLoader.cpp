@@ -3,11 +3,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include "backend/sdl/SvgDocument.h"
 
 namespace tn {
 
@@ -34,31 +34,8 @@ SDL_Point SvgDeclaredSize(const std::string& file) {
   std::string head(4096, '\0');
   in.read(head.data(), static_cast<std::streamsize>(head.size()));
   head.resize(static_cast<size_t>(in.gcount()));
-  size_t open = head.find("<svg");
-  size_t close = open == std::string::npos ? open : head.find('>', open);
-  if (close == std::string::npos) return {0, 0};
-  std::string tag = head.substr(open, close - open);
-  auto attr = [&](const char* name) -> std::string {
-    std::string key = std::string(" ") + name + "=";
-    size_t at = tag.find(key);
-    if (at == std::string::npos || at + key.size() >= tag.size()) return "";
-    char quote = tag[at + key.size()];
-    size_t end = tag.find(quote, at + key.size() + 1);
-    return end == std::string::npos ? "" : tag.substr(at + key.size() + 1, end - at - key.size() - 1);
-  };
-  auto whole = [](const std::string& v) {
-    char* end = nullptr;
-    double d = std::strtod(v.c_str(), &end);
-    bool ok = end != v.c_str() && (*end == '\0' || std::string(end) == "px") && d >= 1 && d < 100000;
-    return ok ? static_cast<int>(std::lround(d)) : 0;
-  };
-  SDL_Point p{whole(attr("width")), whole(attr("height"))};
-  if (p.x > 0 && p.y > 0) return p;
-  std::istringstream box(attr("viewBox"));
-  double x = 0, y = 0, w = 0, h = 0;
-  if (box >> x >> y >> w >> h && w >= 1 && h >= 1 && w < 100000 && h < 100000)
-    return {static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
-  return {0, 0};
+  std::shared_ptr<const SvgDocument> doc = SvgDocument::Parse(std::move(head));
+  return doc ? SDL_Point{doc->width(), doc->height()} : SDL_Point{0, 0};
 }
 
 SDL_Surface* ToArgb(SDL_Surface* s) {

@@ -155,11 +155,26 @@ TextureCache::Raster* TextureCache::NearPlain(Source& src, int w, int h) {
   return near;
 }
 
+std::shared_ptr<const SvgDocument> TextureCache::BandsOf(Source& src, int w, int h) {
+  if (static_cast<int64_t>(w) * h < 2 * RasterWorkers::kBandPixels || workers_.threads() < 2) return nullptr;
+  if (!src.docRead) {
+    src.docRead = true;
+    src.doc = SvgDocument::Read(src.file);
+  }
+  if (!src.doc) return nullptr;
+  // Bands stretch the picture to the size; a whole one is fitted into it and then
+  // stretched. Only where fitting fills the size exactly do both give the same pixels.
+  float nw = static_cast<float>(src.doc->width()), nh = static_cast<float>(src.doc->height());
+  float k = std::min(static_cast<float>(w) / nw, static_cast<float>(h) / nh);
+  bool exact = static_cast<int>(std::ceil(nw * k)) == w && static_cast<int>(std::ceil(nh * k)) == h;
+  return exact ? src.doc : nullptr;
+}
+
 RasterWorkers::JobPtr TextureCache::Request(Source& src, int w, int h, uint32_t tint, bool urgent) {
   for (const Pending& p : src.pending)
     if (p.w == w && p.h == h && p.tint == tint) return p.job;
   if (src.pending.empty()) busy_.push_back(&src);
-  src.pending.push_back({w, h, tint, workers_.Submit(src.file, w, h, tint, urgent)});
+  src.pending.push_back({w, h, tint, workers_.Submit(src.file, w, h, tint, urgent, BandsOf(src, w, h))});
   return src.pending.back().job;
 }
 
@@ -224,6 +239,7 @@ bool TextureCache::Prepare(const std::vector<Want>& wanted, bool live, RasterWor
   RasterWorkers::Clock::time_point until = live_ ? deadline : RasterWorkers::Clock::time_point::max();
   CollectAll(until);
   std::vector<RasterWorkers::JobPtr> jobs;
+  workers_.Hold();
   for (const Want& want : wanted) {
     Source& src = Load(*want.path);
     if (!src.vector || !Drawable(src)) continue;
@@ -231,6 +247,7 @@ bool TextureCache::Prepare(const std::vector<Want>& wanted, bool live, RasterWor
     if (Find(src, w, h, kPlainTint) || NearPlain(src, w, h)) continue;
     jobs.push_back(Request(src, w, h, kPlainTint, true));
   }
+  workers_.Release();
   if (jobs.empty()) return true;
   auto uploaded = [&jobs] {
     return std::all_of(jobs.begin(), jobs.end(), [](const RasterWorkers::JobPtr& j) {

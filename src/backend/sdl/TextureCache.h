@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -108,6 +109,8 @@ class TextureCache {
     std::vector<Raster> rasters;
     std::map<uint64_t, Wanted> wanted;  // by size and tint
     std::vector<Pending> pending;
+    std::shared_ptr<const SvgDocument> doc;  // read when a big raster is first made
+    bool docRead = false;
   };
   Source& Load(const std::string& path);
   // Whether a picture has pixels to come.
@@ -123,6 +126,8 @@ class TextureCache {
   // The raster of size and tint, made now (within the budget for settled sizes)
   // or, in a live frame with workers, queued (null until it is ready).
   Raster* Make(const std::string& path, Source& src, int w, int h, uint32_t tint, bool urgent);
+  // The document to rasterise a big picture from in bands, else null.
+  std::shared_ptr<const SvgDocument> BandsOf(Source& src, int w, int h);
   // The job making the raster, queued unless it already is.
   RasterWorkers::JobPtr Request(Source& src, int w, int h, uint32_t tint, bool urgent);
   // Turns the finished jobs of a picture into rasters, uploading until `until` (and

@@ -16,7 +16,8 @@ class Text : public Graphic {
   float fontSize = 40;
   TextAlign alignment = TextAlign::Center;
   bool bold = false;
-  // Shrinks the size (between minSize and maxSize) until the text fits its rect.
+  // Shrinks the size (between minSize and maxSize) until the text fits its rect; a long
+  // text that would shrink a lot wraps onto the lines the rect has room for instead.
   bool bestFit = false;
   float minSize = 10;
   float maxSize = 40;

@@ -187,13 +187,15 @@ void DrawListRenderer::Draw(const DrawList& list, int outW, int outH) {
   using Clock = RasterWorkers::Clock;
   auto ms = [](double v) { return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(v)); };
   Clock::time_point now = Clock::now();
-  Clock::time_point deadline = now + ms(kWaitMs);
+  // Waiting longer is worth it only where it saves showing the last frame again.
+  float share = 0;
+  if (live_) Missing(list, share);
+  Clock::time_point deadline = now + ms(share >= kHoldShare ? kWaitMs : kShortWaitMs);
   if (haveShown_) deadline = std::max(now, std::min(deadline, lastEnd_ + ms(kLatestMs)));
   bool ready = textures_.Prepare(wants_, live_, deadline);
   size_t limit = list.items.size();
   held_ = false;
   if (!ready) {
-    float share = 0;
     limit = Missing(list, share);
     // Most of a new screen is still being rasterised: the last frame stays up.
     held_ = share >= kHoldShare && heldRun_ < kMaxHeldFrames && haveShown_;

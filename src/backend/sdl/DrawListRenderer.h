@@ -36,11 +36,12 @@ class DrawListRenderer {
   // Whether the last Draw drew a frame with something in it (not shown again).
   bool showedContent() const { return content_; }
   size_t heldFrames() const { return heldTotal_; }
-  // How long a live frame waits for the rasters it needs (and until how long after
-  // the last frame ended at most); what share of the output
+  // How long a live frame waits for the rasters it needs (less when few are missing,
+  // and until how long after the last frame ended at most); what share of the output
   // its missing pictures cover for the last frame to be shown again instead, and how
   // many frames running at most.
   static constexpr double kWaitMs = 4.0;
+  static constexpr double kShortWaitMs = 1.5;
   static constexpr double kLatestMs = 20.0;
   static constexpr float kHoldShare = 0.25f;
   static constexpr int kMaxHeldFrames = 30;

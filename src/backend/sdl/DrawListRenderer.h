@@ -42,7 +42,7 @@ class DrawListRenderer {
   // many frames running at most.
   static constexpr double kWaitMs = 4.0;
   static constexpr double kShortWaitMs = 1.5;
-  static constexpr double kLatestMs = 20.0;
+  static constexpr double kLatestMs = 16.0;
   static constexpr float kHoldShare = 0.25f;
   static constexpr int kMaxHeldFrames = 30;
   // The letterbox of the last Draw.

@@ -14,18 +14,16 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "scenes/FakeAds.h"
-#include "scenes/SceneFixture.h"
+#include "scenes/BackKeyFixture.h"
 #include "scenes/menu/MenuScene.h"
 #include "shell/ConfigItemShopData.h"
 
 namespace {
 
-class MenuBackKeyTest : public SceneFixture {
+class MenuBackKeyTest : public BackKeyFixture {
  protected:
   MenuBackKeyTest() {
-    MobAdsNetwork::instance = nullptr;
     RegisterMenuScene(engine);
-    engine.random().Seed(5);
     store->SetInt(Config::CURR_LEVEL, 12);
     store->SetInt("chest_countStar", 15);
     Reload();
@@ -33,18 +31,8 @@ class MenuBackKeyTest : public SceneFixture {
     Frames(1);
     Seconds(1.5);
   }
-  ~MenuBackKeyTest() override { MobAdsNetwork::instance = nullptr; }
 
   MenuManager* Menu() { return MenuManager::instance; }
-  std::string Topmost() {
-    tn::GameObject* p = BackKey::TopmostPopup();
-    return p ? p->name() : "";
-  }
-  void Back() {
-    backend.Key(tn::Key::Escape);
-    Frames(1);
-    Seconds(1.0);
-  }
 };
 
 TEST_F(MenuBackKeyTest, WithNoPopupOpenItDoesNothing) {

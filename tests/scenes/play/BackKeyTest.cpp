@@ -12,7 +12,7 @@
 #include "platform/Random.h"
 #include "shell/KwUIView.h"
 #include "scenes/FakeAds.h"
-#include "scenes/SceneFixture.h"
+#include "scenes/BackKeyFixture.h"
 #include "scenes/play/PlayScene.h"
 #include "shell/ConfigItemShopData.h"
 #include "tile/GamePlayManager.h"
@@ -21,12 +21,10 @@ namespace {
 
 using State = Config::GAME_STATE;
 
-class BackKeyTest : public SceneFixture {
+class BackKeyTest : public BackKeyFixture {
  protected:
   BackKeyTest() {
-    MobAdsNetwork::instance = nullptr;
     RegisterPlayScene(engine);
-    engine.random().Seed(5);
     for (const char* k : {Config::TUT_1, Config::TUT_3, Config::TUT_4}) store->SetInt(k, 1);
     store->SetInt(Config::CURR_LEVEL, 9);
     engine.scenes().LoadScene("Play");
@@ -34,18 +32,8 @@ class BackKeyTest : public SceneFixture {
     for (int i = 0; i < 600 && Config::gameState != State::PLAYING; ++i) Frames(1);
     Seconds(0.8);
   }
-  ~BackKeyTest() override { MobAdsNetwork::instance = nullptr; }
 
   GamePlayManager* Game() { return GamePlayManager::instance; }
-  std::string Topmost() {
-    tn::GameObject* p = BackKey::TopmostPopup();
-    return p ? p->name() : "";
-  }
-  void Back() {
-    backend.Key(tn::Key::Escape);
-    Frames(1);
-    Seconds(1.0);
-  }
 };
 
 TEST_F(BackKeyTest, WithNoPopupItPausesAndThenClosesThePause) {

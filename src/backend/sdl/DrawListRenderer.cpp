@@ -18,6 +18,11 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 
 SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
+// A picture that shows, so it needs a raster.
+bool ShowsPicture(const DrawItem& it) {
+  return it.kind == DrawItem::Kind::Sprite && !it.sprite.empty() && it.color.a > 0 && it.size.x > 0 && it.size.y > 0;
+}
+
 bool SameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 // Whether two items draw the same pixels.
@@ -159,8 +164,7 @@ size_t DrawListRenderer::Missing(const DrawList& list, float& share) {
   double area = 0;
   for (size_t i = list.items.size(); i-- > 0;) {
     const DrawItem& it = list.items[i];
-    if (it.kind != DrawItem::Kind::Sprite || it.sprite.empty() || it.color.a <= 0 || it.size.x <= 0 || it.size.y <= 0)
-      continue;
+    if (!ShowsPicture(it)) continue;
     PixelRect r = OutputRect(it);
     if (textures_.Has(it.sprite, r.w, r.h)) continue;
     first = i;
@@ -178,8 +182,7 @@ void DrawListRenderer::Draw(const DrawList& list, int outW, int outH) {
   // live frame waits for them only briefly).
   wants_.clear();
   for (const DrawItem& it : list.items) {
-    if (it.kind != DrawItem::Kind::Sprite || it.sprite.empty() || it.color.a <= 0 || it.size.x <= 0 || it.size.y <= 0)
-      continue;
+    if (!ShowsPicture(it)) continue;
     PixelRect r = OutputRect(it);
     wants_.push_back({&it.sprite, r.w, r.h});
   }

@@ -409,7 +409,9 @@ void DrawListRenderer::DrawText(const DrawItem& item) {
   const TextCache::Label* label = texts_.Get(item.text, px, wrap, item.align, item.bold, k);
   if (!label) return;
   Vec2 c = viewport_.ToOutput(item.center);
-  float w = static_cast<float>(label->w), h = static_cast<float>(label->h);
+  // A label of a size still changing is the nearest one made, scaled.
+  float zoom = static_cast<float>(px) / static_cast<float>(label->pixelSize);
+  float w = static_cast<float>(label->w) * zoom, h = static_cast<float>(label->h) * zoom;
   float boxW = item.size.x * s;
   float x = c.x - w * 0.5f;
   if (boxW > 0 && item.align == TextAlign::Left) x = c.x - boxW * 0.5f;
@@ -417,9 +419,14 @@ void DrawListRenderer::DrawText(const DrawItem& item) {
   SetClip(item);
   SDL_SetTextureColorMod(label->texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(label->texture, k.a);
-  if (item.rotation == 0) {
+  if (item.rotation == 0 && label->pixelSize == px) {
     SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(c.y - h * 0.5f)), label->w, label->h};
     SDL_RenderCopy(renderer_, label->texture, nullptr, &dst);
+    return;
+  }
+  if (item.rotation == 0) {
+    SDL_FRect dst{x, c.y - h * 0.5f, w, h};
+    SDL_RenderCopyF(renderer_, label->texture, nullptr, &dst);
     return;
   }
   SDL_FRect dst{x, c.y - h * 0.5f, w, h};

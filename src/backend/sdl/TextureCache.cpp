@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace tn {
 
@@ -33,6 +36,12 @@ double NowMs() {
 
 TextureCache::TextureCache(SDL_Renderer* renderer, FileLookup lookup)
     : renderer_(renderer), loader_(std::move(lookup)) {
+#if defined(__GLIBC__)
+  // Rasters come and go by the megabyte: each big block is mapped on its own and given
+  // back when freed, rather than left in the heap once the threshold has grown past it
+  // (which kept the pictures of every scene visited in the process's memory).
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
   if (s) {
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
@@ -133,7 +142,7 @@ void TextureCache::Trim() {
   std::vector<Old> old;
   for (auto& [path, src] : sources_)
     for (const Raster& r : src.rasters)
-      if (r.used < frame_) old.push_back({r.used, &src, r.w, r.h, r.tint});
+      if (r.used + kGraceFrames < frame_) old.push_back({r.used, &src, r.w, r.h, r.tint});
   std::sort(old.begin(), old.end(), [](const Old& a, const Old& b) { return a.used < b.used; });
   for (const Old& o : old) {
     if (bytes_ <= budget_) break;

@@ -22,7 +22,7 @@ namespace tn {
 // opacity that holds as long is baked into a raster of its own too, so the copy needs
 // no per-pixel colour work. A few rasters are kept per picture, and all of them
 // together within a byte budget: past it, the rasters used longest ago go first (a
-// screen that was left), never one the frame just drew.
+// screen that was left), never one drawn in the last half second.
 //
 // SVG pictures are rasterised on worker threads. Drawing for a window (live frames)
 // never waits long for them: a settled size is drawn scaled from the nearest raster
@@ -69,8 +69,8 @@ class TextureCache {
   void EndFrame();
   // How many textures are held.
   size_t textureCount() const;
-  // Bytes of pixels the rasters hold, and the most they hold after a frame (a frame
-  // that draws more than that keeps what it drew).
+  // Bytes of pixels the rasters hold, and the most they hold after a frame (a screen
+  // that draws more than that keeps what it drew lately).
   size_t bytes() const { return bytes_; }
   void SetBudget(size_t bytes) { budget_ = bytes; }
   size_t budget() const { return budget_; }
@@ -83,6 +83,9 @@ class TextureCache {
   // Frames a size or tint is asked for in a row before it gets a raster of its own.
   static constexpr int kSettleFrames = 3;
   static constexpr SDL_Color kPlain{255, 255, 255, 255};
+  // Frames a raster is kept past its last use whatever the budget, so a picture that
+  // blinks or an animation's sizes are not rasterised again and again.
+  static constexpr uint64_t kGraceFrames = 30;
   // Budget until one is set.
   static constexpr size_t kDefaultBudget = size_t{64} << 20;
 

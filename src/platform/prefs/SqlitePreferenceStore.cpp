@@ -11,6 +11,7 @@
 
 #include <stdlib.h>
 
+#include "platform/prefs/DataDir.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PrefText.h"
 
@@ -276,9 +277,8 @@ std::unique_ptr<MemoryPreferenceStore> ReadOnlyCopy(const std::string& path) {
 
 std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const std::string& dir) {
   std::string path = dir + "/" + kFileName;
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) return MemoryFallback(path, "cannot create " + dir + ": " + ec.message());
+  // A new data folder is the user's alone.
+  if (std::string why = MakePrivateDirs(dir); !why.empty()) return MemoryFallback(path, why);
 
   sqlite3* db = nullptr;
   std::string why;

@@ -4,8 +4,8 @@
 
 std::vector<std::string> MissingGameAssets(const std::string& root) {
   static const char* const kNeeded[] = {
-      "DM_Level/Level1", "Sprite/bg/loading", "Sprite/bg/menu", "Sprite/bg/play", "Sprite/tile/bg",
-      "Sprite/ui/panel", "Sprite/ui/btn_green", "Sprite/fruits/1", "Sound/click1", "Music/bg1",
+      "Sprite/bg/loading", "Sprite/bg/menu", "Sprite/bg/play", "Sprite/tile/bg",
+      "Sprite/ui/panel", "Sprite/ui/btn_green", "Sound/click2",
   };
   tn::Resources res;
   res.SetRoot(root);

@@ -105,6 +105,8 @@ const std::vector<OptionSpec>& CommandLineOptions() {
        "send N seeded random pointer and key events, check the game's invariants after each and "
        "print one JSON line (status 1 if one broke)",
        Whole<int64_t>(&AppOptions::monkey, 0)},
+      {"--kill-at", "N", "kill the program right after its Nth save of progress reaches the disk (crash tests)",
+       Whole<int64_t>(&AppOptions::killAt, 1)},
       {"--ads-fill", "F", "share of video requests the built-in ad network fills, 0 to 1", AdsOption("--ads-fill")},
       {"--ads-load-seconds", "S", "how long the built-in ad network takes to load a video",
        AdsOption("--ads-load-seconds")},
@@ -195,9 +197,10 @@ std::string HelpText() {
       "\n"
       "Exit status:\n"
       "  0  the run did what it was asked\n"
-      "  1  a failure at run time: no usable assets folder, a screenshot or snapshot not\n"
-      "     written in full, an autoplay without a verdict, a broken monkey invariant, a\n"
-      "     preference change that did not reach the disk, an absent prefs key\n"
+      "  1  a failure at run time: no usable assets folder, the game already open on the\n"
+      "     same data folder, a screenshot or snapshot not written in full, an autoplay\n"
+      "     without a verdict, a broken monkey invariant, progress that could not be\n"
+      "     saved, an absent prefs key\n"
       "  2  a bad command line, option value or script, a script that names a missing\n"
       "     object, or no display to open a window on (set DISPLAY or use --headless)\n"
       "\n"

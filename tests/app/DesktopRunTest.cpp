@@ -31,7 +31,7 @@ TEST(DesktopRunTest, AnAssetsFolderWithoutTheFilesTheGameNeedsIsNamedAndExitsOne
   ScopedEnv env("TILENEST_ASSETS", assets.path().c_str());
   ProgramRun run = RunTilenest({"--headless", "--data-dir", data.path(), "--seconds", "30"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("the assets folder " + assets.path() + " lacks files the game needs: DM_Level/Level1"),
+  EXPECT_NE(run.err.find("the assets folder " + assets.path() + " lacks files the game needs: Sprite/bg/loading Sprite/bg/menu"),
             std::string::npos)
       << run.err;
 }

@@ -9,7 +9,7 @@
 #include "backend/sdl/SdlBackend.h"
 #include "platform/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "room/RoomDef.h"
+#include "room/core/RoomDef.h"
 #include "scenes/GameScenes.h"
 #include "shell/Config.h"
 #include "shell/GameManager1.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "Scenario.h"
-#include "room/RoomDef.h"
+#include "room/core/RoomDef.h"
 
 using namespace scenario;
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "room/RoomDef.h"
+#include "room/core/RoomDef.h"
 
 // Picture paths of the rooms.
 namespace RoomArt {

@@ -9,7 +9,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
-#include "room/RoomDef.h"
+#include "room/core/RoomDef.h"
 #include "scenes/room/RoomArt.h"
 #include "scenes/kit/Kit.h"
 

@@ -15,7 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/SpriteRenderer.h"
-#include "room/EnableDisableItems.h"
+#include "room/menu/EnableDisableItems.h"
 #include "room/menu/ExitPopUp.h"
 #include "room/menu/LockScript.h"
 #include "room/menu/Selection_Manager.h"

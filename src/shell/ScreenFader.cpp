@@ -3,11 +3,21 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/ui/Gui.h"
 
 void ScreenFader::Awake() {
   instance = this;
   Bind("sceneLoaded", [this](int direction) { sceneLoaded(direction); });
+}
+
+void ScreenFader::CoverNow() {
+  ScreenFader* fader = instance;
+  if (!fader) {
+    fader = tn::GameObject::Create("ScreenFader")->AddComponent<ScreenFader>();
+    fader->a = 0;
+  }
+  fader->FadingDirection = 1;
 }
 
 void ScreenFader::OnDestroy() {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "RoomRecipe.h"
-#include "room/RoomPiece.h"
+#include "room/core/RoomPiece.h"
 
 // The worn old piece a fresh room shows at an item's spot until the new one is placed: the
 // item's classic silhouette in faded, grimy colours, leaning or sagging, with stains,

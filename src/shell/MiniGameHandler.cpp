@@ -11,10 +11,10 @@ void MiniGameHandler::Awake() { Bind("MiniGameButtonPressed", [this] { MiniGameB
 void MiniGameHandler::MiniGameButtonPressed() {
   if (leaving_) return;
   leaving_ = true;
-  // The wait before the scene change shows something: the button answers the press and
-  // the screen starts to darken at once, reaching black before the loading screen.
+  // The wait before the scene change shows something: the button answers the press,
+  // then the screen fades out.
   tn::Transform& t = gameObject()->transform();
   tn::DOScale(t, t.localScale().x * 1.15f, 0.18f).SetEase(tn::Ease::OutQuad).SetLoops(2, tn::LoopType::Yoyo);
-  ScreenFader::CoverNow();
+  ScreenFader::Ensure();
   StartRoutine(SceneTransition(1));
 }

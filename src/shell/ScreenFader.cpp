@@ -11,13 +11,11 @@ void ScreenFader::Awake() {
   Bind("sceneLoaded", [this](int direction) { sceneLoaded(direction); });
 }
 
-void ScreenFader::CoverNow() {
-  ScreenFader* fader = instance;
-  if (!fader) {
-    fader = tn::GameObject::Create("ScreenFader")->AddComponent<ScreenFader>();
-    fader->a = 0;
-  }
-  fader->FadingDirection = 1;
+void ScreenFader::Ensure() {
+  if (instance) return;
+  ScreenFader* fader = tn::GameObject::Create("ScreenFader")->AddComponent<ScreenFader>();
+  fader->a = 0;
+  fader->FadingDirection = 0;
 }
 
 void ScreenFader::OnDestroy() {

@@ -25,9 +25,9 @@ class ScreenFader : public tn::Component {
   void Awake() override;
   void OnDestroy() override;
   void OnGUI() override;
-  // Starts covering the screen now, with the scene's fader or, when it has none, a new
-  // one that starts clear: a scene change then shows its wait rather than freezing.
-  static void CoverNow();
+  // Gives a scene that has no fader a clear one, so that a scene change's cover shows
+  // as a fade rather than a frozen screen.
+  static void Ensure();
   // Sets the fading direction (-1 uncover, +1 cover).
   void sceneLoaded(int direction) { FadingDirection = direction; }
 };

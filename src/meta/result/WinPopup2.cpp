@@ -144,7 +144,7 @@ void WinPopup2::OfferDecorate() {
 void WinPopup2::TouchDecorate() {
   if (decorateScene_ < 0) return;
   Block(true);
-  ScreenFader::CoverNow();
+  ScreenFader::Ensure();
   StartRoutine(SceneTransition(decorateScene_));
 }
 

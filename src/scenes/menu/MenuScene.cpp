@@ -41,7 +41,7 @@
 #include "shell/KwUIView.h"
 #include "shell/MiniGameHandler.h"
 #include "room/menu/RoomsDot.h"
-#include "room/rooms/RoomProgress.h"
+#include "room/core/RoomProgress.h"
 #include "shell/ShellAudio.h"
 #include "shell/UIAnimationPresets.h"
 #include "shell/kit/Widget.h"

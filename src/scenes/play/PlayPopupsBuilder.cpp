@@ -13,7 +13,7 @@
 #include "meta/result/PausePopup2.h"
 #include "meta/result/WinPopup2.h"
 #include "meta/spin/SpinPopup.h"
-#include "room/rooms/RoomProgress.h"
+#include "room/core/RoomProgress.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"

@@ -1,8 +1,9 @@
-#include "room/rooms/RoomProgress.h"
+#include "room/core/RoomProgress.h"
 
 #include "platform/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "room/core/RoomDef.h"
+#include "room/core/RoomRegistry.h"
 
 namespace RoomProgress {
 
@@ -12,23 +13,11 @@ bool IsDone(const std::string& key) { return tn::Engine::Get().prefs().GetInt(ke
 
 }  // namespace
 
-const std::vector<const RoomDef*>& Rooms() {
-  static const std::vector<const RoomDef*> rooms{&GuestRoomDef(), &WashroomDef(), &KitchenDef()};
-  return rooms;
-}
+const std::vector<const RoomDef*>& Rooms() { return RoomRegistry::Rooms(); }
 
-const RoomDef* Room(int sceneNumber) {
-  for (const RoomDef* def : Rooms())
-    if (def->sceneNumber == sceneNumber) return def;
-  return nullptr;
-}
+const RoomDef* Room(int sceneNumber) { return RoomRegistry::BySceneNumber(sceneNumber); }
 
-bool Unlocked(const RoomDef& def) {
-  const std::vector<const RoomDef*>& rooms = Rooms();
-  for (size_t i = 1; i < rooms.size(); ++i)
-    if (rooms[i] == &def) return !rooms[i - 1]->doneKeys.empty() && IsDone(rooms[i - 1]->doneKeys.back());
-  return true;
-}
+bool Unlocked(const RoomDef& def) { return def.lockKey.empty() || IsDone(def.lockKey); }
 
 int Done(const RoomDef& def) {
   int done = 0;
@@ -52,6 +41,7 @@ bool CanAfford(const RoomDef& def, int coins) {
 }
 
 bool FirstTaskAffordable(int coins) {
+  if (Rooms().empty()) return false;
   const RoomDef& first = *Rooms().front();
   return NextTask(first) == 0 && CanAfford(first, coins);
 }

@@ -11,8 +11,7 @@ namespace RoomProgress {
 const std::vector<const RoomDef*>& Rooms();
 // The room of that scene number (2, 3, 4), or null.
 const RoomDef* Room(int sceneNumber);
-// Whether the room is open: the washroom waits for the guest room's last task, the
-// kitchen for the washroom's.
+// Whether the room is open: its lock key (the room before's last task) reads 1.
 bool Unlocked(const RoomDef& def);
 // Tasks done (cleaning included), 0..N + 1.
 int Done(const RoomDef& def);

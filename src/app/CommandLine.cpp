@@ -79,6 +79,8 @@ const std::vector<OptionSpec>& CommandLineOptions() {
        "send N seeded random pointer and key events, check the game's invariants after each and "
        "print one JSON line (status 1 if one broke)",
        Whole<int64_t>(&AppOptions::monkey, 0)},
+      {"--kill-at", "N", "kill the program right after its Nth save of progress reaches the disk (crash tests)",
+       Whole<int64_t>(&AppOptions::killAt, 1)},
       {"--ads-fill", "F", "share of video requests the built-in ad network fills, 0 to 1", AdsOption("--ads-fill")},
       {"--ads-load-seconds", "S", "how long the built-in ad network takes to load a video",
        AdsOption("--ads-load-seconds")},

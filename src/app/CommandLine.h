@@ -19,6 +19,7 @@ struct AppOptions {
   bool autoplay = false;
   bool frameStats = false;
   std::optional<int64_t> monkey;
+  std::optional<int64_t> killAt;
   bool help = false;
   bool version = false;
 };

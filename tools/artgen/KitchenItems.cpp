@@ -5,7 +5,7 @@
 
 #include "KitchenArt.h"
 #include "RoomItemKit.h"
-#include "room/RoomLayoutKitchen.h"
+#include "room/rooms/RoomLayoutKitchen.h"
 
 namespace {
 

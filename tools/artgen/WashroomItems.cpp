@@ -8,7 +8,7 @@
 #include "RoomItemKit.h"
 #include "RoomShellKit.h"
 #include "WashroomArt.h"
-#include "room/RoomLayoutWash.h"
+#include "room/rooms/RoomLayoutWash.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "room/menu/Selection_Manager.h"
 
 #include "platform/Engine.h"
-#include "room/EnableDisableItems.h"
+#include "room/menu/EnableDisableItems.h"
 #include "shell/GameManager1.h"
 #include "shell/SceneTransition.h"
 #include "shell/SoundManager.h"

@@ -2,7 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "room/EnableDisableItems.h"
+#include "room/menu/EnableDisableItems.h"
 #include "room/menu/RoomVolumes.h"
 #include "shell/GameManager1.h"
 #include "shell/SceneTransition.h"

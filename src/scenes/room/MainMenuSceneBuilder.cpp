@@ -9,7 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
-#include "room/EnableDisableItems.h"
+#include "room/menu/EnableDisableItems.h"
 #include "room/menu/ExitPopUp.h"
 #include "room/menu/MainMenuScript.h"
 #include "room/menu/SettingScript.h"

@@ -67,15 +67,16 @@ TEST(DecorateScenarioTest, RoomsDotShowsWhatTheBalancePaysAndTheHandPointsOnce) 
 // room through the loading screen with the cleaning in play; a balance that pays no next
 // task offers no "Decorate".
 TEST(DecorateScenarioTest, AWinThatPaysATaskLeadsThroughDecorateToThatRoom) {
-  LevelAssets assets({{12, "; three free tiles of one picture\nitems 1\nfloor 0 offset 0 0 origin 1 0\n| # # # |\n"}});
+  LevelAssets assets({{2, "; three free tiles of one picture\nitems 1\nfloor 0 offset 0 0 origin 1 0\n| # # # |\n"}});
   const std::string win = "wait 2.5\ntap 420 960\nwait 0.3\ntap 540 960\nwait 0.3\ntap 660 960\nwait 3.5\n";
-  // With the cleaning and the wall done, 10 coins and the win's 30 do not pay the floor (50).
+  // With the cleaning and the wall done, the win's 30 coins do not pay the floor (50).
   for (bool offered : {false, true}) {
     tn::test::TempDir dir;
     const std::string data = dir / "data";
-    for (const char* k : {"tut_1", "tut_2", "tut_3", "tut_4"}) Set(data, k, 1);
-    Set(data, "CURR_LEVEL", 12);
-    Set(data, "coin", offered ? 100 : 10);
+    // Level 2's "New booster!" popup has been seen: the taps go to the tiles.
+    for (const char* k : {"tut_1", "tut_2", "tut_3", "tut_4", "new_booster_UNDO"}) Set(data, k, 1);
+    Set(data, "CURR_LEVEL", 2);
+    Set(data, "coin", offered ? 100 : 0);
     if (!offered)
       for (const char* k : {"GuestTask0", "GuestTask1"}) Set(data, k, 1);
     const std::string then = offered ? "tap @PopupCanvas/WinPopup2/btnDecorate\nwait 7\n" : "";

@@ -15,6 +15,7 @@
 #include "platform/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "room/core/RoomDef.h"
+#include "room/rooms/ShippedRooms.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "room/core/RoomDef.h"
+#include "room/rooms/ShippedRooms.h"
 #include "scenes/GameScenes.h"
 #include "shell/Config.h"
 #include "shell/GameManager1.h"

@@ -16,6 +16,7 @@
 #include "room/rooms/Kitchen_Manager.h"
 #include "room/core/MyButton.h"
 #include "room/rooms/Main_Manager.h"
+#include "room/rooms/ShippedRooms.h"
 #include "room/core/RoomGrid.h"
 #include "room/rooms/drag_btn.h"
 #include "scenes/GameScenes.h"

@@ -163,7 +163,7 @@ void RoomController::VariantPressed(int c, int k) {
   if (auto* sr = o ? o->GetComponent<tn::SpriteRenderer>() : nullptr) sr->sprite = looks[static_cast<size_t>(k)];
   Prefs().SetInt(item->flagKey, 1);
   Prefs().SetInt(item->indexKey, k);
-  if (o && c >= 3) RoomAnimation::PlayDefault(*o);
+  if (o && !item->surface) RoomAnimation::PlayDefault(*o);
   if (auto* ps = At(hitPS, randomMaterialIndex); ps && o) ps->transform().SetPosition(o->transform().position());
   PlayParticle();
 }

@@ -4,6 +4,9 @@
 #include <climits>
 #include <set>
 
+#include "platform/Engine.h"
+#include "platform/prefs/PreferenceStore.h"
+
 const tn::RoomPiece* RoomDef::Piece(const std::string& name) const {
   for (const tn::RoomPiece& p : pieces)
     if (name == p.name) return &p;
@@ -31,6 +34,7 @@ void RoomDef::AddItems(const std::vector<RoomItemRow>& rows) {
     it.flagKey = r.flagKey;
     it.indexKey = r.indexKey;
     it.presentation = r.presentation;
+    it.surface = items.size() < 2;
     if (const tn::RoomPiece* p = Piece(r.object)) {
       it.spriteFolder = p->folder;
       it.variants = p->looks;
@@ -52,8 +56,26 @@ int RoomDef::Total() const {
   return sum > INT_MAX ? INT_MAX : static_cast<int>(sum);
 }
 
+int RoomDef::ItemsDone() const {
+  tn::PreferenceStore& store = tn::Engine::Get().prefs();
+  int done = 0;
+  for (size_t c = 1; c < doneKeys.size(); ++c) done += store.GetInt(doneKeys[c], 0) == 1 ? 1 : 0;
+  return done;
+}
+
+bool RoomDef::Finished() const {
+  tn::PreferenceStore& store = tn::Engine::Get().prefs();
+  if (doneKeys.empty()) return false;
+  for (const std::string& k : doneKeys)
+    if (store.GetInt(k, 0) != 1) return false;
+  return true;
+}
+
 std::vector<std::string> RoomDef::Problems() const {
   std::vector<std::string> out;
+  if (scene.empty() || cardObject.empty() || cardTitle.empty()) out.push_back("scene, card object or card title is empty");
+  if (!classes.room || !classes.unlock || !classes.draggable) out.push_back("its named classes are not given");
+  if (!lockKey.empty() && lockText.empty()) out.push_back("locked by '" + lockKey + "' without a text");
   const size_t cats = items.size() + 1;
   if (doneKeys.size() != cats) out.push_back("done keys: " + std::to_string(doneKeys.size()) + " for " + std::to_string(cats) + " categories");
   if (prices.size() != cats) out.push_back("prices: " + std::to_string(prices.size()) + " for " + std::to_string(cats) + " categories");

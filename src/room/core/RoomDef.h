@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ struct RoomItemDef {
   std::string flagKey;     // 1 once a look was chosen ("Sofa")
   std::string indexKey;    // the chosen look ("SofaNo")
   RoomPresentation presentation = RoomPresentation::Plain;
+  // The wall and the floor (categories 1 and 2): bare until a look is chosen, shown
+  // on their buttons as swatches, and never animated.
+  bool surface = false;
   std::string spriteFolder;  // looks are spriteFolder + "/" + k
   int variants = 3;
   // Where the placed item stands and how large it is drawn (world units).
@@ -38,11 +42,29 @@ struct RoomItemRow {
   std::optional<tn::Vec2> target, after;
 };
 
+namespace tn {
+class GameObject;
+}
+class RoomController;
+class UnlockController;
+class RoomDraggable;
+
+// The named classes of one room: each adds that room's component to an object
+// (see RoomClassesOf in room/core/RoomClasses.h).
+struct RoomClasses {
+  std::function<UnlockController*(tn::GameObject*)> unlock;
+  std::function<RoomController*(tn::GameObject*)> room;
+  std::function<RoomDraggable*(tn::GameObject*)> draggable;
+};
+
 // Everything that makes one room different from another: its scene, keys, items,
-// prices and grid rest positions. The room classes are one implementation over this.
+// prices, grid rest positions, its card on the selection, its coins and its art.
+// The room classes are one implementation over this; shared code reads rooms only
+// from here (through RoomRegistry) and never names one.
 struct RoomDef {
-  std::string scene;          // "3.Guest Room"
+  std::string scene;          // scene name
   int sceneNumber = 0;        // number on the loading screen
+  RoomClasses classes;        // the room's named controller, unlock and draggable classes
   std::string taskKey;        // task counter ("TaskNo")
   std::string selectedKey;    // selected category ("btnSelectedNo")
   std::vector<std::string> doneKeys;  // task group names by category 0..N
@@ -53,11 +75,24 @@ struct RoomDef {
   float secondGridHiddenY = -207;  // re-edit grid after its tick
   // The unlock controller registers when created rather than on its first frame.
   bool unlockRegistersAtCreation = false;
-  std::string folder;          // picture folder ("Sprite/room/guest")
+  std::string folder;          // picture folder: looks, shell and wall overlays
   tn::Vec2 cleaningTarget{0, 0};  // drop spot of the cleaning task
   tn::Vec2 dock{-7.4f, 2.4f};      // where a task's picture waits on its card
   // Where every picture stands, as the art was drawn (items, shell and overlays).
   std::vector<tn::RoomPiece> pieces;
+
+  // Its card on the selection: the card object under "Rooms", the name shown on it,
+  // and the pieces always drawn on its picture, back to front (the wall overlay and
+  // the items chosen so far come on top, by their sorting order).
+  std::string cardObject;
+  std::string cardTitle;
+  std::vector<std::string> thumbnailLayers{"ShellBack", "ShellFront"};
+  // The room opens once this done key of another room reads 1 (empty: always open);
+  // until then its card shows lockText.
+  std::string lockKey;
+  std::string lockText;
+  // Where its tappable coins lie (world units, on the part shown at rest).
+  std::vector<tn::Vec2> coinSpots;
 
   int N() const { return static_cast<int>(items.size()); }
   // The item of category c (1..N), or null.
@@ -70,11 +105,10 @@ struct RoomDef {
   const tn::RoomPiece* Piece(const std::string& name) const;
   // Sum of every price.
   int Total() const;
+  // Items done: categories 1..N whose done key reads 1 in the store.
+  int ItemsDone() const;
+  // Whether every task, cleaning included, is done.
+  bool Finished() const;
   // What is wrong with the table (sizes, negative prices, repeated keys); empty when sound.
   std::vector<std::string> Problems() const;
 };
-
-// The three rooms: "3.Guest Room", "4.Washroom", "5.Kitchen".
-const RoomDef& GuestRoomDef();
-const RoomDef& WashroomDef();
-const RoomDef& KitchenDef();

@@ -1,4 +1,8 @@
-#include "room/core/RoomDef.h"
+#include "room/core/RoomClasses.h"
+#include "room/rooms/ShippedRooms.h"
+#include "room/rooms/Main_Manager.h"
+#include "room/rooms/ItemUnlockScript.h"
+#include "room/rooms/drag_btn.h"
 #include "room/rooms/RoomLayoutGuest.h"
 
 namespace {
@@ -9,6 +13,10 @@ RoomDef MakeGuest() {
   RoomDef d;
   d.scene = "3.Guest Room";
   d.sceneNumber = 2;
+  d.classes = RoomClassesOf<Main_Manager, ItemUnlockScript, drag_btn>();
+  d.cardObject = "Guest";
+  d.cardTitle = "Guest Room";
+  d.coinSpots = {{-8.3f, -4.6f}, {8.4f, -2.6f}, {-1.2f, 4.4f}};
   d.taskKey = "TaskNo";
   d.selectedKey = "btnSelectedNo";
   d.gridHiddenY = -209;
@@ -53,3 +61,5 @@ const RoomDef& GuestRoomDef() {
   static const RoomDef def = MakeGuest();
   return def;
 }
+
+std::vector<const RoomDef*> ShippedRooms() { return {&GuestRoomDef(), &WashroomDef(), &KitchenDef()}; }

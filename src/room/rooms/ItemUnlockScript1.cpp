@@ -1,4 +1,5 @@
 #include "room/rooms/ItemUnlockScript1.h"
+#include "room/rooms/ShippedRooms.h"
 
 #include "room/rooms/WashroomLinks.h"
 

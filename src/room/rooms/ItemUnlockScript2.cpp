@@ -1,4 +1,5 @@
 #include "room/rooms/ItemUnlockScript2.h"
+#include "room/rooms/ShippedRooms.h"
 
 #include "room/rooms/KitchenLinks.h"
 

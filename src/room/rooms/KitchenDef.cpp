@@ -1,4 +1,8 @@
-#include "room/core/RoomDef.h"
+#include "room/core/RoomClasses.h"
+#include "room/rooms/ShippedRooms.h"
+#include "room/rooms/Kitchen_Manager.h"
+#include "room/rooms/ItemUnlockScript2.h"
+#include "room/rooms/drag_kitchen.h"
 #include "room/rooms/RoomLayoutKitchen.h"
 
 namespace {
@@ -9,6 +13,12 @@ RoomDef MakeKitchen() {
   RoomDef d;
   d.scene = "5.Kitchen";
   d.sceneNumber = 4;
+  d.classes = RoomClassesOf<Kitchen_Manager, ItemUnlockScript2, drag_kitchen>();
+  d.cardObject = "Kitchen";
+  d.cardTitle = "Kitchen";
+  d.lockKey = "WashTask12";
+  d.lockText = "Finish the Washroom";
+  d.coinSpots = {{-8.3f, -4.6f}, {8.4f, -4.6f}};
   d.taskKey = "TaskNo2";
   d.selectedKey = "btnSelectedNo2";
   d.gridHiddenY = -207;

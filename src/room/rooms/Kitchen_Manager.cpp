@@ -1,4 +1,5 @@
 #include "room/rooms/Kitchen_Manager.h"
+#include "room/rooms/ShippedRooms.h"
 
 #include "room/rooms/KitchenLinks.h"
 

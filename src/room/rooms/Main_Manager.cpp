@@ -1,4 +1,5 @@
 #include "room/rooms/Main_Manager.h"
+#include "room/rooms/ShippedRooms.h"
 
 #include "room/rooms/GuestRoomLinks.h"
 

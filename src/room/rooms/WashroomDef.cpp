@@ -1,4 +1,8 @@
-#include "room/core/RoomDef.h"
+#include "room/core/RoomClasses.h"
+#include "room/rooms/ShippedRooms.h"
+#include "room/rooms/Washroom_Manager.h"
+#include "room/rooms/ItemUnlockScript1.h"
+#include "room/rooms/drag_washroom.h"
 #include "room/rooms/RoomLayoutWash.h"
 
 namespace {
@@ -9,6 +13,12 @@ RoomDef MakeWashroom() {
   RoomDef d;
   d.scene = "4.Washroom";
   d.sceneNumber = 3;
+  d.classes = RoomClassesOf<Washroom_Manager, ItemUnlockScript1, drag_washroom>();
+  d.cardObject = "Washroom";
+  d.cardTitle = "Washroom";
+  d.lockKey = "GuestTask11";
+  d.lockText = "Finish the Guest Room";
+  d.coinSpots = {{-8.3f, -4.6f}, {8.4f, -4.6f}};
   d.taskKey = "TaskNo1";
   d.selectedKey = "btnSelectedNo1";
   d.gridHiddenY = -209;

@@ -1,4 +1,5 @@
 #include "room/rooms/Washroom_Manager.h"
+#include "room/rooms/ShippedRooms.h"
 
 #include "room/rooms/WashroomLinks.h"
 

@@ -107,12 +107,12 @@ GameObject* Placed(const RoomDef& def, GameObject* root, const std::string& name
 
 void BuildRoom(const RoomDef& def, RoomController& room) {
   GameObject* root = Thing("Room", nullptr, {0, 0, 0});
-  Placed(def, root, "ShellBack", RoomArt::Room(def, "shell_back"));
+  Placed(def, root, "ShellBack", RoomArt::Piece(def, "ShellBack"));
   for (int c = 1; c <= def.N(); ++c) {
     const RoomItemDef& item = *def.Item(c);
     GameObject* o = Thing(item.object, root, {item.position.x, item.position.y, 0});
     // The wall and the floor are surfaces: bare until a look is chosen.
-    const bool surface = c <= 2;
+    const bool surface = item.surface;
     Sprite(o, surface ? RoomArt::Ui("none") : RoomArt::Look(item, 0), item.size, item.sortingOrder);
     if (!surface) {
       o->transform().SetLocalScale(0);
@@ -122,14 +122,14 @@ void BuildRoom(const RoomDef& def, RoomController& room) {
     auto& looks = room.itemSprites[static_cast<size_t>(c - 1)];
     for (int k = 0; k < item.variants; ++k) looks.push_back(RoomArt::Look(item, k));
   }
-  Placed(def, root, "ShellFront", RoomArt::Room(def, "shell_front"));
-  room.dirtyWall = Placed(def, root, "dirtyWall", RoomArt::Room(def, "dirty"));
-  GameObject* clean = Placed(def, root, "cleanWall", RoomArt::Room(def, "clean"));
+  Placed(def, root, "ShellFront", RoomArt::Piece(def, "ShellFront"));
+  room.dirtyWall = Placed(def, root, "dirtyWall", RoomArt::Piece(def, "dirtyWall"));
+  GameObject* clean = Placed(def, root, "cleanWall", RoomArt::Piece(def, "cleanWall"));
   clean->SetActive(false);
   room.cleanWall = clean;
 }
 
-void BuildTasks(const RoomDef& def, Built& b, const RoomClasses& classes) {
+void BuildTasks(const RoomDef& def, Built& b) {
   GameObject* root = Thing("Tasks", nullptr, {0, 0, 0});
   for (int c = 0; c <= def.N(); ++c) {
     const RoomItemDef* item = def.Item(c);
@@ -167,7 +167,7 @@ void BuildTasks(const RoomDef& def, Built& b, const RoomClasses& classes) {
     Sprite(target, RoomArt::Ui("target_ring"), {2.4f, 2.4f}, 201);
     Sprite(Thing("Ghost", target, {0, 0, 0}), thumb, fit(1.8f), 201, {1, 1, 1, 0.35f});
     Kit::WorldBox(target, {2.4f, 2.4f}, false);
-    classes.draggable(drag)->myMainObj = target;
+    def.classes.draggable(drag)->myMainObj = target;
     b.room->frontDragPoUps.push_back(popup);
 
     // Categories 0 and 1 start in play; the others come in as tasks are done.
@@ -282,7 +282,7 @@ void BuildMiniGamePop(tn::Scene& scene, RoomController& room) {
 
 }  // namespace
 
-void BuildRoomScene(tn::Scene& scene, const RoomDef& def, const RoomClasses& classes) {
+void BuildRoomScene(tn::Scene& scene, const RoomDef& def) {
   Kit::Orient(kLand);
   ShellAudio::CreateAudioObjects();
   AdsObjects::CreateAdsObjects();
@@ -300,13 +300,13 @@ void BuildRoomScene(tn::Scene& scene, const RoomDef& def, const RoomClasses& cla
   Built b;
   GameObject* unlockObj = scene.CreateObject("ItemUnlock");
   unlockObj->SetActive(false);
-  b.unlock = classes.unlock(unlockObj);
-  b.room = classes.room(scene.CreateObject("RoomManager"));
+  b.unlock = def.classes.unlock(unlockObj);
+  b.room = def.classes.room(scene.CreateObject("RoomManager"));
   auto* coins = scene.CreateObject("CoinCollectionSystem")->AddComponent<CoinCollectionSystem>();
   auto* items = scene.CreateObject("EnableDisableItems")->AddComponent<EnableDisableItems>();
 
   BuildRoom(def, *b.room);
-  BuildTasks(def, b, classes);
+  BuildTasks(def, b);
   unlockObj->SetActive(true);
   BuildAfterButtons(def, *b.room);
   BuildEffects(*b.room);

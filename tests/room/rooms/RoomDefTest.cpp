@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "room/core/RoomDef.h"
+#include "room/rooms/ShippedRooms.h"
 
 TEST(RoomDefTest, GuestTableIsSoundWithItsKeysAndPrices) {
   const RoomDef& d = GuestRoomDef();

@@ -9,6 +9,7 @@
 
 #include "Scenario.h"
 #include "room/core/RoomDef.h"
+#include "room/rooms/ShippedRooms.h"
 
 using namespace scenario;
 

@@ -6,7 +6,10 @@ FUZZ_SECONDS ?= 60
 
 PREFIX ?= /usr/local
 
-.PHONY: deps build play test test-tsan test-fuzz fuzz bench bench-window install package web test-web serve-web clean
+# How many runs of the whole suite `make test-stress` asks to pass in a row.
+STRESS_REPEAT ?= 5
+
+.PHONY: deps build play test test-stress test-tsan test-fuzz fuzz bench bench-window install package web test-web serve-web clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -19,19 +22,27 @@ play: build
 	./build/tilenest
 
 # Tests run in an AddressSanitizer + UndefinedBehaviorSanitizer build; the tests of
-# the ads' thread hand-off run again under ThreadSanitizer.
+# the ads' thread hand-off run again under ThreadSanitizer. The order is random, so a
+# test that needs another to run first shows.
 test: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTN_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build build-asan -j $(JOBS)
-	cd build-asan && ctest --output-on-failure -j $(JOBS)
+	cd build-asan && ctest --output-on-failure -j $(JOBS) --schedule-random
 	$(MAKE) test-tsan
 	$(MAKE) test-fuzz
+
+# The sanitizer tests STRESS_REPEAT times in a random order, twice as many at once as
+# there are cores: tests that share a file or race the machine's speed fail here.
+test-stress: deps
+	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTN_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && ctest --output-on-failure -j $$((2 * $$(nproc))) --schedule-random --repeat until-fail:$(STRESS_REPEAT)
 
 # The ads' thread hand-off (network threads to the main thread) under ThreadSanitizer.
 test-tsan: deps
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTN_TSAN=ON $(CMAKE_FLAGS)
 	cmake --build build-tsan -j $(JOBS) --target tests_ads
-	cd build-tsan && ctest --output-on-failure -j $(JOBS) -R '^Ads'
+	cd build-tsan && ctest --output-on-failure -j $(JOBS) --schedule-random -R '^Ads'
 
 # Installs the game under PREFIX (DESTDIR is honoured, as for any install).
 install: build

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "SoftwareTarget.h"
 
@@ -325,9 +324,11 @@ TEST_F(DrawListRendererTest, LiveFramesShowTheLastFrameOrLeaveOutPicturesNotRead
   }
   // Ready: the new screen shows whole.
   textures->workers().SetPaused(false);
+  // Each frame after the workers are idle: a late frame still takes in one finished
+  // picture, so a few frames show it on any machine.
   auto drawUntilShown = [&](const DrawList& list, float x, float y, unsigned rgb) {
-    for (int frame = 0; frame < 500 && !Near(At(x, y), rgb); ++frame) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    for (int frame = 0; frame < 20 && !Near(At(x, y), rgb); ++frame) {
+      textures->workers().WaitIdle();
       Draw(list);
     }
     return Near(At(x, y), rgb);

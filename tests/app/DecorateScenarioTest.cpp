@@ -73,7 +73,8 @@ TEST(DecorateScenarioTest, AWinThatPaysATaskLeadsThroughDecorateToThatRoom) {
   for (bool offered : {false, true}) {
     tn::test::TempDir dir;
     const std::string data = dir / "data";
-    for (const char* k : {"tut_1", "tut_2", "tut_3", "tut_4"}) Set(data, k, 1);
+    // Level 2's "New booster!" popup has been seen: the taps go to the tiles.
+    for (const char* k : {"tut_1", "tut_2", "tut_3", "tut_4", "new_booster_UNDO"}) Set(data, k, 1);
     Set(data, "CURR_LEVEL", 2);
     Set(data, "coin", offered ? 100 : 0);
     if (!offered)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages tilenest needs to build, test and run; with --window
-# also the virtual display `make bench-window` runs the game on.
+# Installs the Debian packages tilenest needs to build, test, package and run; with
+# --window also the virtual display `make bench-window` and tools/window-check.sh run
+# the game on (with a window manager, for a title bar, and the tools that look at it).
 # Quiet when everything is already there.
 set -u
 pkgs=(build-essential cmake ninja-build pkg-config
@@ -8,13 +9,13 @@ pkgs=(build-essential cmake ninja-build pkg-config
       libsqlite3-dev nlohmann-json3-dev libpng-dev zlib1g-dev
       libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
       fonts-noto-color-emoji fonts-comfortaa libbox2d-dev
-      desktop-file-utils appstream)
+      desktop-file-utils appstream file dpkg-dev)
 # The fuzz build (make fuzz) also needs clang with libFuzzer.
 [ "${TN_WITH_CLANG:-}" = 1 ] && pkgs+=(clang)
 # The browser build (make web) needs Emscripten, Tcl and dpkg-dev (the libraries' build
 # from source packages); its test (make test-web) Chromium and Node.js (any from 18 on).
 [ "${TN_WITH_WEB:-}" = 1 ] && pkgs+=(emscripten chromium tcl dpkg-dev nodejs)
-[ "${1:-}" = "--window" ] && pkgs+=(xvfb)
+[ "${1:-}" = "--window" ] && pkgs+=(xvfb icewm x11-utils xdotool imagemagick)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -49,7 +49,11 @@ std::string Config::Name(TUT t) {
   return t == TUT::TUT_NEXTLEVEL_LEVEL1 ? "TUT_NEXTLEVEL_LEVEL1" : "TUT_TOUCHSPIN_LEVEL5";
 }
 
-std::string Config::Name(THEME_TYPE t) { return t == THEME_TYPE::test ? "test" : "fruits"; }
+std::string Config::Name(THEME_TYPE t) {
+  static const char* names[] = {"fruits", "test", "sweets", "garden", "ocean", "toys", "sky", "wheels"};
+  const int i = static_cast<int>(t);
+  return i >= 0 && i < 8 ? names[i] : "fruits";
+}
 
 std::string Config::Name(GAME_STATE s) {
   static const char* names[] = {"START", "PLAYING", "SHOP", "PAUSE", "END", "WIN", "LOSE", "REWARD"};
@@ -256,6 +260,9 @@ void Config::SetTut_Finished(TUT tut) {
 bool Config::GetTut_Finished(TUT tut) { return Store().GetInt(Name(tut), 0) == 1; }
 
 // ---- Rating ----
+
+bool Config::GetNewBooster_Shown(ITEMHELP_TYPE t) { return ReadFlag(("new_booster_" + Name(t)).c_str(), 0); }
+void Config::SetNewBooster_Shown(ITEMHELP_TYPE t) { StoreInt(("new_booster_" + Name(t)).c_str(), 1); }
 
 void Config::SetRate() { StoreInt(RATE, 1); }
 bool Config::GetRate() { return ReadFlag(RATE, 0); }

@@ -81,6 +81,7 @@ struct Style {
   Arm arm = Arm::Rolled;
   int trim = 0;              // 0 plain, 1 piping, 2 buttons (tufted)
   int cushions = 2;
+  bool worn = false;         // the old piece a fresh room shows: fade fixed colours too
 };
 
 // The look k (0..2) of a room; k outside 0..2 is taken modulo 3.

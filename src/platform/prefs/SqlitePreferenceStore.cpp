@@ -12,6 +12,7 @@
 #include <stdlib.h>
 #include <sys/statvfs.h>
 
+#include "platform/prefs/DataDir.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PrefText.h"
 
@@ -309,9 +310,8 @@ std::string SaveProblemOf(int code) {
 
 std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const std::string& dir) {
   std::string path = dir + "/" + kFileName;
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) return MemoryFallback(path, "cannot create " + dir + ": " + ec.message(), SQLITE_CANTOPEN);
+  // A new data folder is the user's alone.
+  if (std::string why = MakePrivateDirs(dir); !why.empty()) return MemoryFallback(path, why, SQLITE_CANTOPEN);
 
   sqlite3* db = nullptr;
   std::string why;

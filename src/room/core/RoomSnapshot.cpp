@@ -7,6 +7,7 @@
 #include "room/core/RoomController.h"
 #include "room/core/RoomDraggable.h"
 #include "room/core/UnlockController.h"
+#include "room/menu/RoomsDot.h"
 #include "shell/GameManager1.h"
 
 namespace {
@@ -42,6 +43,17 @@ void Write(nlohmann::json& game) {
   game["room"] = r;
 }
 
+// The tile game's Rooms button: whether its dot shows, for which room, and whether the
+// one-time hand points at it.
+void WriteDot(nlohmann::json& game) {
+  RoomsDot* dot = RoomsDot::instance;
+  if (!dot) return;
+  game["roomsDot"] = {{"shown", dot->Shown()}, {"room", dot->Room()}, {"pointing", dot->Pointing()}};
+}
+
 }  // namespace
 
-void RoomSnapshot::Register() { tn::SnapshotRegistry::Set("room", Write); }
+void RoomSnapshot::Register() {
+  tn::SnapshotRegistry::Set("room", Write);
+  tn::SnapshotRegistry::Set("roomsDot", WriteDot);
+}

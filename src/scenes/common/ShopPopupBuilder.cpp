@@ -7,6 +7,7 @@
 #include "meta/shop/ItemShop.h"
 #include "meta/shop/ItemShop_FreeCoin.h"
 #include "meta/shop/ItemShop_VideoCoin.h"
+#include "meta/shop/NewBoosterPopup.h"
 #include "meta/shop/ShopListLayout.h"
 #include "meta/shop/ShopPopup2.h"
 #include "platform/GameObject.h"
@@ -158,9 +159,20 @@ FreeItemPopup* BuildFreeItemPopup(GameObject* canvas) {
   return free;
 }
 
+NewBoosterPopup* BuildNewBoosterPopup(GameObject* canvas) {
+  GameObject* root = PopupRoot("NewBoosterPopup", canvas);
+  auto* fresh = root->AddComponent<NewBoosterPopup>();
+  GameObject* panel = Panel("popup", root, {0, 40}, {860, 900}, "New booster!", true);
+  fresh->txtName = Label(panel, "txtName", "", {0, 20}, {700, 90}, 72);
+  fresh->txtDes = Label(panel, "txtDes", "", {0, -90}, {760, 150}, 48);
+  BoosterPanel(*fresh, root, panel, "btnGotIt", "", "Got it");
+  return fresh;
+}
+
 void AddShopPopups(GameObject* canvas, GamePlayManager& controller) {
   BuyItemPopup* buy = BuildBuyItemPopup(canvas);
   FreeItemPopup* free = BuildFreeItemPopup(canvas);
+  NewBoosterPopup* fresh = BuildNewBoosterPopup(canvas);
   ShopPopup2* shop = BuildShopPopup(canvas);
 
   PlayPopups& p = controller.popups;
@@ -176,8 +188,12 @@ void AddShopPopups(GameObject* canvas, GamePlayManager& controller) {
   // The idle hint waits while the shop or the free booster is on screen, as it does
   // for any popup an earlier hook already names.
   p.IsBlockingPopupShown = [before = p.IsBlockingPopupShown, s = tn::Ref<ShopPopup2>(shop),
-                            f = tn::Ref<FreeItemPopup>(free)] {
-    return (before && before()) || (s && s->IsShown()) || (f && f->IsShown());
+                            f = tn::Ref<FreeItemPopup>(free), n = tn::Ref<NewBoosterPopup>(fresh)] {
+    return (before && before()) || (s && s->IsShown()) || (f && f->IsShown()) || (n && n->IsShown());
+  };
+  // The level that unlocks a booster introduces it once play starts.
+  controller.onPlayStarted = [n = tn::Ref<NewBoosterPopup>(fresh)](int level) {
+    if (n) n->OpenForLevel(level);
   };
 }
 

@@ -40,6 +40,8 @@
 #include "shell/KwUIButton.h"
 #include "shell/KwUIView.h"
 #include "shell/MiniGameHandler.h"
+#include "room/menu/RoomsDot.h"
+#include "room/core/RoomProgress.h"
 #include "shell/ShellAudio.h"
 #include "shell/UIAnimationPresets.h"
 #include "shell/kit/Widget.h"
@@ -203,6 +205,13 @@ void BuildMenu(tn::Scene& scene) {
     miniGame->MiniGameButtonPressed();
   });
   menu->btnMiniGame = rooms;
+  // A dot while a room task is affordable; once ever, a hand when the first one is.
+  auto* dot = rooms->AddComponent<RoomsDot>();
+  dot->dot = Plate(rooms, "Dot", "Sprite/ui/badge", {62, 62}, {58, 58})->gameObject();
+  dot->handParent = screen;
+  dot->handAt = {370, 320};
+  dot->affordableRoom = RoomProgress::AffordableRoom;
+  dot->firstTaskAffordable = RoomProgress::FirstTaskAffordable;
 
   // Middle and bottom: the level, play and the level select.
   tn::Image* levelPill = Plate(screen, "LevelBg", kPillSprite, {0, -150}, {460, 110}, kPill);

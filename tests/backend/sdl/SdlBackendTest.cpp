@@ -1,4 +1,5 @@
 #include "backend/sdl/SdlBackend.h"
+#include "backend/sdl/WindowFit.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -75,7 +76,10 @@ TEST(SdlBackendTest, WindowOnTheDummyDriverDrawsAndTogglesFullscreen) {
   {
     tn::SdlBackend backend(tn::SdlBackend::Options{});
     ASSERT_TRUE(backend.ok()) << backend.error();
-    EXPECT_EQ(backend.outputSize().x, 540);
+    // The dummy display is 1024 × 768: the 540 × 960 window shrinks to fit it, with
+    // room for a title bar, keeping its aspect.
+    EXPECT_LE(backend.outputSize().y, 768 - tn::WindowFit::kGuessedFrame.top);
+    EXPECT_NEAR(backend.outputSize().x * 16.0 / 9.0, backend.outputSize().y, 2.0);
     tn::DrawList list;
     backend.Present(list);
     backend.ToggleFullscreen();

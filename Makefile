@@ -6,7 +6,10 @@ FUZZ_SECONDS ?= 60
 
 PREFIX ?= /usr/local
 
-.PHONY: deps build play test test-tsan test-fuzz fuzz bench bench-window install package web test-web serve-web clean
+# How many runs of the whole suite `make test-stress` asks to pass in a row.
+STRESS_REPEAT ?= 5
+
+.PHONY: deps build play test test-stress test-tsan test-fuzz fuzz bench bench-window install package web test-web serve-web clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -15,23 +18,34 @@ build: deps
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 	cmake --build build -j $(JOBS)
 
-play: build
+# A window needs a display: say so at once rather than after the build.
+play:
+	@[ -n "$$DISPLAY$$WAYLAND_DISPLAY" ] || { echo "no display: set DISPLAY or use --headless" >&2; exit 2; }
+	@$(MAKE) --no-print-directory build
 	./build/tilenest
 
 # Tests run in an AddressSanitizer + UndefinedBehaviorSanitizer build; the tests of
-# the ads' thread hand-off run again under ThreadSanitizer.
+# the ads' thread hand-off run again under ThreadSanitizer. The order is random, so a
+# test that needs another to run first shows.
 test: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTN_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build build-asan -j $(JOBS)
-	cd build-asan && ctest --output-on-failure -j $(JOBS)
+	cd build-asan && ctest --output-on-failure -j $(JOBS) --schedule-random
 	$(MAKE) test-tsan
 	$(MAKE) test-fuzz
+
+# The sanitizer tests STRESS_REPEAT times in a random order, twice as many at once as
+# there are cores: tests that share a file or race the machine's speed fail here.
+test-stress: deps
+	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTN_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && ctest --output-on-failure -j $$((2 * $$(nproc))) --schedule-random --repeat until-fail:$(STRESS_REPEAT)
 
 # The ads' thread hand-off (network threads to the main thread) under ThreadSanitizer.
 test-tsan: deps
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTN_TSAN=ON $(CMAKE_FLAGS)
 	cmake --build build-tsan -j $(JOBS) --target tests_ads
-	cd build-tsan && ctest --output-on-failure -j $(JOBS) -R '^Ads'
+	cd build-tsan && ctest --output-on-failure -j $(JOBS) --schedule-random -R '^Ads'
 
 # Installs the game under PREFIX (DESTDIR is honoured, as for any install).
 install: build
@@ -39,8 +53,14 @@ install: build
 
 # A Debian package (build-deb/tilenest_<version>_<arch>.deb): a release build whose
 # program goes to /usr/games, as Debian keeps games; it finds /usr/share/tilenest.
+# Debian's build flags, hardening included (fortify, stack protector, relro, bindnow).
+# The maintainer is TN_MAINTAINER (CMAKE_FLAGS="-DTN_MAINTAINER=Name <address>"), else
+# $DEBFULLNAME <$DEBEMAIL>, else the project's own address.
+DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 package: deps
-	cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_BINDIR=games $(CMAKE_FLAGS)
+	cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_BINDIR=games \
+	  -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)" $(CMAKE_FLAGS)
 	cmake --build build-deb -j $(JOBS) --target tilenest tn_docs
 	cd build-deb && cpack -G DEB
 
@@ -60,7 +80,7 @@ web:
 # Drives the browser build in headless Chromium (make web first).
 test-web:
 	@TN_WITH_WEB=1 bash tools/install-deps.sh
-	node --experimental-websocket web/test-web.mjs build-web
+	node web/test-web.mjs build-web
 
 # Serves build-web/ on http://127.0.0.1:8080/ for a browser on this machine.
 serve-web:

@@ -14,7 +14,8 @@
 #include "GameBench.h"
 #include "platform/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "room/RoomDef.h"
+#include "room/core/RoomDef.h"
+#include "room/rooms/ShippedRooms.h"
 
 namespace {
 

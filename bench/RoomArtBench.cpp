@@ -8,9 +8,9 @@
 
 #include "backend/sdl/AssetLocator.h"
 #include "backend/sdl/SpriteLoader.h"
-#include "room/RoomLayoutGuest.h"
-#include "room/RoomLayoutKitchen.h"
-#include "room/RoomLayoutWash.h"
+#include "room/rooms/RoomLayoutGuest.h"
+#include "room/rooms/RoomLayoutKitchen.h"
+#include "room/rooms/RoomLayoutWash.h"
 
 namespace {
 

@@ -61,7 +61,7 @@ largest=$(grep -H -m1 -o '[0-9]* tiles' "$root"/assets/DM_Level/Level*.txt |
 printf 'wait 1\ntap 540 1370\nwait %s\n' "$secs" > "$work/to-play.txt"
 
 # The guest room furnished: every task done, every item in its second look (the keys
-# of src/room/GuestRoomDef.cpp).
+# of src/room/rooms/GuestRoomDef.cpp).
 furnish() {
   local p=("$bin" prefs --data-dir "$1")
   "${p[@]}" set TaskNo int 12 >/dev/null

@@ -1,9 +1,12 @@
 #include "app/App.h"
 
+#include <signal.h>
+
 #include <algorithm>
 #include <cstdio>
 
 #include "ads/AdsSettings.h"
+#include "app/AssetCheck.h"
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
 #include "app/FrameRunner.h"
@@ -11,6 +14,7 @@
 #include "app/PrefsCommand.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "app/SaveNotice.h"
 #include "app/SnapshotWriter.h"
 #include "backend/sdl/SdlBackend.h"
 #include "platform/AssetRoot.h"
@@ -18,6 +22,7 @@
 #include "platform/Random.h"
 #include "platform/prefs/DataDir.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/prefs/StoreLock.h"
 #include "scenes/GameScenes.h"
 #include "scenes/play/Autoplay.h"
 #include "shell/Config.h"
@@ -49,22 +54,49 @@ int Play(const AppOptions& o) {
     std::fprintf(stderr, "tilenest: cannot find the game's assets folder; looked in:%s\n", places.c_str());
     return 1;
   }
+  if (std::vector<std::string> missing = MissingGameAssets(*assets.found); !missing.empty()) {
+    std::fprintf(stderr, "tilenest: %s\n", MissingAssetsMessage(*assets.found, missing).c_str());
+    return 1;
+  }
   const std::string dataDir = o.dataDir.empty() ? tn::DefaultDataDir() : o.dataDir;
+  // Two games on one store would overwrite each other's coins and levels.
+  tn::StoreLock lock(dataDir);
+  if (lock.state() == tn::StoreLock::State::InUse) {
+    std::fprintf(stderr, "tilenest: the game is already open on %s; close it there first\n", dataDir.c_str());
+    return 1;
+  }
   tn::SdlBackend::Options bo;
   bo.headless = o.headless;
-  bo.windowStateFile = dataDir + "/window.ini";
+  bo.verbose = o.verbose;
+  // The window's size is state, not progress; a run pointed at a data folder keeps
+  // everything there.
+  if (o.dataDir.empty()) {
+    bo.windowStateFile = tn::DefaultStateDir() + "/window.ini";
+    bo.olderWindowStateFile = dataDir + "/window.ini";
+  } else {
+    bo.windowStateFile = dataDir + "/window.ini";
+  }
   // Only a screenshot looks at a headless frame.
   bo.keepDrawLists = !o.screenshot.empty() || std::any_of(script.commands.begin(), script.commands.end(),
                                                           [](const ScriptCommand& c) { return c.op == ScriptCommand::Op::Screenshot; });
   tn::SdlBackend backend(bo);
   if (!backend.ok()) {
     std::fprintf(stderr, "tilenest: %s\n", backend.error().c_str());
-    return 1;
+    return backend.noDisplay() ? 2 : 1;
   }
   // Headless runs repeat exactly: the ad network's clock follows the frames.
   if (o.headless) AdsSettings::Current().frameLockedClock = true;
   tn::Engine engine(backend);
   engine.SetPrefs(tn::SqlitePreferenceStore::Open(dataDir));
+  if (o.killAt) {
+    // A crash at a known point: right after that save is durable, before anything else.
+    if (auto* sql = dynamic_cast<tn::SqlitePreferenceStore*>(&engine.prefs())) {
+      sql->SetCommitHook([n = *o.killAt](int commits) {
+        if (commits == n) raise(SIGKILL);
+      });
+    }
+  }
+  SaveNotice::Install(engine);
   if (o.seed) engine.random().Seed(*o.seed);
   // Whatever scene comes first, the game works on the stored progress.
   Config::LoadProgress();
@@ -94,8 +126,8 @@ int Play(const AppOptions& o) {
   if (!o.screenshot.empty()) ok = backend.SaveScreenshot(engine.drawList(), o.screenshot) && ok;
   if (o.frameStats) std::printf("%s\n", backend.stats().Json().c_str());
   if (status == ScriptRunner::kNoObject) return 2;
-  // A change the store could not save was told on stderr when it happened.
-  if (engine.prefs().WritesLost()) ok = false;
+  // A store that cannot save was told on stderr and on screen when it was found out.
+  if (!engine.prefs().SaveProblem().empty()) ok = false;
   return ok ? 0 : 1;
 }
 

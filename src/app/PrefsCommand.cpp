@@ -10,6 +10,7 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PrefText.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/prefs/StoreLock.h"
 
 namespace {
 
@@ -81,6 +82,17 @@ int RunPrefsCommand(const std::vector<std::string>& args) {
   if (rest.size() != arity->words) return Usage(action + " takes " + std::to_string(arity->words) + " argument(s)");
 
   if (dir.empty()) dir = tn::DefaultDataDir();
+  bool changes = action == "set" || action == "delete" || action == "reset";
+  // A running game keeps its progress in memory and saves it whole: a change made
+  // under it would be overwritten, or mix with what it saves.
+  tn::StoreLock lock(dir);
+  if (lock.state() == tn::StoreLock::State::InUse) {
+    if (changes) {
+      std::fprintf(stderr, "tilenest prefs: the game is open on %s; close it first (nothing changed)\n", dir.c_str());
+      return 1;
+    }
+    std::fprintf(stderr, "tilenest prefs: the game is open on %s; this is what it has saved so far\n", dir.c_str());
+  }
   std::unique_ptr<PreferenceStore> store = tn::SqlitePreferenceStore::Open(dir);
   // A store that could not be opened falls back to memory: editing that would be a
   // change reported as done and then lost. A read-only copy can still be looked at.
@@ -91,7 +103,6 @@ int RunPrefsCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "tilenest prefs: cannot open the preference store in %s\n", dir.c_str());
     return 1;
   }
-  bool changes = action == "set" || action == "delete" || action == "reset";
   if (changes && !writable) {
     std::fprintf(stderr, "tilenest prefs: the preference store in %s cannot be written; nothing changed\n",
                  dir.c_str());
@@ -112,7 +123,8 @@ int RunPrefsCommand(const std::vector<std::string>& args) {
   }
   if (action == "set") {
     int status = Set(*store, rest[0], rest[1], rest[2]);
-    return status == 0 && store->WritesLost() ? 1 : status;
+    if (status != 0) return status;
+    return store->Commit() ? 0 : 1;
   }
   if (action == "delete") {
     store->DeleteKey(rest[0]);
@@ -120,5 +132,5 @@ int RunPrefsCommand(const std::vector<std::string>& args) {
     store->DeleteAll();
   }
   // The store has said on stderr why the change is lost.
-  return store->WritesLost() ? 1 : 0;
+  return store->Commit() ? 0 : 1;
 }

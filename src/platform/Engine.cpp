@@ -112,6 +112,8 @@ void Engine::RunLateUpdate() {
 void Engine::Frame() {
   g_current = this;
   inFrame_ = true;
+  // What the frame writes is saved as one: a player's action whole or not at all.
+  prefs_->HoldCommits(true);
   time_.Advance(backend_.NextFrameDelta());
   routines_->BeginFrame(time_.frameCount());
   input_.BeginFrame();
@@ -135,9 +137,14 @@ void Engine::Frame() {
     BuildDrawList(*this, drawList_);
   else
     BuildUnseenFrame(*this, drawList_, components_);
+  // Nothing is shown that is not saved yet.
+  prefs_->Commit();
   backend_.Present(drawList_);
   scenes_->Sweep();
   scenes_->ApplyPending();
+  // What the scene that went and the one that came wrote.
+  prefs_->Commit();
+  prefs_->HoldCommits(false);
   // Drop the holes destroyed components left in the registry.
   size_t w = 0;
   for (size_t r = 0; r < components_.size(); ++r) {

@@ -49,7 +49,11 @@ std::string Config::Name(TUT t) {
   return t == TUT::TUT_NEXTLEVEL_LEVEL1 ? "TUT_NEXTLEVEL_LEVEL1" : "TUT_TOUCHSPIN_LEVEL5";
 }
 
-std::string Config::Name(THEME_TYPE t) { return t == THEME_TYPE::test ? "test" : "fruits"; }
+std::string Config::Name(THEME_TYPE t) {
+  static const char* names[] = {"fruits", "test", "sweets", "garden", "ocean", "toys", "sky", "wheels"};
+  const int i = static_cast<int>(t);
+  return i >= 0 && i < 8 ? names[i] : "fruits";
+}
 
 std::string Config::Name(GAME_STATE s) {
   static const char* names[] = {"START", "PLAYING", "SHOP", "PAUSE", "END", "WIN", "LOSE", "REWARD"};
@@ -207,6 +211,37 @@ void Config::SetSpin_LastTime() {
   OnChangeSpin_LastTime.Raise();
 }
 
+void Config::KeepSpinPrize(const ConfigItemShopData& prize) {
+  Store().SetString(SPIN_PRIZE, std::to_string(static_cast<int>(prize.shopItemType)) + "_" + std::to_string(prize.countItem));
+  Store().Save();
+}
+
+void Config::DropSpinPrize() {
+  if (!Store().HasKey(SPIN_PRIZE)) return;
+  Store().DeleteKey(SPIN_PRIZE);
+  Store().Save();
+}
+
+void Config::CreditKeptSpinPrize() {
+  if (!Store().HasKey(SPIN_PRIZE)) return;
+  const std::string text = Store().GetString(SPIN_PRIZE, "");
+  int type = -1, count = 0;
+  size_t cut = text.find('_');
+  auto whole = [](const std::string& t, int* out) {
+    auto res = std::from_chars(t.data(), t.data() + t.size(), *out);
+    return res.ec == std::errc() && res.ptr == t.data() + t.size();
+  };
+  bool ok = cut != std::string::npos && whole(text.substr(0, cut), &type) && whole(text.substr(cut + 1), &count) &&
+            type >= 0 && type <= static_cast<int>(SHOPITEM::SHUFFLE) && count > 0;
+  if (ok) {
+    std::fprintf(stderr, "tilenest: the prize of a spin the last run did not finish is credited now\n");
+    BuySucces_ItemShop({static_cast<SHOPITEM>(type), count, 0});
+  } else {
+    std::fprintf(stderr, "tilenest: stored \"%s\" is not a prize (\"%s\"); it is dropped\n", SPIN_PRIZE, text.c_str());
+  }
+  DropSpinPrize();
+}
+
 int64_t Config::GetSpinLastTime() {
   std::string text = Store().GetString(SPIN_LASTTIME, "0");
   int64_t value = 0;
@@ -257,6 +292,9 @@ bool Config::GetTut_Finished(TUT tut) { return Store().GetInt(Name(tut), 0) == 1
 
 // ---- Rating ----
 
+bool Config::GetNewBooster_Shown(ITEMHELP_TYPE t) { return ReadFlag(("new_booster_" + Name(t)).c_str(), 0); }
+void Config::SetNewBooster_Shown(ITEMHELP_TYPE t) { StoreInt(("new_booster_" + Name(t)).c_str(), 1); }
+
 void Config::SetRate() { StoreInt(RATE, 1); }
 bool Config::GetRate() { return ReadFlag(RATE, 0); }
 
@@ -301,4 +339,5 @@ void Config::LoadProgress() {
   currCoin = GetCoin();
   GetCurrLevel();
   GetLevelStar();
+  CreditKeptSpinPrize();
 }

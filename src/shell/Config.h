@@ -34,8 +34,9 @@ class Config {
   enum class SHOPITEM : int32_t { COIN = 0, UNDO = 1, SUGGEST = 2, SHUFFLE = 3 };
   // One-time hints; their names are also their keys.
   enum class TUT : int32_t { TUT_NEXTLEVEL_LEVEL1 = 0, TUT_TOUCHSPIN_LEVEL5 = 1 };
-  // Tile picture theme; the name is the picture folder.
-  enum class THEME_TYPE : int32_t { fruits = 0, test = 1 };
+  // Tile picture theme; the name is the picture folder. Each chapter of levels draws
+  // one of the sets after `test`.
+  enum class THEME_TYPE : int32_t { fruits = 0, test = 1, sweets = 2, garden = 3, ocean = 4, toys = 5, sky = 6, wheels = 7 };
   // Passed to count-down callbacks.
   enum class COUNTDOWN_TIME_TYPE : int32_t { END = 0 };
 
@@ -50,6 +51,7 @@ class Config {
   static constexpr const char* SOUND = "sound";
   static constexpr const char* MUSIC = "music";
   static constexpr const char* SPIN_LASTTIME = "spin_lastTime";
+  static constexpr const char* SPIN_PRIZE = "spin_prize";
   static constexpr const char* CHEST_STAR = "chest_countStar";
   static constexpr const char* LEVEL_STAR = "levelStar";
   static constexpr const char* CURR_LEVEL = "CURR_LEVEL";
@@ -154,6 +156,13 @@ class Config {
   static int64_t GetSpinLastTime();
   // Whether strictly more than TIME_SPIN seconds passed since the last free spin.
   static bool CheckSpinAvaiable();
+  // Keeps the prize of a spin that has begun, saved with its price and time, so a run
+  // that stops before the prize is collected credits it at the next start.
+  static void KeepSpinPrize(const ConfigItemShopData& prize);
+  // Forgets the kept prize; called in the frame that credits it.
+  static void DropSpinPrize();
+  // Credits a prize a stopped run kept, once (at start).
+  static void CreditKeptSpinPrize();
 
   // ---- Tutorials and hints ----
   static void SetTut_1_Finished();
@@ -171,6 +180,11 @@ class Config {
   static bool CheckTutorial_4();
   static void SetTut_Finished(TUT tut);
   static bool GetTut_Finished(TUT tut);
+
+  // ---- New booster moments ----
+  // Whether the "New booster!" popup has shown this booster ("new_booster_" + its name).
+  static bool GetNewBooster_Shown(ITEMHELP_TYPE t);
+  static void SetNewBooster_Shown(ITEMHELP_TYPE t);
 
   // ---- Rating ----
   static void SetRate();

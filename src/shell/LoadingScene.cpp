@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -13,13 +14,16 @@
 
 namespace {
 
-constexpr LoadingScene::Target kTargets[] = {
-    {"Menu", tn::Orientation::Portrait},
-    {"2.Selection", tn::Orientation::LandscapeLeft},
-    {"3.Guest Room", tn::Orientation::LandscapeLeft},
-    {"4.Washroom", tn::Orientation::LandscapeLeft},
-    {"5.Kitchen", tn::Orientation::LandscapeLeft},
-    {"Play", tn::Orientation::Portrait},
+// The fixed targets; the rooms (2, 3, 4, ...) are added by their registration.
+std::map<int, LoadingScene::Target>& Targets() {
+  static std::map<int, LoadingScene::Target> targets;
+  return targets;
+}
+
+const std::map<int, LoadingScene::Target> kFixed = {
+    {0, {"Menu", tn::Orientation::Portrait}},
+    {1, {"2.Selection", tn::Orientation::LandscapeLeft}},
+    {5, {"Play", tn::Orientation::Portrait}},
 };
 
 tn::Vec3 MoveTowards(tn::Vec3 from, tn::Vec3 to, float maxStep) {
@@ -45,9 +49,20 @@ void MoveMarkerToward(tn::Transform& t, tn::Vec2 end, float maxStep) {
 }  // namespace
 
 const LoadingScene::Target* LoadingScene::SceneFor(int sceneNumber) {
-  if (sceneNumber < 0 || sceneNumber >= static_cast<int>(std::size(kTargets))) return nullptr;
-  return &kTargets[sceneNumber];
+  if (auto it = kFixed.find(sceneNumber); it != kFixed.end()) return &it->second;
+  if (auto it = Targets().find(sceneNumber); it != Targets().end()) return &it->second;
+  return nullptr;
 }
+
+void LoadingScene::AddTarget(int sceneNumber, const std::string& scene, tn::Orientation orientation) {
+  if (kFixed.count(sceneNumber)) {
+    std::fprintf(stderr, "tilenest: scene number %d is taken; '%s' is not added\n", sceneNumber, scene.c_str());
+    return;
+  }
+  Targets()[sceneNumber] = {scene, orientation};
+}
+
+void LoadingScene::ClearAddedTargets() { Targets().clear(); }
 
 void LoadingScene::LoadScene(int sceneNumber) {
   SceneNumber = sceneNumber;

@@ -36,11 +36,15 @@ class LoadingScene : public tn::Component {
 
   // A target of the loading screen: its scene name and orientation.
   struct Target {
-    const char* scene;
+    std::string scene;
     tn::Orientation orientation;
   };
-  // The scene of a number 0..5; null for any other number.
+  // The scene of a number: the fixed ones (0 the tile game's menu, 1 the room
+  // selection, 5 the puzzle) and those added; null for any other number.
   static const Target* SceneFor(int sceneNumber);
+  // Adds the target of a number (the rooms add theirs when they are registered).
+  static void AddTarget(int sceneNumber, const std::string& scene, tn::Orientation orientation);
+  static void ClearAddedTargets();
 
   // Opens the loading screen for that scene number, turning a portrait screen to
   // landscape first.
@@ -60,4 +64,5 @@ class LoadingScene : public tn::Component {
 TN_RESET_WITH(LoadingScene, [] {
   LoadingScene::SceneNumber = 0;
   LoadingScene::isLoading = false;
+  LoadingScene::ClearAddedTargets();
 });

@@ -7,4 +7,7 @@ class MiniGameHandler : public tn::Component {
   void Awake() override;
   // Fades out and opens the room selection through the loading screen.
   void MiniGameButtonPressed();
+
+ private:
+  bool leaving_ = false;
 };

@@ -3,11 +3,19 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/ui/Gui.h"
 
 void ScreenFader::Awake() {
   instance = this;
   Bind("sceneLoaded", [this](int direction) { sceneLoaded(direction); });
+}
+
+void ScreenFader::Ensure() {
+  if (instance) return;
+  ScreenFader* fader = tn::GameObject::Create("ScreenFader")->AddComponent<ScreenFader>();
+  fader->a = 0;
+  fader->FadingDirection = 0;
 }
 
 void ScreenFader::OnDestroy() {

@@ -25,6 +25,9 @@ class ScreenFader : public tn::Component {
   void Awake() override;
   void OnDestroy() override;
   void OnGUI() override;
+  // Gives a scene that has no fader a clear one, so that a scene change's cover shows
+  // as a fade rather than a frozen screen.
+  static void Ensure();
   // Sets the fading direction (-1 uncover, +1 cover).
   void sceneLoaded(int direction) { FadingDirection = direction; }
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/SortingLayers.h"
 
@@ -80,6 +81,20 @@ tn::Vec2 FitStartOffset(Config::START_MOVE_TYPE side, const tn::Rect& rest, cons
     best = offset;
   }
   return best;
+}
+
+int TallestColumn(const std::vector<LevelFloor>& floors) {
+  int height = 0;
+  for (const LevelFloor& floor : floors) {
+    std::map<int, std::pair<int, int>> span;
+    for (const auto& [x, y] : floor.cells) {
+      auto [it, fresh] = span.try_emplace(x, 100, -100);
+      it->second.first = std::min(it->second.first, y);
+      it->second.second = std::max(it->second.second, y);
+    }
+    for (const auto& [x, s] : span) height = std::max(height, s.second - s.first + 1);
+  }
+  return height;
 }
 
 std::string TilePicturePath(Config::THEME_TYPE theme, int itemType) {

@@ -5,6 +5,7 @@
 
 #include "platform/Math.h"
 #include "shell/Config.h"
+#include "tile/LevelData.h"
 
 namespace tn {
 class SortingLayers;
@@ -59,6 +60,10 @@ constexpr float ENTRY_BACK_OFF = 0.1f;
 // with less than half its offset of room gives way to the side with the most room
 // (shortened in turn).
 tn::Vec2 FitStartOffset(Config::START_MOVE_TYPE side, const tn::Rect& rest, const tn::Rect& screen, float unit);
+
+// Rows of the tallest column of any floor (the tall-board fit): per floor and column,
+// lowest to highest painted row.
+int TallestColumn(const std::vector<LevelFloor>& floors);
 
 // "Sprite/" + theme + "/" + type number; empty for a type outside 1..20.
 std::string TilePicturePath(Config::THEME_TYPE theme, int itemType);

@@ -6,35 +6,11 @@
 
 BoardSimulator::BoardSimulator(const LevelData& level, int levelNumber) : board_(level, levelNumber) {}
 
-void BoardSimulator::NewDeal(std::mt19937_64& rng) {
-  board_.Deal(rng);
-  bar_.clear();
-  outcome_ = board_.Remaining() == 0 ? Outcome::Won : Outcome::Playing;
-}
+void BoardSimulator::NewDeal(std::mt19937_64& rng) { board_.Deal(rng); }
 
-int BoardSimulator::FindPlace(const std::vector<int>& bar, int type) {
-  for (int i = static_cast<int>(bar.size()) - 1; i >= 0; --i)
-    if (bar[i] == type) return i + 1;
-  return static_cast<int>(bar.size());
-}
+int BoardSimulator::CountInBar(int type) const { return BoardModel::CountInBar(board_.Bar(), type); }
 
-int BoardSimulator::CountInBar(int type) const { return static_cast<int>(std::count(bar_.begin(), bar_.end(), type)); }
-
-BoardSimulator::Outcome BoardSimulator::Pick(int i) {
-  if (outcome_ != Outcome::Playing || !board_.IsFree(i) || bar_.size() >= BAR_SIZE) return outcome_;
-  const int type = board_.Tiles()[i].type;
-  board_.Remove(i);
-  bar_.insert(bar_.begin() + FindPlace(bar_, type), type);
-  if (CountInBar(type) >= 3) {
-    // Equal tiles stand together, so the first three of the type are neighbours.
-    auto first = std::find(bar_.begin(), bar_.end(), type);
-    bar_.erase(first, first + 3);
-    if (board_.Remaining() == 0) outcome_ = Outcome::Won;
-    return outcome_;
-  }
-  if (bar_.size() >= BAR_SIZE) outcome_ = Outcome::Lost;
-  return outcome_;
-}
+BoardSimulator::Outcome BoardSimulator::Pick(int i) { return board_.Pick(i); }
 
 // Higher is better. Completing a triple comes first, then building on a pair, then on
 // a single; a pick that would fill the bar without a triple is a last resort.
@@ -49,7 +25,7 @@ int BoardSimulator::Score(int i, const std::vector<int>& freeByType) const {
   const int others = freeByType[type] - 1;
   if (inBar == 2) return 100000 + 10 * frees;
 
-  const int barAfter = static_cast<int>(bar_.size()) + 1;
+  const int barAfter = static_cast<int>(Bar().size()) + 1;
   if (barAfter >= BAR_SIZE) return -100000 + frees;
   int score = 0;
   if (inBar == 1) score = 30000 + (others >= 1 ? 10000 : 0);
@@ -91,12 +67,12 @@ int BoardSimulator::ChooseGreedy() const {
 
 bool BoardSimulator::PlayOnce(std::mt19937_64& rng) {
   NewDeal(rng);
-  while (outcome_ == Outcome::Playing) {
+  while (State() == Outcome::Playing) {
     int i = ChooseGreedy();
     if (i < 0) return false;
     Pick(i);
   }
-  return outcome_ == Outcome::Won;
+  return State() == Outcome::Won;
 }
 
 double BoardSimulator::WinRate(int deals, uint64_t seed) {

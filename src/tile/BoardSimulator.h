@@ -5,13 +5,14 @@
 
 #include "tile/BoardModel.h"
 
-// Plays a level by the rules of the board and the seven-place bar with a greedy player,
-// to estimate how hard a level is. No boosters.
+// A short-sighted player: plays a level by the board model's rules, each pick the best
+// by a greedy score, to estimate how hard a level is for a player who does not plan.
+// No boosters.
 class BoardSimulator {
  public:
-  static constexpr int BAR_SIZE = 7;
+  static constexpr int BAR_SIZE = BoardModel::BAR_SIZE;
 
-  enum class Outcome { Playing, Won, Lost };
+  using Outcome = BoardModel::Outcome;
 
   BoardSimulator(const LevelData& level, int levelNumber);
 
@@ -27,18 +28,16 @@ class BoardSimulator {
   double WinRate(int deals, uint64_t seed);
 
   // Place a new tile of `type` takes: right after the last tile of its type, else the end.
-  static int FindPlace(const std::vector<int>& bar, int type);
+  static int FindPlace(const std::vector<int>& bar, int type) { return BoardModel::FindPlace(bar, type); }
 
-  const std::vector<int>& Bar() const { return bar_; }
+  const std::vector<int>& Bar() const { return board_.Bar(); }
   BoardModel& Board() { return board_; }
   const BoardModel& Board() const { return board_; }
-  Outcome State() const { return outcome_; }
+  Outcome State() const { return board_.State(); }
 
  private:
   int CountInBar(int type) const;
   int Score(int i, const std::vector<int>& freeByType) const;
 
   BoardModel board_;
-  std::vector<int> bar_;
-  Outcome outcome_ = Outcome::Playing;
 };

@@ -2,39 +2,47 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 
-#include "platform/Camera.h"
-#include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/SnapshotRegistry.h"
 #include "shell/SoundManager.h"
-#include "tile/BarDanger.h"
+#include "tile/BoardBoosters.h"
+#include "tile/BoardCovering.h"
 #include "tile/BoardGeometry.h"
 #include "tile/BoardSnapshot.h"
+#include "tile/BoardTutorial.h"
 #include "tile/ComboCounter.h"
 #include "tile/GameBoardListener.h"
 #include "tile/ItemData.h"
 #include "tile/ItemTile.h"
+#include "tile/ItemTileCheckCollision.h"
 #include "tile/ItemTileSlot.h"
-#include "tile/LevelFit.h"
+#include "tile/LevelObject.h"
 #include "tile/LevelLoader.h"
 #include "tile/LevelParser.h"
 #include "tile/MatchBurst.h"
 #include "tile/StarGroup.h"
-#include "tile/TileTapFeel.h"
-#include "platform/tween/TransformTweens.h"
+#include "tile/FloorEntrance.h"
 #include "tile/TileSprites.h"
-#include "tile/TripleDeal.h"
 
 namespace {
 
 SoundManager* Sound() { return SoundManager::instance; }
 
 void Report(const std::string& what) { std::fprintf(stderr, "tilenest: %s\n", what.c_str()); }
+
+// The bar's picture types, left to right (0 for a slot without a tile).
+std::vector<int> BarTypes(const std::vector<ItemTileSlot*>& slots) {
+  std::vector<int> types;
+  for (ItemTileSlot* s : slots) {
+    ItemTile* t = s->itemTile.get();
+    types.push_back(t && t->itemData ? t->itemData->Number() : 0);
+  }
+  return types;
+}
 
 }  // namespace
 
@@ -48,40 +56,7 @@ GameLevelManager* GameLevelManager::CreateLevel(int levelNumber, tn::GameObject*
 }
 
 GameLevelManager* GameLevelManager::CreateLevel(const LevelData& data, int levelNumber, tn::GameObject* parent) {
-  BoardGeometry::EnsureSortingLayers(tn::Engine::Get().sortingLayers(), static_cast<int>(data.floors.size()));
-  tn::GameObject* root = tn::GameObject::Create("Level" + std::to_string(levelNumber), parent);
-  tn::GameObject* board = tn::GameObject::Create("Board", root);
-  board->transform().SetLocalPosition({data.posX, data.posY, 0});
-  board->transform().SetLocalScale(data.scale);
-  tn::GameObject* maps = tn::GameObject::Create("TileMapGroup", board);
-  std::vector<tn::GameObject*> floors;
-  for (size_t f = 0; f < data.floors.size(); ++f) {
-    tn::GameObject* floor = tn::GameObject::Create("Floor" + std::to_string(f), board);
-    floor->transform().SetLocalPosition({data.floors[f].offsetX, data.floors[f].offsetY, 0});
-    floors.push_back(floor);
-  }
-  tn::GameObject* bar = tn::GameObject::Create("SlotBar", root);
-  tn::GameObject* bg = tn::GameObject::Create("SlotBG", bar);
-  TileSprites::AddSprite(bg, "Sprite/ui/slotbar", {8.8f, 1.55f});
-  tn::GameObject* slots = tn::GameObject::Create("Slots", bar);
-
-  auto* m = root->AddComponent<GameLevelManager>();
-  root->AddComponent<MatchBurst>();
-  root->AddComponent<TileTapFeel>();
-  bar->AddComponent<BarDanger>();
-  m->configLevelGame = data.config;
-  for (int t : data.items)
-    if (const ItemData* d = ItemData::Get(t)) m->listItemDataOnMaps.push_back(d);
-  m->listTileMaps = data.floors;
-  m->boardRoot = board;
-  m->tileMapGroup = maps;
-  m->listFloors = floors;
-  m->slotBG = bg;
-  m->slotParentTranform = slots;
-  m->itemTilePrefab = &ItemTile::Create;
-  m->itemTileSlotPrefab = &ItemTileSlot::Create;
-  m->level = levelNumber;
-  return m;
+  return LevelObject::Build(data, levelNumber, parent);
 }
 
 void GameLevelManager::Awake() {
@@ -111,19 +86,7 @@ void GameLevelManager::Start() {
   }
   InitListMoveType();
   ReadDataTileMap();
-  StartSlotBarEntrance();
-}
-
-// The empty bar stands from the first frame, so the screen never starts bare; it
-// settles with a small bounce at the moment it used to slide in.
-void GameLevelManager::StartSlotBarEntrance() {
-  if (!slotBG) return;
-  slotBG->SetActive(true);
-  Invoke(
-      [this] {
-        tn::DOPunchScale(slotBG->transform(), {0.04f, 0.08f, 0}, 0.4f, 3, 0.5f);
-      },
-      0.5f);
+  FloorEntrance::StartSlotBar(*this);
 }
 
 void GameLevelManager::InitListMoveType() {
@@ -142,25 +105,20 @@ void GameLevelManager::InitListMoveType() {
 
 void GameLevelManager::ReadDataTileMap() {
   listItemTileDatas.clear();
-  int c = 0;
-  for (size_t f = 0; f < listTileMaps.size(); ++f) {
-    // Reading order: bottom row first, left to right.
-    std::vector<std::pair<int, int>> cells = listTileMaps[f].cells;
-    std::sort(cells.begin(), cells.end(), [](auto a, auto b) { return a.second != b.second ? a.second < b.second : a.first < b.first; });
-    for (const auto& cell : cells) listItemTileDatas.emplace_back(static_cast<int>(f), ++c, cell);
+  LevelData data;
+  data.config = configLevelGame;
+  for (const ItemData* d : listItemDataOnMaps) data.items.push_back(d->Number());
+  data.floors = listTileMaps;
+  model.emplace(data, level);
+  // The model's cells in reading order; level 1's tutorial cells come with the deal.
+  const int cells = model->Size() - (model->HasTutorialCells() ? 3 : 0);
+  for (int i = 0; i < cells; ++i) {
+    const BoardTile& t = model->Tiles()[static_cast<size_t>(i)];
+    listItemTileDatas.emplace_back(t.floor, t.indexOnMap, std::pair{t.x, t.y});
   }
   if (isPlayTest) {
     // Tall boards: the tallest column over all floors decides.
-    int height = 0;
-    for (const LevelFloor& floor : listTileMaps) {
-      std::map<int, std::pair<int, int>> span;
-      for (const auto& [x, y] : floor.cells) {
-        auto [it, fresh] = span.try_emplace(x, 100, -100);
-        it->second.first = std::min(it->second.first, y);
-        it->second.second = std::max(it->second.second, y);
-      }
-      for (const auto& [x, s] : span) height = std::max(height, s.second - s.first + 1);
-    }
+    const int height = BoardGeometry::TallestColumn(listTileMaps);
     if (height >= 9 && boardRoot) {
       boardRoot->transform().SetLocalScale(1.0f);
       boardRoot->transform().SetLocalPosition({0, -0.5f, 0});
@@ -190,21 +148,31 @@ void GameLevelManager::GenerateItemData() {
     Report("level 1 needs a second floor for its tutorial tiles");
     return;
   }
-  tn::Random& rng = tn::Engine::Get().random();
-  const TripleDeal deal = TripleDeal::Deal(static_cast<int>(listItemDataOnMaps.size()), n, level == 1,
-                                           [&rng](int below) { return rng.Range(0, below); });
-  for (size_t j = 0; j < listItemTileDatas.size(); ++j)
-    listItemTileDatas[j].itemData = listItemDataOnMaps[static_cast<size_t>(deal.cells[j])];
+  DealModel();
   if (level == 1) {
-    const ItemData* d = listItemDataOnMaps[static_cast<size_t>(deal.tutorial)];
-    int index = TUTORIAL_FIRST_INDEX;
-    for (const auto& cell : TUTORIAL_CELLS) {
-      listItemTileDatas.emplace_back(TUTORIAL_FLOOR, index++, cell);
-      listItemTileDatas.back().itemData = d;
-    }
+    // The three tutorial cells, the last of the model's.
+    for (size_t j = listItemTileDatas.size(); j < model->Tiles().size(); ++j)
+      listItemTileDatas.emplace_back(model->Tiles()[j].floor, model->Tiles()[j].indexOnMap, std::pair{model->Tiles()[j].x, model->Tiles()[j].y});
     listItemTile_Tutorials.clear();
   }
+  for (size_t j = 0; j < listItemTileDatas.size(); ++j)
+    listItemTileDatas[j].itemData = ItemData::Get(model->Tiles()[j].type);
   FloorGenerateItemTileDatas();
+}
+
+void GameLevelManager::DealModel() {
+  tn::Random& rng = tn::Engine::Get().random();
+  const TripleDeal::DrawBelow draw = [&rng](int below) { return rng.Range(0, below); };
+  if (level == 1) {
+    // The tutorial's deal stays as it is: its three tiles go first whatever lies below.
+    model->Deal(draw);
+    dealProof = ProvenDeal{1, BoardSolver::Answer::Unknown, 0};
+    return;
+  }
+  dealProof = ProvenDeal::Deal(*model, draw);
+  if (!dealProof.Playable())
+    Report("level " + std::to_string(level) + ": no deal in " + std::to_string(dealProof.tries) +
+           " tries can be won; playing the last one");
 }
 
 void GameLevelManager::FloorGenerateItemTileDatas() {
@@ -215,6 +183,7 @@ void GameLevelManager::FloorGenerateItemTileDatas() {
     return;
   }
   PlanFloorEntrances();
+  tilesByIndex_.assign(static_cast<size_t>(n), nullptr);
   for (int i = 0; i < n; ++i) {
     const ItemTileData& cell = listItemTileDatas[static_cast<size_t>(i)];
     if (cell.floorIndex < 0 || cell.floorIndex >= static_cast<int>(listFloors.size())) continue;
@@ -224,67 +193,23 @@ void GameLevelManager::FloorGenerateItemTileDatas() {
     tile->pickHandler = [board = tn::Ref<GameLevelManager>(this)](ItemTile* t) {
       if (board) board->PickTile(t);
     };
+    if (tile->itemTileCheckCollision)
+      tile->itemTileCheckCollision->onResting = [board = tn::Ref<GameLevelManager>(this)](ItemTile* t, bool resting) {
+        if (board) board->OnTileResting(t, resting);
+      };
+    tilesByIndex_[static_cast<size_t>(i)] = tn::Ref<ItemTile>(tile);
     tile->InitTile(i, cell.indexOnMap, cell.floorIndex, cell.posTile, cell.itemData);
     if (tutorial && i >= n - 3) {
       listItemTile_Tutorials.push_back(tile);
       tile->SetItemTileTut();
     }
   }
-  PlayFloorSounds();
+  FloorEntrance::PlaySounds(*this);
   boardCreated = true;
   StartRoutine(HandOverRoutine(HandOverDelay()));
 }
 
-void GameLevelManager::PlanFloorEntrances() {
-  listStartOffsets.clear();
-  const tn::Camera* camera = tn::Camera::main();
-  if (!camera) return;
-  const tn::Vec2 size = tn::Engine::Get().device().screenSize();
-  const tn::Vec3 topLeft = camera->ScreenToWorldPoint({0, 0});
-  const tn::Vec3 bottomRight = camera->ScreenToWorldPoint(size);
-  tn::Rect screen{topLeft.x, bottomRight.y, bottomRight.x, topLeft.y};
-  // The header with the star meter and the boosters' footer are drawn over the board:
-  // a floor on its way in stays between them, so neither cuts it.
-  if (size.y > 0) {
-    screen.minY = std::max(screen.minY, FooterTopForAspect(size.x / size.y));
-    screen.maxY = std::min(screen.maxY, PlayAreaForAspect(size.x / size.y).maxY);
-  }
-  // Each floor's tiles at rest, in world units.
-  std::vector<tn::Rect> rest(listFloors.size(), tn::Rect{1e9f, 1e9f, -1e9f, -1e9f});
-  for (const ItemTileData& cell : listItemTileDatas) {
-    if (cell.floorIndex < 0 || cell.floorIndex >= static_cast<int>(listFloors.size())) continue;
-    const tn::Transform& floor = listFloors[static_cast<size_t>(cell.floorIndex)]->transform();
-    const tn::Vec2 c = BoardGeometry::CellPosition(cell.posTile.first, cell.posTile.second);
-    const tn::Vec3 p = floor.TransformPoint({c.x, c.y, 0});
-    const float half = BoardGeometry::TILE_SIZE / 2 * floor.lossyScale().x;
-    tn::Rect& r = rest[static_cast<size_t>(cell.floorIndex)];
-    r = {std::min(r.minX, p.x - half), std::min(r.minY, p.y - half), std::max(r.maxX, p.x + half), std::max(r.maxY, p.y + half)};
-  }
-  for (size_t f = 0; f < listFloors.size(); ++f) {
-    const Config::START_MOVE_TYPE side =
-        f < Config::listStartMoveType.size() ? Config::listStartMoveType[f] : Config::START_MOVE_TYPE::TOP;
-    const float unit = listFloors[f]->transform().lossyScale().x;
-    listStartOffsets.push_back(rest[f].minX > rest[f].maxX ? BoardGeometry::StartOffset(side)
-                                                          : BoardGeometry::FitStartOffset(side, rest[f], screen, unit));
-  }
-}
-
-void GameLevelManager::PlayFloorSounds() {
-  // One entry sound per floor that has tiles, floor f at 0.18 + 0.2 f seconds.
-  std::vector<bool> has(listFloors.size(), false);
-  for (const ItemTileData& cell : listItemTileDatas)
-    if (cell.floorIndex >= 0 && cell.floorIndex < static_cast<int>(has.size())) has[static_cast<size_t>(cell.floorIndex)] = true;
-  for (int f = 0; f < static_cast<int>(has.size()); ++f) {
-    if (!has[static_cast<size_t>(f)]) continue;
-    Invoke(
-        [this, f] {
-          if (f <= indexMoveBoardStart) return;
-          indexMoveBoardStart = f;
-          if (SoundManager* s = Sound()) s->PlaySound_ShowBoard();
-        },
-        0.18f + 0.2f * static_cast<float>(f));
-  }
-}
+void GameLevelManager::PlanFloorEntrances() { FloorEntrance::Plan(*this); }
 
 float GameLevelManager::HandOverDelay() const { return static_cast<float>(listFloors.size()) * 0.04f + 1.05f; }
 
@@ -300,6 +225,15 @@ std::vector<ItemTile*> GameLevelManager::TilesOnBoard() const {
       if (auto* t = child->GetComponent<ItemTile>(); t && !child->destroyed()) out.push_back(t);
   return out;
 }
+
+// ---- Covering ----
+
+ItemTile* GameLevelManager::TileByIndex(int i) const {
+  if (i < 0 || i >= static_cast<int>(tilesByIndex_.size())) return nullptr;
+  return tilesByIndex_[static_cast<size_t>(i)].get();
+}
+
+void GameLevelManager::OnTileResting(ItemTile* tile, bool resting) { BoardCovering::OnResting(*this, tile, resting); }
 
 // ---- Picking and the slot bar ----
 
@@ -331,11 +265,8 @@ bool GameLevelManager::IsItemTileMoveToSlot() const {
 }
 
 int GameLevelManager::FindIndexAddItemTileSlot(const ItemTile* itemTile) const {
-  for (int i = static_cast<int>(listItemSlots.size()) - 1; i >= 0; --i) {
-    ItemTile* t = listItemSlots[static_cast<size_t>(i)]->itemTile.get();
-    if (t && t->itemData && itemTile->itemData && t->itemData->itemType == itemTile->itemData->itemType) return i + 1;
-  }
-  return static_cast<int>(listItemSlots.size());
+  if (!itemTile->itemData) return static_cast<int>(listItemSlots.size());
+  return BoardModel::FindPlace(BarTypes(listItemSlots), itemTile->itemData->Number());
 }
 
 void GameLevelManager::AddItemSlot(ItemTile* itemTile) {
@@ -358,12 +289,8 @@ void GameLevelManager::AddItemSlot(ItemTile* itemTile) {
 std::vector<ItemTileSlot*> GameLevelManager::FindMatch3_ItemTile_Slots(const ItemTile* _itemTile) const {
   std::vector<ItemTileSlot*> out;
   if (!_itemTile || !_itemTile->itemData) return out;
-  for (ItemTileSlot* s : listItemSlots) {
-    ItemTile* t = s->itemTile.get();
-    if (!t || !t->itemData || t->itemData->itemType != _itemTile->itemData->itemType) continue;
-    out.push_back(s);
-    if (out.size() == 3) break;
-  }
+  for (int place : BoardModel::FindTriple(BarTypes(listItemSlots), _itemTile->itemData->Number()))
+    out.push_back(listItemSlots[static_cast<size_t>(place)]);
   return out;
 }
 
@@ -404,13 +331,8 @@ bool GameLevelManager::CheckGameFinished() const {
 }
 
 bool GameLevelManager::CheckGameOver() const {
-  if (IsItemTileMoveToSlot()) return false;
-  for (ItemTileSlot* s : listItemSlots) {
-    ItemTile* t = s->itemTile.get();
-    // A triple whose last tile is still flying will match when it lands.
-    if (t && CountItemTileSlot_Have_ItemData(t->itemData) >= 3) return false;
-  }
-  return true;
+  // A triple whose last tile is still flying will match when it lands.
+  return BoardModel::IsFullWithoutTriple(BarTypes(listItemSlots));
 }
 
 tn::Routine GameLevelManager::CheckGameWin() {
@@ -454,34 +376,13 @@ void GameLevelManager::SetListItemSlot_ResetPosition_Now() {
   for (size_t i = 0; i < listItemSlots.size(); ++i) listItemSlots[i]->ResetPosSlot(static_cast<int>(i));
 }
 
-// ---- Tutorial 1 ----
+// ---- Tutorial 1 and the boosters ----
 
-void GameLevelManager::ShowTut1_HandGuild() {
-  if (listItemTile_Tutorials.empty()) return;
-  if (!handGuild) {
-    tn::GameObject* hand = tn::GameObject::Create("HandGuide", gameObject());
-    TileSprites::AddSprite(hand, "HandGuide", {1.6f, 1.6f});
-    // Over the tutorial tiles, even while one flies.
-    TileSprites::SetLayer(TileSprites::Renderer(hand), "TutMove");
-    TileSprites::SetOrder(TileSprites::Renderer(hand), 30000);
-    handGuild = tn::Ref<tn::GameObject>(hand);
-  }
-  tn::Vec3 p = listItemTile_Tutorials.front()->transform().position();
-  handGuild->transform().SetPosition({p.x, p.y, 0});
-}
-
-void GameLevelManager::SetNextTut1(ItemTile* itemTile) {
-  listItemTile_Tutorials.erase(std::remove(listItemTile_Tutorials.begin(), listItemTile_Tutorials.end(), itemTile),
-                               listItemTile_Tutorials.end());
-  if (!listItemTile_Tutorials.empty()) {
-    if (handGuild) {
-      tn::Vec3 p = listItemTile_Tutorials.front()->transform().position();
-      handGuild->transform().SetPosition({p.x, p.y, 0});
-    }
-    return;
-  }
-  if (handGuild) tn::GameObject::Destroy(handGuild.get());
-  handGuild = nullptr;
-  if (controller) controller->HideTut1();
-  if (slotBG) TileSprites::SetLayer(TileSprites::Renderer(slotBG), "Default");
-}
+void GameLevelManager::ShowTut1_HandGuild() { BoardTutorial::ShowHand(*this); }
+void GameLevelManager::SetNextTut1(ItemTile* itemTile) { BoardTutorial::Next(*this, itemTile); }
+void GameLevelManager::SetUndo() { BoardBoosters::Undo(*this); }
+void GameLevelManager::SetUndoAll() { BoardBoosters::UndoAll(*this); }
+void GameLevelManager::SetShuffle() { BoardBoosters::Shuffle(*this); }
+void GameLevelManager::SetSuggest() { BoardBoosters::Suggest(*this); }
+bool GameLevelManager::CheckSuggestAvaiable() { return !BoardBoosters::FindSuggestion(*this).empty(); }
+void GameLevelManager::Revive() { BoardBoosters::Revive(*this); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,10 +8,12 @@
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "tile/BoardModel.h"
 #include "tile/ConfigLevelGame.h"
 #include "tile/ItemTileData.h"
 #include "tile/ItemTilesByType.h"
 #include "tile/LevelData.h"
+#include "tile/ProvenDeal.h"
 #include "platform/ResetRegistry.h"
 
 struct ItemData;
@@ -18,8 +21,11 @@ class ItemTile;
 class ItemTileSlot;
 class GameBoardListener;
 
-// The board of one level: builds it from the level's cells (deal in triples, fly-in),
-// owns the slot bar with the match, win and loss checks, and the boosters' working data.
+// The board of one level: builds it from the level's cells (deal in triples, proven
+// winnable, fly-in), owns the slot bar with the match, win and loss checks, and the
+// boosters' working data. The rules (covering, the deal, the bar's placing, matching
+// and verdict) are its BoardModel's; the boosters' work is BoardBoosters', tutorial 1's
+// hand BoardTutorial's and the floors' way in FloorEntrance's.
 //
 // Object layout (created by CreateLevel):
 //   Level<n>               this component; never moved or scaled
@@ -79,6 +85,12 @@ class GameLevelManager : public tn::Component {
   tn::Ref<tn::GameObject> handGuild;
   // Whether the board's cells were read and its tiles created.
   bool boardCreated = false;
+  // The rules model of this board, made when the cells are read: index i is cell i of
+  // listItemTileDatas and the tile with indexShowTile i. It follows the live board:
+  // a tile is on the model's board while it rests on its floor.
+  std::optional<BoardModel> model;
+  // How the deal was proven (tries, the solver's answer) and the last shuffle's.
+  ProvenDeal dealProof, shuffleProof;
 
   void Awake() override;
   void Start() override;
@@ -135,7 +147,7 @@ class GameLevelManager : public tn::Component {
   // A tutorial tile was picked: the hand moves on, or tutorial 1 ends.
   void SetNextTut1(ItemTile* itemTile);
 
-  // ---- Boosters (defined in GameLevelManagerBoosters.cpp) ----
+  // ---- Boosters (the work is BoardBoosters') ----
   // Whether there is a picked tile to take back.
   bool CheckUndoAvaiable() const { return !listCheckUndo_ItemTileSlots.empty(); }
   // Takes the most recently picked tile still in the bar back to its cell.
@@ -151,6 +163,12 @@ class GameLevelManager : public tn::Component {
   // Continue after a loss: the bar's tiles back at once, then a shuffle.
   void Revive();
 
+  // A tile came to rest on its floor (landing, undo) or left it (pick, suggest): the
+  // model counts it, and the tiles below it are covered, or freed 0.1 s later.
+  void OnTileResting(ItemTile* tile, bool resting);
+  // The tile of cell i, or null.
+  ItemTile* TileByIndex(int i) const;
+
   // Every tile on the board: each floor container's tile children, floor by floor.
   std::vector<ItemTile*> TilesOnBoard() const;
   // Hold and wait of the hand-over after the tiles are created.
@@ -161,11 +179,12 @@ class GameLevelManager : public tn::Component {
   tn::Routine CheckGameWin();
   tn::Routine CheckGameOver_IEnumerator();
   tn::Routine ResetPositionLater(float delay);
-  void StartSlotBarEntrance();
-  void PlayFloorSounds();
+  // Deals the model, proven winnable (level 1's tutorial deal as it is).
+  void DealModel();
 
   // Counts landings without a match: only the check of the latest one may judge.
   int lossChecks_ = 0;
+  std::vector<tn::Ref<ItemTile>> tilesByIndex_;
 };
 
 TN_RESET_INSTANCE(GameLevelManager);

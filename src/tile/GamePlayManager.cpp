@@ -100,6 +100,7 @@ void GamePlayManager::Start() {
       Widget::OnClick(btnShuffle.get(), [this] { TouchShuffle(); }),
   };
   level = ChooseLevel(isTest, level);
+  if (onLevelChosen) onLevelChosen(level);
   Widget::SetText(txtLevel.get(), "Level: " + std::to_string(level));
   Config::gameState = Config::GAME_STATE::START;
   LoadLevel();
@@ -156,14 +157,17 @@ tn::Routine GamePlayManager::EntranceRoutine() {
 }
 
 std::array<GamePlayManager::BoosterView, 3> GamePlayManager::BoosterViews() const {
-  return {{{Config::ITEMHELP_TYPE::UNDO, btnUndo.get(), txtUndoCount.get(), txtUndoAdd.get()},
-           {Config::ITEMHELP_TYPE::SUGGEST, btnSuggest.get(), txtSuggestCount.get(), txtSuggestAdd.get()},
-           {Config::ITEMHELP_TYPE::SHUFFLE, btnShuffle.get(), txtShuffleCount.get(), txtShuffleAdd.get()}}};
+  return {{{Config::ITEMHELP_TYPE::UNDO, btnUndo.get(), txtUndoCount.get(), txtUndoAdd.get(), objUndoBG.get()},
+           {Config::ITEMHELP_TYPE::SUGGEST, btnSuggest.get(), txtSuggestCount.get(), txtSuggestAdd.get(), objSuggestBG.get()},
+           {Config::ITEMHELP_TYPE::SHUFFLE, btnShuffle.get(), txtShuffleCount.get(), txtShuffleAdd.get(), objShuffleBG.get()}}};
 }
 
 void GamePlayManager::SetUpdate_CountItem() {
   for (const BoosterView& b : BoosterViews()) {
     const int count = Config::GetCount_ItemHelp(b.type);
+    // A locked booster shows the level that unlocks it instead of a count badge
+    // (its lock look carries that mark), so the badge never reads as a notification.
+    Widget::SetShown(b.badge, level >= UnlockLevel(b.type));
     Widget::SetText(b.count, std::to_string(count));
     Widget::SetShown(b.count, true);
     Widget::SetShown(b.add, false);
@@ -188,6 +192,7 @@ void GamePlayManager::SetStartPlayingGame() {
   if (Config::CheckTutorial_3()) ShowTut3();
   if (Config::CheckTutorial_4()) ShowTut4();
   Widget::SetShown(lockGroup.get(), false);
+  if (onPlayStarted) onPlayStarted(level);
 }
 
 void GamePlayManager::TouchPause() {

@@ -65,6 +65,10 @@ class GamePlayManager : public tn::Component, public GameBoardListener {
   // Plays this level data instead of the level's file (tests and tools).
   const LevelData* levelData = nullptr;
   PlayPopups popups;
+  // Called once the level is chosen, before it loads (the chapter's look and pictures).
+  std::function<void(int level)> onLevelChosen;
+  // Called when play starts, after the tutorials due are shown.
+  std::function<void(int level)> onPlayStarted;
 
   // ---- Run time ----
   tn::Ref<tn::GameObject> levelGame;
@@ -148,6 +152,7 @@ class GamePlayManager : public tn::Component, public GameBoardListener {
     tn::GameObject* button;
     tn::GameObject* count;
     tn::GameObject* add;
+    tn::GameObject* badge;
   };
   std::array<BoosterView, 3> BoosterViews() const;
   void InitViews();

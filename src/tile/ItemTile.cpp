@@ -38,9 +38,6 @@ ItemTile* ItemTile::Create(tn::GameObject* parent, const std::string& name) {
   check->SetActive(false);
   check->SetTag(ItemTileCheckCollision::TAG);
   check->transform().SetLocalPosition(kCheckerPosition);
-  auto* box = check->AddComponent<tn::BoxCollider2D>();
-  box->isTrigger = true;
-  box->size = {BoardGeometry::CHECKER_SIZE, BoardGeometry::CHECKER_SIZE};
   check->AddComponent<ItemTileCheckCollision>();
   return o->AddComponent<ItemTile>();
 }

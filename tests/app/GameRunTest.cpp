@@ -24,7 +24,7 @@ TEST(StoredProgressTest, AStartOnPlayUsesTheStoredBalance) {
 }
 
 // A store that can be read but not written: the run shows the stored progress, says
-// once that changes will not be saved, and leaves the file as it was.
+// once that changes will not be saved, leaves the file as it was and ends with 1.
 TEST(StoredProgressTest, AStoreThatCannotBeWrittenStillShowsItsProgress) {
   tn::test::TempDir dir;
   ASSERT_EQ(RunTilenest({"prefs", "--data-dir", dir.path(), "set", "coin", "int", "500"}).status, 0);
@@ -35,16 +35,16 @@ TEST(StoredProgressTest, AStoreThatCannotBeWrittenStillShowsItsProgress) {
   const std::string dump = dir.path() + "/play.json";
   ProgramRun play = RunTilenest({"--headless", "--data-dir", dir.path(), "--scene", "Play", "--seconds", "0.5",
                                  "--dump", dump});
-  EXPECT_EQ(play.status, 0) << play.err;
-  EXPECT_NE(play.err.find("will not be saved"), std::string::npos) << play.err;
+  EXPECT_EQ(play.status, 1) << play.err;
+  EXPECT_NE(play.err.find("Progress cannot be saved: the save folder is read-only"), std::string::npos) << play.err;
   const std::string json = ReadFile(dump);
   EXPECT_NE(json.find("\"currCoin\":500"), std::string::npos) << json.substr(0, 200);
   EXPECT_NE(json.find("\"currLevel\":7"), std::string::npos) << json.substr(0, 200);
   EXPECT_EQ(ReadFile(file), before);
 }
 
-// A change the game could not save (another program holds the store) is told once on
-// stderr and the run ends with a failure.
+// A store another program holds past a short wait is found out at start, told once on
+// stderr, and the run plays on in memory and ends with a failure.
 TEST(StoredProgressTest, AWriteThatFailsEndsTheRunWithAFailure) {
   tn::test::TempDir dir;
   ASSERT_EQ(RunTilenest({"prefs", "--data-dir", dir.path(), "set", "CURR_LEVEL", "int", "3"}).status, 0);
@@ -57,9 +57,10 @@ TEST(StoredProgressTest, AWriteThatFailsEndsTheRunWithAFailure) {
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
   EXPECT_EQ(run.status, 1) << run.err;
-  size_t first = run.err.find("the change is lost");
+  const std::string told = "Progress cannot be saved: another program holds the save file";
+  size_t first = run.err.find(told);
   ASSERT_NE(first, std::string::npos) << run.err;
-  EXPECT_EQ(run.err.find("the change is lost", first + 1), std::string::npos) << "told once: " << run.err;
+  EXPECT_EQ(run.err.find(told, first + 1), std::string::npos) << "told once: " << run.err;
 }
 
 // A screenshot that cannot be written in full (a full disk) is a failed run.

@@ -17,8 +17,10 @@ bool HaveTool(const std::string& name) { return Shell("command -v " + name + " >
 class InstallTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string cmd = "DESTDIR='" + root.path() + "' '" TN_CMAKE_COMMAND "' --install '" TN_TEST_BINARY_DIR
-                            "' --prefix /usr >'" + (root / "install.log") + "' 2>&1";
+    // One install at a time: each writes the build tree's install_manifest.txt.
+    const std::string cmd = "flock '" TN_TEST_BINARY_DIR "/.install-test.lock' env DESTDIR='" + root.path() +
+                            "' '" TN_CMAKE_COMMAND "' --install '" TN_TEST_BINARY_DIR "' --prefix /usr >'" +
+                            (root / "install.log") + "' 2>&1";
     ASSERT_EQ(Shell(cmd), 0) << ReadFile(root / "install.log");
   }
   std::string Installed(const std::string& rel) const { return root / ("usr/" + rel); }

@@ -57,7 +57,8 @@ TEST_F(PrefsCommandTest, ChangesThatCannotBeWrittenExitOne) {
     for (const std::vector<std::string>& change : {std::vector<std::string>{"set", "k", "int", "8"}, {"delete", "k"}}) {
       ProgramRun run = Prefs(change);
       EXPECT_EQ(run.status, 1) << change[0] << ": " << run.err;
-      EXPECT_NE(run.err.find("the change is lost"), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find("another program holds the save file"), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find("nothing changed"), std::string::npos) << run.err;
     }
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);

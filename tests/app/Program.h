@@ -42,6 +42,8 @@ inline ProgramRun RunProgram(const std::vector<std::string>& args, const std::st
     int e = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(o, 1);
     dup2(e, 2);
+    // A run without --data-dir keeps its progress here, not in the player's own.
+    setenv("XDG_DATA_HOME", io.path().c_str(), 1);
     if (!workingDir.empty()) {
       unsetenv("TILENEST_ASSETS");
       if (chdir(workingDir.c_str()) != 0) _exit(126);

@@ -6,7 +6,8 @@
 #include <sstream>
 
 #include "Scenario.h"
-#include "room/RoomDef.h"
+#include "room/core/RoomDef.h"
+#include "room/rooms/ShippedRooms.h"
 
 using namespace scenario;
 

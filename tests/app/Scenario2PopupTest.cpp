@@ -58,6 +58,7 @@ class Scenario2PopupTest : public ::testing::Test {
   std::string Picks(int level, bool sevenTypes) {
     const std::string data = dir_ / ("look" + std::to_string(level));
     Store(data, "CURR_LEVEL", level);
+    Store(data, "new_booster_UNDO", 1);  // introduced before
     Run(data, "wait 2.5\ndump " + dir_ / "look.json\n");
     json board = Snapshot(dir_ / "look.json");
     EXPECT_EQ(board["game"]["gameState"], "PLAYING");
@@ -98,6 +99,7 @@ TEST_F(Scenario2PopupTest, LosePopupContinuesChargeOnceOrKeepTheLevelLost) {
   for (const Case& c : cases) {
     const std::string data = dir_ / ("lose" + std::to_string(n++));
     Store(data, "CURR_LEVEL", 2);
+    Store(data, "new_booster_UNDO", 1);  // introduced before
     Store(data, "coin", c.coins);
     Run(data, fill + c.then + "dump " + dir_ / "end.json\n", {"--ads-fill", c.adsFill});
     json lost = Snapshot(dir_ / "lost.json"), end = Snapshot(dir_ / "end.json");

@@ -122,6 +122,7 @@ TEST(ScenarioTest, AFullBarLosesUnlessAnUndoComesWithinTheSecond) {
   tn::test::TempDir dir;
   const std::string data = dir / "data";
   ASSERT_EQ(Prefs(data, {"set", "CURR_LEVEL", "int", "2"}).status, 0);
+  ASSERT_EQ(Prefs(data, {"set", "new_booster_UNDO", "int", "1"}).status, 0);  // introduced before
   auto run = [&](const std::string& script) {
     WriteFile(dir / "s.txt", script);
     ProgramRun r = RunTilenest({"--headless", "--data-dir", data, "--seed", "5", "--scene", "Play", "--script", dir / "s.txt"});
@@ -188,6 +189,7 @@ TEST(ScenarioTest, BoosterTutorialsEndWhenTheirButtonIsPressed) {
     const std::string data = dir / "data";
     ASSERT_EQ(Prefs(data, {"set", "CURR_LEVEL", "int", std::to_string(c.level)}).status, 0);
     ASSERT_EQ(Prefs(data, {"set", c.key, "int", std::to_string(c.countBefore)}).status, 0);
+    ASSERT_EQ(Prefs(data, {"set", std::string("new_booster_") + c.key, "int", "1"}).status, 0);  // introduced before
     WriteFile(dir / "s.txt", "wait 3\ndump " + dir / "before.json\n" + "tap " + std::to_string(c.level == 3 ? 540 : 840) +
                                  " 1730\nwait 2\ndump " + dir / "after.json\n");
     ProgramRun r = RunTilenest({"--headless", "--data-dir", data, "--seed", "3", "--scene", "Play", "--script", dir / "s.txt"});

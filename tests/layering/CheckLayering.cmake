@@ -9,7 +9,9 @@
 #   ads/                platform, shell
 #   tile/               platform, shell
 #   meta/               platform, shell, ads, tile
-#   room/               platform, shell, ads, tile, meta (the shared coin displays of meta/common)
+#   room/               platform, shell, ads, tile, meta (the shared coin displays of meta/common);
+#                       inside it, the shared parts (core/, rewards/, menu/, toy/) never include
+#                       rooms/, the definitions of the rooms themselves
 #   scenes/             every game folder: it builds the scenes of all of them
 #   app/                everything, the backends included: it picks the backend
 # In tools/ only the tools that link tn_sdl (SDL_TOOLS, from CMakeLists.txt) may include SDL
@@ -78,6 +80,9 @@ foreach(rel ${src_files})
     if(ok EQUAL -1)
       string(REPLACE ";" ", " allowed "${allow_${layer}}")
       string(APPEND problems "src/${rel}: includes \"${target}\"; ${layer}/ may include ${allowed}\n")
+    endif()
+    if(rel MATCHES "^room/(core|rewards|menu|toy)/" AND target MATCHES "^room/rooms/")
+      string(APPEND problems "src/${rel}: includes \"${target}\" (shared room code names no room)\n")
     endif()
   endforeach()
 endforeach()

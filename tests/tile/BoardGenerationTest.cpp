@@ -5,6 +5,7 @@
 
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "platform/TempDir.h"
 #include "tile/BoardFixture.h"
 #include "tile/BoardGeometry.h"
 #include "tile/BoardModel.h"
@@ -240,7 +241,8 @@ TEST_F(BoardGenerationTest, BoardWithoutTilesOrTypesNeverStarts) {
 }
 
 TEST_F(BoardGenerationTest, MissingOrBrokenLevelFileGivesNoBoard) {
-  const std::string dir = ::testing::TempDir() + "/board_levels";
+  tn::test::TempDir temp;
+  const std::string& dir = temp.path();
   std::filesystem::create_directories(dir + "/DM_Level");
   std::ofstream(dir + "/DM_Level/Level7.txt") << "items 1 2 3\nfloor 0 offset 0 0 origin 0 0\n| # x # |\n";
   std::ofstream(dir + "/DM_Level/Level8.txt") << "items 1 2 3\nfloor 0 offset 0 0 origin 0 0\n| # # # # |\n";

@@ -50,6 +50,11 @@ TEST(BoardModelTest, TileCoveredByTwoStaysCoveredUntilBothAreGone) {
   EXPECT_TRUE(b.IsCovered(below));
   b.Remove(top);
   EXPECT_TRUE(b.IsFree(below));
+  // Put back (an undo), a tile covers again; twice changes nothing.
+  b.Restore(top);
+  b.Restore(top);
+  EXPECT_EQ(b.CoverCount(below), 1);
+  EXPECT_EQ(b.Remaining(), 10) << "nine below, the top back";
 }
 
 TEST(BoardModelTest, SameOrLowerFloorsNeverCoverAndEdgesDoNotOverlap) {

@@ -1,7 +1,8 @@
-// The rules model that levelcheck plays (BoardModel) decides covering by geometry; the
-// game decides it by trigger overlaps of the tiles' checkers. Both must agree, or the
-// difficulty curve describes another game. Shipped levels are played through the real
-// pointer path with the greedy player's picks, comparing every tile after each pick.
+// The live board shows covering through its tiles' landings and departures (touch,
+// shadow, the 0.1 s delay); a model played apart by levelcheck's greedy player must
+// see the same free tiles, or the solver and the difficulty curve describe another
+// game. Shipped levels are played through the real pointer path with the greedy
+// player's picks, comparing every tile after each pick.
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -54,7 +55,7 @@ class CoveringAgreementTest : public BoardFixture, public testing::WithParamInte
   }
 };
 
-TEST_P(CoveringAgreementTest, ModelAndTriggersFreeTheSameTilesThroughAGreedyGame) {
+TEST_P(CoveringAgreementTest, LiveBoardAndModelFreeTheSameTilesThroughAGreedyGame) {
   const int n = GetParam();
   // No tutorial: the greedy player picks whatever it likes, on level 1 too.
   Config::SetTut_1_Finished();

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/Resources.h"
+#include "platform/TempDir.h"
 
 namespace {
 
@@ -15,8 +16,7 @@ namespace fs = std::filesystem;
 class LevelLoaderTest : public testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::path(TN_TEST_BINARY_DIR) / "level_loader_test";
-    fs::remove_all(root_);
+    root_ = dir_.path();
     fs::create_directories(root_ / "DM_Level");
     resources_.SetRoot(root_.string());
   }
@@ -28,6 +28,7 @@ class LevelLoaderTest : public testing::Test {
     return testing::internal::GetCapturedStderr();
   }
 
+  tn::test::TempDir dir_;
   fs::path root_;
   tn::Resources resources_;
 };

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/TempDir.h"
+
 namespace {
 
 const char* kSmallLevel = R"(; a small test level
@@ -193,8 +195,8 @@ TEST(LevelInvariantTest, RefusesBuiltDataThatTheParserCannotProduce) {
 
 TEST(LevelFileTest, MissingAndBrokenFilesAreReportedNotThrown) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::path(TN_TEST_BINARY_DIR) / "level_file_test";
-  fs::create_directories(dir);
+  tn::test::TempDir temp;
+  fs::path dir = temp.path();
   std::string error;
   EXPECT_FALSE(LoadLevelFile((dir / "Level999999.txt").string(), 999999, &error).has_value());
   EXPECT_EQ(error, (dir / "Level999999.txt").string() + ": cannot open level file");

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 
 #include "GuestShellArt.h"
+#include "RoomItemKit.h"
 #include "Shapes.h"
-#include "room/RoomLayoutGuest.h"
+#include "room/rooms/RoomLayoutGuest.h"
 
 using room::Area;
 using room::Legs;
@@ -545,5 +547,21 @@ bool GuestRoomArt::Write(const std::string& dir) {
   ok &= Looks(dir, "wallArt", 300, 200, WallArt);
   ok &= Looks(dir, "roofLamp", 200, 230, RoofLamp);
   ok &= Looks(dir, "cussions", 380, 120, Cussions);
+  // The old pieces a fresh guest room shows: a sagging patched sofa, a stained chair, a
+  // cracked table, a stained rug and a leaning taped lamp.
+  using roomwear::Mark;
+  const roomitem::Item old[] = {{"sofa", Sofa, 480, 250},        {"sideChair", SideChair, 220, 260},
+                                {"table", Table, 280, 120},      {"rug", Rug, 640, 220},
+                                {"sideLamp", SideLamp, 200, 400}};
+  const roomwear::Wear wear[] = {
+      {"sofa", -1.5, 0.06, {{Mark::Patch, 0.3, 0.3, 0.1}, {Mark::Stain, 0.66, 0.58, 0.11}, {Mark::Tape, 0.08, 0.55, 0.1},
+                             {Mark::Crack, 0.6, 0.22, 0.1}}},
+      {"sideChair", 2.5, 0.03, {{Mark::Stain, 0.5, 0.35, 0.14}, {Mark::Patch, 0.45, 0.62, 0.1}}},
+      {"table", -2, 0.0, {{Mark::Crack, 0.5, 0.22, 0.2}, {Mark::Stain, 0.3, 0.2, 0.12}}},
+      {"rug", 0, 0.0, {{Mark::Stain, 0.3, 0.5, 0.16}, {Mark::Stain, 0.68, 0.42, 0.12}, {Mark::Patch, 0.52, 0.6, 0.1}}},
+      {"sideLamp", 5, 0.0, {{Mark::Tape, 0.5, 0.55, 0.1}, {Mark::Stain, 0.5, 0.14, 0.12}}},
+  };
+  ok &= roomitem::WriteWornItems(dir, tn::kGuestRoomPieces, std::size(tn::kGuestRoomPieces), old, std::size(old),
+                                 Bands(), wear, std::size(wear));
   return ok;
 }

@@ -5,7 +5,7 @@
 
 // The guest room: shell, dirty and clean overlays, three wall and floor looks with their
 // swatches, and three looks of every item, under Sprite/room/guest. Each picture is drawn
-// at the size src/room/RoomLayoutGuest.h gives it.
+// at the size src/room/rooms/RoomLayoutGuest.h gives it.
 class GuestRoomArt {
  public:
   // Writes every guest room picture under `dir`; false if a file failed.

@@ -6,7 +6,7 @@
 #include "GuestRoomArt.h"
 #include "RoomRecipe.h"
 #include "Shapes.h"
-#include "room/RoomLayoutGuest.h"
+#include "room/rooms/RoomLayoutGuest.h"
 
 using room::Area;
 using room::FloorView;

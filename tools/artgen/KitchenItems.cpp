@@ -5,7 +5,9 @@
 
 #include "KitchenArt.h"
 #include "RoomItemKit.h"
-#include "room/RoomLayoutKitchen.h"
+#include "room/rooms/RoomLayoutKitchen.h"
+
+using roomwear::Mark;
 
 namespace {
 
@@ -31,6 +33,7 @@ struct Look {
 };
 Look LookOf(const Style& s) {
   std::string white = room::PickInBand(kWhite, s.index);
+  if (s.worn) white = room::Mix(white, "#b9a67a", 0.4);
   switch (s.index) {
     case 0:
       return {s.primary, white, s.secondary, s.metal, s.wood, white};
@@ -236,7 +239,8 @@ void Stove(RoomPainter& p, const Style& st, double W, double H) {
   const Look l = LookOf(st);
   const int k = st.index;
   if (k == 0) {  // retro range in butter enamel with a backguard and chrome trim
-    const std::string enamel = room::PickInBand(kBands.accent, 0);
+    std::string enamel = room::PickInBand(kBands.accent, 0);
+    if (st.worn) enamel = roomwear::Aged(enamel);
     p.ContactShadow(W / 2, H - 5, W / 2 - 10, 8);
     p.Solid(RR(22, H - 22, 14, 18, 4), l.metal, 2.5);
     p.Solid(RR(W - 36, H - 22, 14, 18, 4), l.metal, 2.5);
@@ -623,8 +627,21 @@ const Item kItems[] = {{"basin", Basin, 280, 260},          {"drawer", Drawer, 2
                        {"wallCabin2", WallCabin, 200, 150}, {"wallCabin3", WallCabin, 150, 150},
                        {"chimney", Chimney, 230, 280},      {"diningTable", DiningTable, 380, 230}};
 
+// The old pieces a fresh kitchen shows: a stained sink, cracked drawers, a broken rusty
+// stove, a taped-up fridge and a wobbly table.
+const roomwear::Wear kWear[] = {
+    {"basin", 0, 0.0, {{Mark::Rust, 0.5, 0.3, 0.1}, {Mark::Stain, 0.3, 0.65, 0.12}, {Mark::Crack, 0.7, 0.7, 0.12}}},
+    {"drawer", 0, 0.0, {{Mark::Crack, 0.35, 0.5, 0.14}, {Mark::Patch, 0.72, 0.72, 0.09}, {Mark::Stain, 0.6, 0.3, 0.1}}},
+    {"stove", -2.5, 0.0, {{Mark::Rust, 0.3, 0.35, 0.14}, {Mark::Stain, 0.6, 0.65, 0.14}, {Mark::Crack, 0.5, 0.5, 0.14},
+                         {Mark::Tape, 0.75, 0.3, 0.1}}},
+    {"fridge", 1.5, 0.0, {{Mark::Tape, 0.5, 0.35, 0.2}, {Mark::Rust, 0.3, 0.8, 0.16}, {Mark::Stain, 0.65, 0.6, 0.14}}},
+    {"diningTable", 3, 0.02, {{Mark::Crack, 0.5, 0.3, 0.14}, {Mark::Stain, 0.35, 0.28, 0.1}, {Mark::Tape, 0.2, 0.7, 0.1}}},
+};
+
 }  // namespace
 
 bool KitchenArt::Write(const std::string& dir) {
-  return WriteShell(dir) & WriteItems(dir, tn::kKitchenPieces, std::size(tn::kKitchenPieces), kItems, std::size(kItems), kBands);
+  return WriteShell(dir) & WriteItems(dir, tn::kKitchenPieces, std::size(tn::kKitchenPieces), kItems, std::size(kItems), kBands) &
+         WriteWornItems(dir, tn::kKitchenPieces, std::size(tn::kKitchenPieces), kItems, std::size(kItems), kBands, kWear,
+                        std::size(kWear));
 }

@@ -1,6 +1,7 @@
 #include "RoomItemKit.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace roomitem {
 
@@ -33,6 +34,26 @@ bool WriteItems(const std::string& dir, const tn::RoomPiece* layout, size_t piec
   bool ok = true;
   for (size_t i = 0; i < count; ++i)
     ok &= room::WriteLooks(dir, layout, pieces, items[i].name, items[i].designW, items[i].designH, bands, items[i].draw);
+  return ok;
+}
+
+bool WriteWornItems(const std::string& dir, const tn::RoomPiece* layout, size_t pieces, const Item* items, size_t count,
+                    const room::RoomBands& bands, const roomwear::Wear* wear, size_t wearCount) {
+  bool ok = true;
+  for (size_t w = 0; w < wearCount; ++w) {
+    const Item* item = nullptr;
+    for (size_t i = 0; i < count; ++i)
+      if (std::string(items[i].name) == wear[w].item) item = &items[i];
+    const tn::RoomPiece* piece = nullptr;
+    for (size_t i = 0; i < pieces; ++i)
+      if (std::string(layout[i].name) == wear[w].item) piece = &layout[i];
+    if (!item || !piece) {
+      std::fprintf(stderr, "artgen: no item %s to wear out\n", wear[w].item);
+      ok = false;
+      continue;
+    }
+    ok &= roomwear::WriteWorn(dir, *piece, bands, item->designW, item->designH, item->draw, wear[w]);
+  }
   return ok;
 }
 

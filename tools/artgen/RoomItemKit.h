@@ -4,6 +4,7 @@
 #include <string>
 
 #include "RoomRecipe.h"
+#include "RoomWear.h"
 #include "Shapes.h"
 
 namespace roomitem {
@@ -31,6 +32,10 @@ struct Item {
 // Writes the three looks of every item at the sizes the room's layout gives them.
 bool WriteItems(const std::string& dir, const tn::RoomPiece* layout, size_t pieces, const Item* items, size_t count,
                 const room::RoomBands& bands);
+
+// Writes the worn old piece of every item `wear` names, from the item's own template.
+bool WriteWornItems(const std::string& dir, const tn::RoomPiece* layout, size_t pieces, const Item* items, size_t count,
+                    const room::RoomBands& bands, const roomwear::Wear* wear, size_t wearCount);
 
 // A green that stays natural whatever the palette.
 inline const char* kLeaf = "#6dbb73";

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Svg.h"
-#include "room/RoomPiece.h"
+#include "room/core/RoomPiece.h"
 
 // The one rendering recipe every room picture follows, so that pieces drawn by different
 // templates (and different people) sit together as one room.
@@ -23,7 +23,7 @@
 //      fills (motifs repeated inside an area, perspective floor cells) instead of drawing
 //      them by hand; they merge repeated shapes into one path to keep files small.
 //   4. `WriteLooks` saves an item's three looks at the size the room's layout table
-//      (src/room/RoomLayout*.h) gives the piece, from a template drawn in its own design box.
+//      (src/room/rooms/RoomLayout*.h) gives the piece, from a template drawn in its own design box.
 //   5. Let the look's knobs (`corner`, `legs`, `arm`, `trim`, `cushions`) drive the
 //      silhouette, so the three looks of an item read as different purchases, not recolours.
 //
@@ -81,6 +81,7 @@ struct Style {
   Arm arm = Arm::Rolled;
   int trim = 0;              // 0 plain, 1 piping, 2 buttons (tufted)
   int cushions = 2;
+  bool worn = false;         // the old piece a fresh room shows: fade fixed colours too
 };
 
 // The look k (0..2) of a room; k outside 0..2 is taken modulo 3.

@@ -8,7 +8,9 @@
 #include "RoomItemKit.h"
 #include "RoomShellKit.h"
 #include "WashroomArt.h"
-#include "room/RoomLayoutWash.h"
+#include "room/rooms/RoomLayoutWash.h"
+
+using roomwear::Mark;
 
 namespace {
 
@@ -615,8 +617,20 @@ const Item kItems[] = {{"basin", Basin, 260, 300},         {"mirror", Mirror, 20
                        {"wallItem4", WallItem4, 160, 220}, {"tub", Tub, 520, 240},
                        {"roofLamp", RoofLamp, 220, 160},   {"sideTable", SideTable, 160, 200}};
 
+// The old pieces a fresh washroom shows: a chipped basin, a cracked mirror, a stained
+// commode and a rusty tub.
+const roomwear::Wear kWear[] = {
+    {"basin", -2, 0.0, {{Mark::Crack, 0.42, 0.33, 0.12}, {Mark::Rust, 0.5, 0.45, 0.1}, {Mark::Stain, 0.35, 0.7, 0.09}}},
+    {"mirror", 4, 0.0, {{Mark::Crack, 0.45, 0.4, 0.3}, {Mark::Stain, 0.62, 0.7, 0.1}, {Mark::Tape, 0.3, 0.2, 0.12}}},
+    {"commode", -1.5, 0.0, {{Mark::Stain, 0.5, 0.82, 0.1}, {Mark::Rust, 0.45, 0.66, 0.08}, {Mark::Crack, 0.55, 0.9, 0.08}}},
+    {"tub", 0, 0.04, {{Mark::Rust, 0.22, 0.45, 0.16}, {Mark::Rust, 0.78, 0.5, 0.14}, {Mark::Stain, 0.5, 0.55, 0.14},
+                       {Mark::Crack, 0.6, 0.7, 0.12}}},
+};
+
 }  // namespace
 
 bool WashroomArt::Write(const std::string& dir) {
-  return WriteShell(dir) & WriteItems(dir, tn::kWashroomPieces, std::size(tn::kWashroomPieces), kItems, std::size(kItems), kBands);
+  return WriteShell(dir) & WriteItems(dir, tn::kWashroomPieces, std::size(tn::kWashroomPieces), kItems, std::size(kItems), kBands) &
+         WriteWornItems(dir, tn::kWashroomPieces, std::size(tn::kWashroomPieces), kItems, std::size(kItems), kBands, kWear,
+                        std::size(kWear));
 }

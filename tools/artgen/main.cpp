@@ -23,16 +23,40 @@
 #define TN_SOURCE_ASSETS "assets"
 #endif
 
-// The fruit theme draws colour emoji glyphs; each file holds one glyph.
-static bool WriteFruits(const std::string& dir) {
-  static const char* glyphs[20] = {"🍎", "🍌", "🍇", "🍓", "🍒", "🫐", "🍍", "🥝", "🍉", "🍋",
-                                   "🍊", "🍐", "🥥", "🥑", "🍆", "🥕", "🌽", "🍄", "🥨", "🧁"};
-  std::filesystem::create_directories(dir + "/Sprite/fruits");
+// Every tile theme draws colour emoji glyphs; each file holds one glyph. A set's twenty
+// differ in colour or outline enough to tell apart at the smallest tile size (checked
+// by the tile picture set test); the fruit set is the first chapter's and the tutorials'.
+struct TileSet {
+  const char* folder;
+  const char* glyphs[20];
+};
+static const TileSet kTileSets[] = {
+    {"fruits", {"🍎", "🍌", "🍇", "🍓", "🍒", "🫐", "🍍", "🥝", "🍉", "🍋",
+                "🍊", "🍐", "🥥", "🥑", "🍆", "🥕", "🌽", "🍄", "🥨", "🧁"}},
+    {"sweets", {"🍩", "🍪", "🍭", "🍬", "🍫", "🍒", "🎂", "🍦", "🍨", "🥧",
+                "🍮", "🍯", "🥐", "🥠", "🍵", "🍡", "🍧", "🥤", "🧃", "🍼"}},
+    {"garden", {"🌸", "🌻", "🌹", "🌷", "🌼", "🍀", "🌵", "🍁", "🌲", "🌴",
+                "🪴", "🐝", "🐞", "🦋", "🐌", "🐛", "🌈", "🍂", "🐸", "🌾"}},
+    {"ocean", {"🐙", "🦀", "🐠", "🐡", "🐬", "🐳", "🦈", "🦑", "🦐", "🦞",
+               "🐚", "🐢", "🦭", "⚓", "🦩", "🐧", "🌊", "🏝", "🧜", "🦦"}},
+    {"toys", {"⚽", "🏀", "🏈", "🪃", "🎾", "🛹", "🎳", "🎯", "🧸", "🪀",
+              "🪁", "🎈", "🛼", "🎀", "🎨", "🎸", "🎺", "🥁", "🎮", "🧩"}},
+    {"sky", {"☀️", "🌙", "⭐", "☁️", "⚡", "❄️", "🔥", "💧", "🌈", "☔",
+             "🪐", "🚀", "🛸", "🌍", "☄️", "🌵", "🌪", "⛄", "🌋", "🎆"}},
+    {"wheels", {"🚗", "🚕", "🚙", "🚌", "🚓", "🚑", "🚒", "🚜", "🏍", "🚲",
+                "✈️", "🚁", "🚀", "⛵", "🚂", "🛴", "🚤", "🛵", "🚠", "🛶"}},
+};
+
+static bool WriteTileSets(const std::string& dir) {
   bool ok = true;
-  for (int i = 0; i < 20; ++i) {
-    std::ofstream out(dir + "/Sprite/fruits/" + std::to_string(i + 1) + ".emoji", std::ios::binary);
-    out << glyphs[i];
-    ok &= static_cast<bool>(out);
+  for (const TileSet& set : kTileSets) {
+    const std::string folder = dir + "/Sprite/" + set.folder;
+    std::filesystem::create_directories(folder);
+    for (int i = 0; i < 20; ++i) {
+      std::ofstream out(folder + "/" + std::to_string(i + 1) + ".emoji", std::ios::binary);
+      out << set.glyphs[i];
+      ok &= static_cast<bool>(out);
+    }
   }
   return ok;
 }
@@ -43,7 +67,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: artgen [ASSETS_DIR]\n");
     return 2;
   }
-  bool ok = WriteFruits(dir);
+  bool ok = WriteTileSets(dir);
   ok &= TileArt::Write(dir);
   ok &= IconArt::Write(dir);
   ok &= UiArt::Write(dir);

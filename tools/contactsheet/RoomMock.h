@@ -4,7 +4,7 @@
 #include <string>
 
 #include "backend/sdl/SpriteLoader.h"
-#include "room/RoomPiece.h"
+#include "room/core/RoomPiece.h"
 
 // Room mock-ups: a room composed from its pictures at the positions its layout gives them,
 // fresh, cleaned, furnished in each look and in a mix, optionally with the room UI pieces.

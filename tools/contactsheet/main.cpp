@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "RoomMock.h"
-#include "room/RoomLayoutGuest.h"
-#include "room/RoomLayoutKitchen.h"
-#include "room/RoomLayoutWash.h"
+#include "room/rooms/RoomLayoutGuest.h"
+#include "room/rooms/RoomLayoutKitchen.h"
+#include "room/rooms/RoomLayoutWash.h"
 #include "backend/sdl/SpriteLoader.h"
 
 #ifndef TN_SOURCE_ASSETS

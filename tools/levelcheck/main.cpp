@@ -166,6 +166,27 @@ bool WriteCsv(const std::string& path, const std::vector<Row>& rows) {
   return static_cast<bool>(out);
 }
 
+// The pack marks the hardest level of each ten after the easy first twenty (the lowest win rate,
+// the lower number on a tie); the game shows them as "Hard".
+std::vector<int> HardLevelsOf(const std::vector<Row>& rows) {
+  std::vector<int> hard;
+  for (int first = kEasyLevels + 1; first + 9 <= kLevels; first += 10) {
+    int pick = first;
+    for (int n = first + 1; n < first + 10; ++n)
+      if (rows[n].winRate < rows[pick].winRate) pick = n;
+    hard.push_back(pick);
+  }
+  return hard;
+}
+
+bool WriteHardList(const std::string& path, const std::vector<int>& hard) {
+  std::ofstream out(path, std::ios::binary);
+  out << "# Hard levels: the lowest measured win rate of each ten levels after the first twenty.\n"
+         "# Written by levelcheck from difficulty.csv.\n";
+  for (size_t i = 0; i < hard.size(); ++i) out << hard[i] << (i % 10 == 9 || i + 1 == hard.size() ? "\n" : " ");
+  return static_cast<bool>(out);
+}
+
 // Prints the curve per hundred levels and returns how many curve rules it breaks.
 int ReportCurve(const std::vector<Row>& rows) {
   int problems = 0;
@@ -242,6 +263,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "levelcheck: cannot write %s\n", csv.c_str());
     return 1;
   }
+  const std::vector<int> hard = HardLevelsOf(rows);
+  const std::string hardList = (std::filesystem::path(dir) / "hard.txt").string();
+  if (!WriteHardList(hardList, hard)) {
+    std::fprintf(stderr, "levelcheck: cannot write %s\n", hardList.c_str());
+    return 1;
+  }
+  std::printf("levelcheck: %zu hard levels:", hard.size());
+  for (int n : hard) std::printf(" %d", n);
+  std::printf("\n");
   std::vector<double> winRates;
   for (int n = 1; n <= kLevels; ++n) winRates.push_back(rows[n].winRate);
   std::string error;

@@ -28,6 +28,9 @@ class SyncedStore : public tn::PreferenceStore {
   void Save() override { inner_->Save(); }
   std::vector<Entry> List() override { return inner_->List(); }
   bool WritesLost() const override { return inner_->WritesLost(); }
+  void HoldCommits(bool hold) override { inner_->HoldCommits(hold); }
+  bool Commit() override { return inner_->Commit(); }
+  std::string SaveProblem() const override { return inner_->SaveProblem(); }
 
   // Whether this tab owns the progress and copies it to the browser's storage.
   bool owner() const { return owner_; }

@@ -25,7 +25,12 @@ unsigned RasterWorkers::DefaultThreads() {
 }
 
 RasterWorkers::RasterWorkers(unsigned threads) {
-  for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
+  for (unsigned i = 0; i < threads; ++i)
+    threads_.emplace_back([this] {
+      Work();
+      // SDL keeps an error message per thread; threads it did not start must free it.
+      SDL_TLSCleanup();
+    });
 }
 
 RasterWorkers::~RasterWorkers() {
@@ -96,7 +101,9 @@ void RasterWorkers::Run(const Task& task, std::unique_lock<std::mutex>& lock) {
     job.opaque = AllOpaque(job.out);
   }
   lock.lock();
+  --running_;
   if (last) Finished(job);
+  if (running_ == 0) finished_.notify_all();
 }
 
 RasterWorkers::JobPtr RasterWorkers::Submit(const std::string& file, int w, int h, uint32_t tint, bool urgent,
@@ -156,6 +163,7 @@ bool RasterWorkers::Take(Task& task) {
   if (q.empty()) return false;
   task = std::move(q.front());
   q.pop_front();
+  ++running_;
   return true;
 }
 
@@ -178,6 +186,17 @@ void RasterWorkers::Finished(Job& job) {
 uint64_t RasterWorkers::finished() {
   std::lock_guard<std::mutex> lock(mutex_);
   return finishedCount_;
+}
+
+void RasterWorkers::WaitIdle() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  while (!paused_ && (!urgent_.empty() || !later_.empty() || running_ > 0)) {
+    Task task;
+    if (Take(task))
+      Run(task, lock);  // with no threads, nobody else would
+    else
+      finished_.wait(lock);
+  }
 }
 
 void RasterWorkers::WaitFinished(uint64_t seen, Clock::time_point deadline) {

@@ -75,6 +75,10 @@ class RasterWorkers {
   void WaitFinished(uint64_t seen, Clock::time_point deadline);
   // Keeps queued jobs from starting while on (tests of what frames do meanwhile).
   void SetPaused(bool on);
+  // Waits until no job is queued or being made (running queued ones meanwhile), so a
+  // test's next frame finds every picture it asked for finished, however slow the
+  // machine. Returns at once while paused.
+  void WaitIdle();
 
   // Multiplies every pixel of an ARGB8888 surface by the tint, as the renderer's
   // colour and alpha mods would.
@@ -104,6 +108,7 @@ class RasterWorkers {
   bool holding_ = false;
   bool heldBack_ = false;  // jobs queued while holding
   uint64_t finishedCount_ = 0;
+  int running_ = 0;  // tasks taken and not yet made
   std::vector<std::thread> threads_;
 };
 

@@ -1,9 +1,12 @@
 #include "meta/result/WinPopup2.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "ads/MobAdsNetwork.h"
+#include "meta/common/CoinFlight.h"
+#include "meta/common/Menu_CoinGroup.h"
 #include "meta/common/NotificationPopup.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -13,6 +16,8 @@
 #include "shell/Config.h"
 #include "shell/KwUIButton.h"
 #include "shell/KwUIView.h"
+#include "shell/SceneTransition.h"
+#include "shell/ScreenFader.h"
 #include "shell/SoundManager.h"
 #include "shell/kit/Widget.h"
 #include "tile/GamePlayManager.h"
@@ -28,6 +33,7 @@ WinPopup2::WinPopup2() {
   Bind("TouchClaimxReward", [this] { TouchClaimxReward(); });
   Bind("TouchNextLevel", [this] { TouchNextLevel(); });
   Bind("TouchHome", [this] { TouchHome(); });
+  Bind("TouchDecorate", [this] { TouchDecorate(); });
 }
 
 void WinPopup2::Awake() { instance = this; }
@@ -41,6 +47,7 @@ void WinPopup2::Start() {
   }
   Widget::OnClick(btnNextLevel.get(), [this] { TouchNextLevel(); });
   Widget::OnClick(btnHome.get(), [this] { TouchHome(); });
+  Widget::OnClick(btnDecorate.get(), [this] { TouchDecorate(); });
   if (popupReward) popupReward->ShowBehavior.onCallback_Completed.Subscribe([this] { PopupReward_ShowView_Finished(); });
 }
 
@@ -54,7 +61,7 @@ void WinPopup2::OnDestroy() {
     v->HideBehavior.onCallback_Start.Clear();
     v->HideBehavior.onCallback_Completed.Clear();
   }
-  for (const tn::Ref<tn::GameObject>& o : {btnClaim, btnClaimxReward, btnNextLevel, btnHome}) {
+  for (const tn::Ref<tn::GameObject>& o : {btnClaim, btnClaimxReward, btnNextLevel, btnHome, btnDecorate}) {
     KwUIButton* b = KitButton(o);
     if (!b) continue;
     b->OnPointerClickCallBack_Start.Clear();
@@ -80,8 +87,9 @@ void WinPopup2::ShowWinPopup(int _level, int _countStar, int _coinValue) {
   gameObject()->SetActive(true);
   Block(true);
   for (tn::GameObject* o : {ObjectOf(popupReward), btnClaim.get(), btnClaimxReward.get(), ObjectOf(popupAction),
-                            btnNextLevel.get(), btnHome.get()})
+                            btnNextLevel.get(), btnHome.get(), btnDecorate.get()})
     Widget::SetShown(o, false);
+  decorateScene_ = -1;
   for (const tn::Ref<tn::GameObject>& star : listStars) Widget::SetShown(star.get(), false);
   if (sliderReward) sliderReward->SetValue(0);
   StartRoutine(ShowSequence());
@@ -98,6 +106,7 @@ tn::Routine WinPopup2::ShowSequence() {
     xReward = 10 * (i + 1);
   }
   co_await tn::WaitRealtime(0.1f);
+  FlyCoins(coinValue);
   Widget::ShowView(btnClaimxReward.get());
   if (sliderReward)
     Widget::SliderValue(*sliderReward, 1, 1).SetEase(tn::Ease::Linear).SetLoops(-1, tn::LoopType::Yoyo);
@@ -107,6 +116,36 @@ tn::Routine WinPopup2::ShowSequence() {
   Block(false);
   co_await tn::WaitRealtime(0.1f);
   Widget::ShowView(btnHome.get());
+  OfferDecorate();
+}
+
+void WinPopup2::FlyCoins(int amount) {
+  if (amount <= 0 || !Menu_CoinGroup::instance) return;
+  tn::GameObject* counter = Menu_CoinGroup::instance->gameObject();
+  tn::GameObject* icon = counter->Find("Coin");
+  tn::GameObject* from = ObjectOf(popupReward) ? ObjectOf(popupReward)->Find("Complete_CoinGroup/Coin") : nullptr;
+  CoinFlight::Options o;
+  o.count = std::clamp(amount / 5, 4, 10);
+  CoinFlight::Fly(gameObject(), from, icon ? icon : counter, o);
+}
+
+void WinPopup2::OfferDecorate() {
+  if (decorateScene_ >= 0 || !btnDecorate || !decorateRoom) return;
+  decorateScene_ = decorateRoom(Config::currCoin);
+  if (decorateScene_ < 0) return;
+  // Home and Decorate share the row under the panel.
+  if (btnHome) {
+    const float x = btnDecorate->transform().rect().anchoredPosition.x;
+    tn::DOAnchorPosX(btnHome->transform(), -x, 0.2f).SetEase(tn::Ease::OutQuad);
+  }
+  Widget::ShowView(btnDecorate.get());
+}
+
+void WinPopup2::TouchDecorate() {
+  if (decorateScene_ < 0) return;
+  Block(true);
+  ScreenFader::Ensure();
+  StartRoutine(SceneTransition(decorateScene_));
 }
 
 void WinPopup2::StopSlider() {
@@ -145,6 +184,7 @@ void WinPopup2::ClaimxReward() {
   if (claimed_) return;
   claimed_ = true;
   Config::SetCoin(Config::CoinSum(Config::currCoin, xReward));
+  FlyCoins(xReward);
   StartRoutine(AfterClaim());
 }
 
@@ -154,6 +194,8 @@ tn::Routine WinPopup2::AfterClaim() {
   Widget::SetShown(btnClaimxReward.get(), false);
   if (sliderReward) Widget::SetShown(sliderReward->gameObject(), false);
   CloseClaimGap();
+  // The doubled coins may pay a room task that the first ones did not.
+  OfferDecorate();
 }
 
 // The panel keeps its top and gives up the x-reward's row: what stood under the offer

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/Component.h"
@@ -38,6 +39,10 @@ class WinPopup2 : public tn::Component {
   // Action panel; kept inactive by the win flow.
   tn::Ref<KwUIView> popupAction;
   tn::Ref<tn::GameObject> btnNextLevel, btnHome;
+  // Shown when the balance pays a room task: leads through the loading screen to that
+  // room. `decorateRoom` gives the room's scene number for a balance, -1 for none.
+  tn::Ref<tn::GameObject> btnDecorate;
+  std::function<int(int coins)> decorateRoom;
   // Input blocker.
   tn::Ref<tn::GameObject> lockGroup;
 
@@ -64,6 +69,9 @@ class WinPopup2 : public tn::Component {
   void TouchClaimxReward();
   void TouchNextLevel();
   void TouchHome();
+  void TouchDecorate();
+  // The room "Decorate" leads to, -1 while it is not offered.
+  int DecorateScene() const { return decorateScene_; }
   // The x-reward video's two endings; both credit the x-reward once.
   void Complete();
   void Fail();
@@ -76,6 +84,11 @@ class WinPopup2 : public tn::Component {
   void Block(bool on);
   // Credits the x-reward and removes its button.
   void ClaimxReward();
+  // Coins fly from the popup's coin row into the balance counter.
+  void FlyCoins(int amount);
+  // Offers "Decorate" when the balance now pays a room task.
+  void OfferDecorate();
+  int decorateScene_ = -1;
   bool wired_ = false;
   bool claimed_ = false;
 };

@@ -6,6 +6,14 @@
 
 bool BoosterPopup::IsShown() const { return gameObject()->activeInHierarchy(); }
 
+const char* BoosterPopup::Description(Config::SHOPITEM type) {
+  switch (type) {
+    case Config::SHOPITEM::UNDO: return "Tap to recall the first tile in the Display Bar";
+    case Config::SHOPITEM::SUGGEST: return "Can automatically clear a group of tile one tapped";
+    default: return "Tap to rearrange the order of tiles on the map";
+  }
+}
+
 void BoosterPopup::ShowIcon(Config::SHOPITEM type) {
   if (!icon) return;
   switch (type) {

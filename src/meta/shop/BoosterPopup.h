@@ -33,6 +33,8 @@ class BoosterPopup : public tn::Component {
 
   // Whether the popup is on screen.
   bool IsShown() const;
+  // What a booster does, as the booster popups say it.
+  static const char* Description(Config::SHOPITEM type);
 
  protected:
   // Shows the booster's picture.

@@ -9,18 +9,6 @@
 #include "shell/kit/Widget.h"
 #include "tile/GamePlayManager.h"
 
-namespace {
-
-const char* Description(Config::SHOPITEM type) {
-  switch (type) {
-    case Config::SHOPITEM::UNDO: return "Tap to recall the first tile in the Display Bar";
-    case Config::SHOPITEM::SUGGEST: return "Can automatically clear a group of tile one tapped";
-    default: return "Tap to rearrange the order of tiles on the map";
-  }
-}
-
-}  // namespace
-
 BuyItemPopup::BuyItemPopup() {
   Bind("OpenBuyItemPopup", [this](int type) { OpenBuyItemPopup(static_cast<Config::ITEMHELP_TYPE>(type)); });
   Bind("TouchBuyItem", [this] { TouchBuyItem(); });

@@ -42,16 +42,19 @@ std::string MemoryPreferenceStore::GetString(const std::string& key, const std::
 }
 
 void MemoryPreferenceStore::SetInt(const std::string& key, int value) {
+  written_ = true;
   values_[key] = value;
   reported_.erase(key);
 }
 
 void MemoryPreferenceStore::SetFloat(const std::string& key, float value) {
+  written_ = true;
   values_[key] = value;
   reported_.erase(key);
 }
 
 void MemoryPreferenceStore::SetString(const std::string& key, const std::string& value) {
+  written_ = true;
   values_[key] = value;
   reported_.erase(key);
 }
@@ -59,11 +62,13 @@ void MemoryPreferenceStore::SetString(const std::string& key, const std::string&
 bool MemoryPreferenceStore::HasKey(const std::string& key) { return values_.count(key) > 0; }
 
 void MemoryPreferenceStore::DeleteKey(const std::string& key) {
+  written_ = true;
   values_.erase(key);
   reported_.erase(key);
 }
 
 void MemoryPreferenceStore::DeleteAll() {
+  written_ = true;
   values_.clear();
   reported_.clear();
 }

@@ -25,11 +25,16 @@ class MemoryPreferenceStore : public PreferenceStore {
   // Nothing to flush in memory.
   void Save() override {}
   std::vector<Entry> List() override;
+  // A store that stands in for a file it cannot save to loses every write.
+  bool WritesLost() const override { return !problem_.empty() && written_; }
+  std::string SaveProblem() const override { return problem_; }
 
   // Marks this store as the in-memory copy of a file that cannot be written.
   void SetCopyOf(std::string path) { copyOf_ = std::move(path); }
   // The file this store was copied from, empty for a plain memory store.
   const std::string& copyOf() const { return copyOf_; }
+  // Marks this store as standing in for a file that cannot be saved to, and why.
+  void SetProblem(std::string why) { problem_ = std::move(why); }
 
  private:
   using Value = std::variant<int, float, std::string>;
@@ -40,6 +45,8 @@ class MemoryPreferenceStore : public PreferenceStore {
   std::map<std::string, Value> values_;
   std::set<std::string> reported_;
   std::string copyOf_;
+  std::string problem_;
+  bool written_ = false;
 };
 
 }  // namespace tn

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <ctime>
@@ -10,7 +11,9 @@
 #include <system_error>
 
 #include <stdlib.h>
+#include <sys/statvfs.h>
 
+#include "platform/prefs/DataDir.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PrefText.h"
 
@@ -25,15 +28,6 @@ constexpr const char* kCreateTable =
 
 // How an attempt to open the file ended.
 enum class OpenResult { Ok, Unusable, Failed };
-
-// Resets a statement when a scope ends so it can be run again.
-struct StmtReset {
-  sqlite3_stmt* stmt;
-  ~StmtReset() {
-    sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
-  }
-};
 
 // A file of garbage or a damaged page says the file must go; anything else (busy, no
 // permission, disk trouble) is not the file's fault and must not cost the player it.
@@ -98,31 +92,52 @@ OpenResult CheckSchema(sqlite3* db, std::string* why) {
   return OpenResult::Unusable;
 }
 
-// Opens and checks the file. On anything but Ok the connection is closed again.
-OpenResult TryOpen(const std::string& path, sqlite3** out, std::string* why) {
+// SQLite's code for a failure, sharpened by the system's reason where SQLite only says
+// "disk I/O error" or "cannot open".
+int CodeOf(sqlite3* db, int rc) {
+  int err = db ? sqlite3_system_errno(db) : 0;
+  if (err == ENOSPC || err == EDQUOT) return SQLITE_FULL;
+  if (err == EROFS || err == EACCES || err == EPERM) return SQLITE_READONLY;
+  return rc;
+}
+
+// Whether the disk under path has too little room left for a commit.
+bool DiskFull(const std::string& path) {
+  struct statvfs vfs {};
+  if (statvfs(path.c_str(), &vfs) != 0) return false;
+  return static_cast<unsigned long long>(vfs.f_bavail) * vfs.f_frsize < SqlitePreferenceStore::kMinFreeBytes;
+}
+
+// Opens and checks the file. On anything but Ok the connection is closed again and
+// *code says why in SQLite's terms.
+OpenResult TryOpen(const std::string& path, sqlite3** out, std::string* why, int* code) {
   *out = nullptr;
+  *code = SQLITE_OK;
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
     *why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    *code = CodeOf(db, rc);
     sqlite3_close(db);
     return Classify(rc);
   }
   sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, 2000);
+  sqlite3_busy_timeout(db, SqlitePreferenceStore::kLockWaitMs);
   // A file the process may only read opens quietly read-only: every write would fail.
   if (sqlite3_db_readonly(db, "main") == 1) {
     *why = "the file is read-only";
+    *code = SQLITE_READONLY;
     sqlite3_close(db);
     return OpenResult::Failed;
   }
   // A file we may still move aside must keep its log exactly as found.
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-  auto fail = [&](int code) {
+  auto fail = [&](int rc) {
     *why = sqlite3_errmsg(db);
+    *code = CodeOf(db, rc);
     sqlite3_close(db);
-    return Classify(code);
+    return Classify(rc);
   };
   // Judge the file before changing anything in it (the journal mode is in its header).
   std::string result;
@@ -143,17 +158,22 @@ OpenResult TryOpen(const std::string& path, sqlite3** out, std::string* why) {
   rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail(rc);
   // Some places let the file be read but not written (a shared-memory file that cannot
-  // be opened, a read-only mount): ask for the write lock once to find out. Another
-  // program holding it is no reason to give up on writing.
-  sqlite3_busy_timeout(db, 0);
+  // be opened, a read-only mount), and another program may hold the write lock past a
+  // short wait: ask for the lock once to find out, before the player plays in vain.
   rc = sqlite3_exec(db, "BEGIN IMMEDIATE; ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_busy_timeout(db, 2000);
-  if ((rc & 0xff) == SQLITE_READONLY || (rc & 0xff) == SQLITE_CANTOPEN) {
+  if (rc != SQLITE_OK) {
     *why = sqlite3_errmsg(db);
+    *code = CodeOf(db, rc);
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     return OpenResult::Failed;
   }
-  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (DiskFull(path)) {
+    *why = "no room left on its disk";
+    *code = SQLITE_FULL;
+    sqlite3_close(db);
+    return OpenResult::Failed;
+  }
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   *out = db;
   return OpenResult::Ok;
@@ -197,12 +217,15 @@ bool MoveAside(const std::string& path, std::string* aside, std::string* why) {
   return true;
 }
 
-std::unique_ptr<PreferenceStore> MemoryFallback(const std::string& path, const std::string& why) {
+std::unique_ptr<PreferenceStore> MemoryFallback(const std::string& path, const std::string& why, int code) {
+  std::string problem = SaveProblemOf(code);
   std::fprintf(stderr,
-               "tilenest: cannot use preference store %s (%s); progress will not be saved this "
-               "run\n",
-               path.c_str(), why.c_str());
-  return std::make_unique<MemoryPreferenceStore>();
+               "tilenest: Progress cannot be saved: %s (preference store %s: %s); progress will not be "
+               "saved this run\n",
+               problem.c_str(), path.c_str(), why.c_str());
+  auto store = std::make_unique<MemoryPreferenceStore>();
+  store->SetProblem(problem);
+  return store;
 }
 
 // Copies every row of an open store into memory; false when the rows cannot be read.
@@ -274,53 +297,81 @@ std::unique_ptr<MemoryPreferenceStore> ReadOnlyCopy(const std::string& path) {
 
 }  // namespace
 
+std::string SaveProblemOf(int code) {
+  switch (code & 0xff) {
+    case SQLITE_OK:
+      return {};
+    case SQLITE_FULL:
+      return "the disk is full";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_CANTOPEN:
+      return "the save folder is read-only";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "another program holds the save file";
+    case SQLITE_IOERR:
+      return "the disk reports an error";
+    default:
+      return sqlite3_errstr(code);
+  }
+}
+
 std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const std::string& dir) {
   std::string path = dir + "/" + kFileName;
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) return MemoryFallback(path, "cannot create " + dir + ": " + ec.message());
+  // A new data folder is the user's alone.
+  if (std::string why = MakePrivateDirs(dir); !why.empty()) return MemoryFallback(path, why, SQLITE_CANTOPEN);
 
   sqlite3* db = nullptr;
   std::string why;
-  OpenResult result = TryOpen(path, &db, &why);
+  int code = SQLITE_OK;
+  OpenResult result = TryOpen(path, &db, &why, &code);
   if (result == OpenResult::Failed) {
     std::unique_ptr<MemoryPreferenceStore> copy = ReadOnlyCopy(path);
-    if (!copy) return MemoryFallback(path, why);
+    if (!copy) return MemoryFallback(path, why, code);
+    std::string problem = SaveProblemOf(code);
     std::fprintf(stderr,
-                 "tilenest: preference store %s cannot be written (%s); showing its progress, but "
-                 "changes will not be saved this run\n",
-                 path.c_str(), why.c_str());
+                 "tilenest: Progress cannot be saved: %s (preference store %s cannot be written: %s); "
+                 "showing its progress, but changes will not be saved this run\n",
+                 problem.c_str(), path.c_str(), why.c_str());
     copy->SetCopyOf(path);
+    copy->SetProblem(problem);
     return copy;
   }
   if (result == OpenResult::Unusable) {
     std::string aside;
     std::string move_why;
     if (!MoveAside(path, &aside, &move_why)) {
-      return MemoryFallback(path, why + "; cannot move it aside: " + move_why);
+      return MemoryFallback(path, why + "; cannot move it aside: " + move_why, SQLITE_CANTOPEN);
     }
     std::fprintf(stderr,
                  "tilenest: preference store %s could not be read (%s); kept it as %s and "
                  "starting from defaults\n",
                  path.c_str(), why.c_str(), aside.c_str());
-    if (TryOpen(path, &db, &why) != OpenResult::Ok) return MemoryFallback(path, why);
+    if (TryOpen(path, &db, &why, &code) != OpenResult::Ok) return MemoryFallback(path, why, code);
   }
   std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(db, path));
-  if (!store->Prepare()) return MemoryFallback(path, sqlite3_errmsg(db));
+  if (!store->Prepare()) return MemoryFallback(path, sqlite3_errmsg(db), sqlite3_errcode(db));
+  if (!store->Load(&why)) return MemoryFallback(path, why, sqlite3_errcode(db));
   return store;
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(sqlite3* db, std::string path)
     : db_(db), path_(std::move(path)) {
-  // Replaces SQLite's own automatic checkpoint, which would fold the log after any
-  // commit that takes it past kLongLogFrames: the same limit is kept here.
+  // Replaces SQLite's own automatic checkpoint: Commit folds a long log itself.
   sqlite3_wal_hook(db_, &SqlitePreferenceStore::AfterCommit, this);
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-  for (sqlite3_stmt* stmt : {get_, set_, del_, clear_, list_}) sqlite3_finalize(stmt);
+  // The run's last writes (exit, a test's store going away) are committed too.
+  held_ = false;
+  Commit();
+  for (sqlite3_stmt* stmt : {set_, del_, clear_}) sqlite3_finalize(stmt);
   sqlite3_wal_hook(db_, nullptr, nullptr);
-  // Closing folds the log into the file and removes it.
+  // Closing folds the log into the file and removes it; a store that gave up on
+  // saving must not touch the file at all.
+  if (!problem_.empty()) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_close(db_);
 }
 
@@ -329,11 +380,9 @@ bool SqlitePreferenceStore::Prepare() {
     sqlite3_stmt** stmt;
     const char* sql;
   } const statements[] = {
-      {&get_, "SELECT type, value FROM prefs WHERE key = ?1"},
       {&set_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"},
       {&del_, "DELETE FROM prefs WHERE key = ?1"},
       {&clear_, "DELETE FROM prefs"},
-      {&list_, "SELECT key, type, value FROM prefs ORDER BY key"},
   };
   for (const auto& s : statements) {
     if (sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr) !=
@@ -358,46 +407,57 @@ std::string ColumnText(sqlite3_stmt* stmt, int col) {
 
 }  // namespace
 
-bool SqlitePreferenceStore::SeekRow(const std::string& key) {
-  BindText(get_, 1, key);
-  int rc = sqlite3_step(get_);
-  if (rc == SQLITE_ROW) return true;
-  if (rc != SQLITE_DONE) ReportBadRead(key, sqlite3_errmsg(db_));
-  return false;
+bool SqlitePreferenceStore::Load(std::string* why) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &stmt, nullptr);
+  while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    Row row{ColumnText(stmt, 1), {}, std::nullopt};
+    bool whole = sqlite3_column_type(stmt, 2) == SQLITE_INTEGER;
+    sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
+    if (whole && v >= INT_MIN && v <= INT_MAX) row.whole = static_cast<int>(v);
+    row.text = ColumnText(stmt, 2);
+    rows_[ColumnText(stmt, 0)] = std::move(row);
+    rc = SQLITE_OK;
+  }
+  bool ok = rc == SQLITE_DONE;
+  if (!ok) *why = sqlite3_errmsg(db_);
+  sqlite3_finalize(stmt);
+  return ok;
 }
 
-void SqlitePreferenceStore::ReportBadRead(const std::string& key, const char* why) {
+const SqlitePreferenceStore::Row* SqlitePreferenceStore::Find(const std::string& key) const {
+  auto it = rows_.find(key);
+  return it == rows_.end() ? nullptr : &it->second;
+}
+
+void SqlitePreferenceStore::ReportBadRead(const std::string& key, const std::string& why) {
   if (!reported_.insert(key).second) return;
   std::fprintf(stderr, "tilenest: preference \"%s\" in %s: %s; using the default\n", key.c_str(),
-               path_.c_str(), why);
+               path_.c_str(), why.c_str());
 }
 
 int SqlitePreferenceStore::GetInt(const std::string& key, int def) {
-  StmtReset reset{get_};
-  if (!SeekRow(key)) return def;
-  std::string type = ColumnText(get_, 0);
-  if (type != "int") {
-    ReportBadRead(key, ("holds a " + type + ", read as int").c_str());
+  const Row* row = Find(key);
+  if (!row) return def;
+  if (row->type != "int") {
+    ReportBadRead(key, "holds a " + row->type + ", read as int");
     return def;
   }
-  bool whole = sqlite3_column_type(get_, 1) == SQLITE_INTEGER;
-  sqlite3_int64 v = sqlite3_column_int64(get_, 1);
-  if (!whole || v < INT_MIN || v > INT_MAX) {
+  if (!row->whole) {
     ReportBadRead(key, "int row without a whole number in range");
     return def;
   }
-  return static_cast<int>(v);
+  return *row->whole;
 }
 
 float SqlitePreferenceStore::GetFloat(const std::string& key, float def) {
-  StmtReset reset{get_};
-  if (!SeekRow(key)) return def;
-  std::string type = ColumnText(get_, 0);
-  if (type != "float") {
-    ReportBadRead(key, ("holds a " + type + ", read as float").c_str());
+  const Row* row = Find(key);
+  if (!row) return def;
+  if (row->type != "float") {
+    ReportBadRead(key, "holds a " + row->type + ", read as float");
     return def;
   }
-  std::optional<float> v = TextToFloat(ColumnText(get_, 1));
+  std::optional<float> v = TextToFloat(row->text);
   if (!v) {
     ReportBadRead(key, "float row without a number");
     return def;
@@ -406,76 +466,117 @@ float SqlitePreferenceStore::GetFloat(const std::string& key, float def) {
 }
 
 std::string SqlitePreferenceStore::GetString(const std::string& key, const std::string& def) {
-  StmtReset reset{get_};
-  if (!SeekRow(key)) return def;
-  std::string type = ColumnText(get_, 0);
-  if (type != "string") {
-    ReportBadRead(key, ("holds a " + type + ", read as string").c_str());
+  const Row* row = Find(key);
+  if (!row) return def;
+  if (row->type != "string") {
+    ReportBadRead(key, "holds a " + row->type + ", read as string");
     return def;
   }
-  return ColumnText(get_, 1);
+  return row->text;
 }
 
-void SqlitePreferenceStore::RunWrite(sqlite3_stmt* stmt, const char* what) {
-  StmtReset reset{stmt};
-  int rc = sqlite3_step(stmt);
-  if (rc == SQLITE_DONE) {
-    if (writes_failing_) std::fprintf(stderr, "tilenest: preference writes work again\n");
-    writes_failing_ = false;
-    return;
-  }
-  writes_lost_ = true;
-  // Report once per run of failures: a full disk would otherwise flood the log.
-  if (writes_failing_) return;
-  writes_failing_ = true;
-  std::fprintf(stderr, "tilenest: cannot %s in %s (%s); the change is lost\n", what,
-               path_.c_str(), sqlite3_errmsg(db_));
+void SqlitePreferenceStore::Put(const std::string& key, Row row) {
+  rows_[key] = std::move(row);
+  changed_.insert(key);
+  reported_.erase(key);
 }
 
 void SqlitePreferenceStore::SetInt(const std::string& key, int value) {
-  BindText(set_, 1, key);
-  BindText(set_, 2, "int");
-  sqlite3_bind_int64(set_, 3, value);
-  reported_.erase(key);
-  RunWrite(set_, "save a preference");
+  Put(key, {"int", std::to_string(value), value});
 }
 
 void SqlitePreferenceStore::SetFloat(const std::string& key, float value) {
-  BindText(set_, 1, key);
-  BindText(set_, 2, "float");
-  BindText(set_, 3, FloatToText(value));
-  reported_.erase(key);
-  RunWrite(set_, "save a preference");
+  Put(key, {"float", FloatToText(value), std::nullopt});
 }
 
 void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
-  BindText(set_, 1, key);
-  BindText(set_, 2, "string");
-  BindText(set_, 3, value);
-  reported_.erase(key);
-  RunWrite(set_, "save a preference");
+  Put(key, {"string", value, std::nullopt});
 }
 
-bool SqlitePreferenceStore::HasKey(const std::string& key) {
-  StmtReset reset{get_};
-  return SeekRow(key);
-}
+bool SqlitePreferenceStore::HasKey(const std::string& key) { return Find(key) != nullptr; }
 
 void SqlitePreferenceStore::DeleteKey(const std::string& key) {
-  BindText(del_, 1, key);
+  rows_.erase(key);
+  changed_.insert(key);
   reported_.erase(key);
-  RunWrite(del_, "delete a preference");
 }
 
 void SqlitePreferenceStore::DeleteAll() {
+  rows_.clear();
+  changed_.clear();
+  cleared_ = true;
   reported_.clear();
-  RunWrite(clear_, "delete all preferences");
+}
+
+void SqlitePreferenceStore::Save() {
+  if (!held_) Commit();
+}
+
+int SqlitePreferenceStore::WriteChanges() {
+  auto run = [](sqlite3_stmt* stmt) {
+    int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+  };
+  int rc = cleared_ ? run(clear_) : SQLITE_OK;
+  for (auto it = changed_.begin(); rc == SQLITE_OK && it != changed_.end(); ++it) {
+    const Row* row = Find(*it);
+    sqlite3_stmt* stmt = row ? set_ : del_;
+    BindText(stmt, 1, *it);
+    if (row) {
+      BindText(stmt, 2, row->type);
+      if (row->type == "int" && row->whole)
+        sqlite3_bind_int64(stmt, 3, *row->whole);
+      else
+        BindText(stmt, 3, row->text);
+    }
+    rc = run(stmt);
+  }
+  return rc;
+}
+
+bool SqlitePreferenceStore::Commit() {
+  if (changed_.empty() && !cleared_) return problem_.empty();
+  // After one lost write no later one may land: the file keeps the last whole commit.
+  if (!problem_.empty()) return false;
+  sqlite3_busy_timeout(db_, held_ ? kHeldLockWaitMs : kLockWaitMs);
+  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if ((rc & 0xff) == SQLITE_BUSY && held_ && ++lockedCommits_ < kLockedCommits) return false;
+  if (rc != SQLITE_OK) {
+    GiveUp(CodeOf(db_, rc), sqlite3_errmsg(db_));
+    return false;
+  }
+  lockedCommits_ = 0;
+  rc = WriteChanges();
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string detail = sqlite3_errmsg(db_);
+    int code = CodeOf(db_, rc);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    GiveUp(code, detail);
+    return false;
+  }
+  changed_.clear();
+  cleared_ = false;
+  ++commits_;
+  // A checkpoint costs two disk syncs; every commit is already durable in the log, so
+  // the log is folded into the file only once it is long (and when the store closes).
+  if (logFrames_ >= kFoldFrames) FoldLog();
+  if (commitHook_) commitHook_(commits_);
+  return true;
+}
+
+void SqlitePreferenceStore::GiveUp(int code, const std::string& detail) {
+  problem_ = SaveProblemOf(code);
+  std::fprintf(stderr,
+               "tilenest: Progress cannot be saved: %s (cannot save preferences in %s: %s); the run "
+               "goes on, but its changes are lost\n",
+               problem_.c_str(), path_.c_str(), detail.c_str());
 }
 
 int SqlitePreferenceStore::AfterCommit(void* self, sqlite3*, const char*, int frames) {
-  auto* store = static_cast<SqlitePreferenceStore*>(self);
-  store->logFrames_ = frames;
-  if (frames >= kLongLogFrames) store->FoldLog();
+  static_cast<SqlitePreferenceStore*>(self)->logFrames_ = frames;
   return SQLITE_OK;
 }
 
@@ -485,28 +586,15 @@ void SqlitePreferenceStore::FoldLog() {
   logFrames_ = 0;
 }
 
-void SqlitePreferenceStore::Save() {
-  // A checkpoint costs two disk syncs; every commit is already durable in the log,
-  // so the log is folded into the file only once it is long (and when the store closes).
-  if (logFrames_ >= kFoldFrames) FoldLog();
-}
-
 std::vector<PreferenceStore::Entry> SqlitePreferenceStore::List() {
   std::vector<Entry> out;
-  StmtReset reset{list_};
-  int rc;
-  while ((rc = sqlite3_step(list_)) == SQLITE_ROW) {
-    std::string key = ColumnText(list_, 0);
-    std::optional<Type> type = TypeFromName(ColumnText(list_, 1));
+  for (const auto& [key, row] : rows_) {
+    std::optional<Type> type = TypeFromName(row.type);
     if (!type) {
       ReportBadRead(key, "row of unknown type");
       continue;
     }
-    out.push_back({std::move(key), *type, ColumnText(list_, 2)});
-  }
-  if (rc != SQLITE_DONE) {
-    std::fprintf(stderr, "tilenest: cannot list preferences in %s (%s)\n", path_.c_str(),
-                 sqlite3_errmsg(db_));
+    out.push_back({key, *type, row.text});
   }
   return out;
 }

@@ -1,16 +1,11 @@
 #include "room/menu/Selection_Manager.h"
 
 #include "platform/Engine.h"
-#include "room/EnableDisableItems.h"
+#include "room/menu/EnableDisableItems.h"
 #include "shell/GameManager1.h"
 #include "shell/SceneTransition.h"
 #include "shell/SoundManager.h"
 #include "shell/kit/Widget.h"
-
-void Selection_Manager::Awake() {
-  Bind("ButtonPressed", [this](int n) { ButtonPressed(n); });
-  Bind("HomePressed", [this] { HomePressed(); });
-}
 
 void Selection_Manager::ButtonPressed(int sceneNumber) {
   // One way out: a second card pressed during the fade would start a second load.

@@ -5,8 +5,7 @@
 // screen, home goes back to the tile game's menu.
 class Selection_Manager : public tn::Component {
  public:
-  void Awake() override;
-  // Opens the scene of that number (2 guest room, 3 washroom, 4 kitchen).
+  // Opens the room of that scene number through the loading screen.
   void ButtonPressed(int sceneNumber);
   void HomePressed();
 

@@ -2,7 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "room/EnableDisableItems.h"
+#include "room/menu/EnableDisableItems.h"
 #include "room/menu/RoomVolumes.h"
 #include "shell/GameManager1.h"
 #include "shell/SceneTransition.h"
@@ -31,14 +31,6 @@ void Store(const char* key, int v) {
 }
 
 }  // namespace
-
-void SettingScript::Awake() {
-  Bind("SettingButtonPressed", [this] { SettingButtonPressed(); });
-  Bind("SoundButtonPressed", [this] { SoundButtonPressed(); });
-  Bind("MusicButtonPressed", [this] { MusicButtonPressed(); });
-  Bind("VibrationButtonPressed", [this] { VibrationButtonPressed(); });
-  Bind("HomeButtonPressed", [this] { HomeButtonPressed(); });
-}
 
 void SettingScript::Show(tn::Image* img, const std::string& sprite) {
   // The pair of a switch is drawn at one size, so the icon keeps its box.

@@ -7,6 +7,7 @@
 #include "meta/shop/ItemShop.h"
 #include "meta/shop/ItemShop_FreeCoin.h"
 #include "meta/shop/ItemShop_VideoCoin.h"
+#include "meta/shop/NewBoosterPopup.h"
 #include "meta/shop/ShopListLayout.h"
 #include "meta/shop/ShopPopup2.h"
 #include "platform/GameObject.h"
@@ -50,9 +51,9 @@ GameObject* Row(GameObject* content, const std::string& name, Item type, const s
   GameObject* row = Node(name, content, {kTop, {0, 0}}, {kRowWidth, kRowHeight});
   PivotTo(row, kTop);
   Plate(row, "Bg", "Sprite/ui/panel", {0, 0}, {kRowWidth, kRowHeight}, kCream);
-  Picture(row, "Icon", ShopItemArt::Icon(type), {-325, 0}, {130, 130});
-  Label(row, "Title", title, {-135, 36}, {230, 60}, 44);
-  *count = Label(row, "txtCounItem", "", {-135, -30}, {230, 70}, 60);
+  Picture(row, "Icon", ShopItemArt::Icon(type), {-330, 0}, {116, 116});
+  Label(row, "Title", title, {-160, 36}, {210, 60}, 44);
+  *count = Label(row, "txtCounItem", "", {-160, -30}, {210, 70}, 60);
   return row;
 }
 
@@ -78,15 +79,16 @@ void FillList(ShopPopup2& shop, GameObject* content, GameObject* root) {
   daily->itemShopData = {Item::COIN, 50, 0};
   daily->txtCounItem = count;
   daily->btnBuy = PillButton("btnBuy", free, kRowButtonAt, "btn_green", "", "Free", kRowButton);
-  daily->txtNext = Label(free, "txtNext", "", {40, -52}, {200, 40}, 30);
+  // Between the count and the button, on two lines ("Next in" over the time).
+  daily->txtNext = Label(free, "txtNext", "", {30, -2}, {150, 96}, 32);
 
   GameObject* video = Row(content, "ItemShop_VideoCoin", Item::COIN, "Watch & Earn", &count);
   auto* perVideo = video->AddComponent<ItemShop_VideoCoin>();
   perVideo->itemShopData = {Item::COIN, 40, 0};
   perVideo->txtCounItem = count;
   perVideo->btnBuy = PillButton("btnBuy", video, kRowButtonAt, "btn_orange", "Sprite/ui/video", "Watch", kRowButton);
-  perVideo->txtCountVideo = Label(video, "txtCountVideo", "", {30, 26}, {150, 60}, 52);
-  Label(video, "Left", "left today", {30, -30}, {170, 44}, 32);
+  perVideo->txtCountVideo = Label(video, "txtCountVideo", "", {30, 24}, {150, 60}, 52);
+  Label(video, "Left", "left today", {30, -28}, {150, 44}, 30);
   // Over the whole shop while the video runs.
   GameObject* lock = Blocker(root);
   lock->SetName("videoLock");
@@ -158,9 +160,20 @@ FreeItemPopup* BuildFreeItemPopup(GameObject* canvas) {
   return free;
 }
 
+NewBoosterPopup* BuildNewBoosterPopup(GameObject* canvas) {
+  GameObject* root = PopupRoot("NewBoosterPopup", canvas);
+  auto* fresh = root->AddComponent<NewBoosterPopup>();
+  GameObject* panel = Panel("popup", root, {0, 40}, {860, 900}, "New booster!", true);
+  fresh->txtName = Label(panel, "txtName", "", {0, 20}, {700, 90}, 72);
+  fresh->txtDes = Label(panel, "txtDes", "", {0, -90}, {760, 150}, 48);
+  BoosterPanel(*fresh, root, panel, "btnGotIt", "", "Got it");
+  return fresh;
+}
+
 void AddShopPopups(GameObject* canvas, GamePlayManager& controller) {
   BuyItemPopup* buy = BuildBuyItemPopup(canvas);
   FreeItemPopup* free = BuildFreeItemPopup(canvas);
+  NewBoosterPopup* fresh = BuildNewBoosterPopup(canvas);
   ShopPopup2* shop = BuildShopPopup(canvas);
 
   PlayPopups& p = controller.popups;
@@ -176,8 +189,12 @@ void AddShopPopups(GameObject* canvas, GamePlayManager& controller) {
   // The idle hint waits while the shop or the free booster is on screen, as it does
   // for any popup an earlier hook already names.
   p.IsBlockingPopupShown = [before = p.IsBlockingPopupShown, s = tn::Ref<ShopPopup2>(shop),
-                            f = tn::Ref<FreeItemPopup>(free)] {
-    return (before && before()) || (s && s->IsShown()) || (f && f->IsShown());
+                            f = tn::Ref<FreeItemPopup>(free), n = tn::Ref<NewBoosterPopup>(fresh)] {
+    return (before && before()) || (s && s->IsShown()) || (f && f->IsShown()) || (n && n->IsShown());
+  };
+  // The level that unlocks a booster introduces it once play starts.
+  controller.onPlayStarted = [n = tn::Ref<NewBoosterPopup>(fresh)](int level) {
+    if (n) n->OpenForLevel(level);
   };
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "meta/shop/NewBoosterPopup.h"
 #include "platform/GameObject.h"
 #include "shell/Config.h"
 #include "shell/kit/Widget.h"
@@ -102,7 +103,17 @@ void Autoplay::Update() {
     GiveUp("no verdict");
     return;
   }
-  if (Config::gameState != State::PLAYING || GameTime() < nextActionAt_) return;
+  if (GameTime() < nextActionAt_) return;
+  // A new booster's popup is closed the way a player does: with its button.
+  if (NewBoosterPopup* fresh = NewBoosterPopup::instance; fresh && fresh->IsShown()) {
+    tn::GameObject* ok = fresh->btnWatchAds.get();
+    if (ok && ok->activeInHierarchy() && Widget::Interactable(ok)) {
+      Tap(Widget::ScreenPoint(ok));
+      nextActionAt_ = GameTime() + kAfterBooster;
+    }
+    return;
+  }
+  if (Config::gameState != State::PLAYING) return;
   Act();
 }
 

@@ -13,6 +13,7 @@
 #include "meta/result/PausePopup2.h"
 #include "meta/result/WinPopup2.h"
 #include "meta/spin/SpinPopup.h"
+#include "room/core/RoomProgress.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -93,6 +94,11 @@ WinPopup2* BuildWinPopup(GameObject* canvas) {
   win->popupAction = AddView(action, StarPop());
 
   win->btnHome = PillButton("btnHome", root, {0, kOutsideY}, "btn_blue", "Sprite/ui/home", "Home", kOutsideButton);
+  // Offered when the balance pays a room task: straight to that room.
+  ButtonStyle decorate = kOutsideButton;
+  decorate.iconX = -135, decorate.labelX = 45, decorate.labelWidth = 260, decorate.fontSize = 46;
+  win->btnDecorate = PillButton("btnDecorate", root, {215, kOutsideY}, "btn_orange", "Sprite/ui/rooms", "Decorate", decorate);
+  win->decorateRoom = RoomProgress::AffordableRoom;
   win->popupReward = panel->GetComponent<KwUIView>();
   win->lockGroup = Blocker(root);
   root->SetActive(false);

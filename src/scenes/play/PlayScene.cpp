@@ -16,6 +16,7 @@
 #include "shell/UIAnimationPresets.h"
 #include "tile/BoardGeometry.h"
 #include "tile/ButtonItemLockManager.h"
+#include "tile/ChapterLook.h"
 #include "tile/ComboCounter.h"
 #include "tile/GamePlayManager.h"
 #include "tile/StarGroup.h"
@@ -34,7 +35,7 @@ struct Booster {
   GameObject* badge;
 };
 
-Booster BoosterButton(const std::string& name, GameObject* parent, float x, const std::string& icon) {
+Booster BoosterButton(const std::string& name, GameObject* parent, float x, const std::string& icon, int unlockLevel) {
   Booster out{};
   out.button = RoundButton(name, parent, {kBottom, {x, 190}}, kRoundButton, kRoundFace, icon, 124);
   auto* lock = out.button->AddComponent<ButtonItemLockManager>();
@@ -43,7 +44,10 @@ Booster BoosterButton(const std::string& name, GameObject* parent, float x, cons
   constexpr Color kLockedFace{0.45f, 0.42f, 0.5f, 0.75f};
   GameObject* dim = Plate(out.button, "LockDim", kRoundFace, {0, 0}, {200, 200}, kLockedFace)->gameObject();
   GameObject* padlock = Plate(out.button, "Lock", "Sprite/ui/lock", {0, 4}, {104, 104})->gameObject();
-  lock->listObj_Locks = {dim, padlock};
+  // In place of the count badge: the level that unlocks it.
+  GameObject* at = Plate(out.button, "LockLevel", kPillSprite, {58, 72}, {124, 62}, Color::Hex(0x5b4a6e))->gameObject();
+  LabelOn(at, "Lv " + std::to_string(unlockLevel), 38, kWhite);
+  lock->listObj_Locks = {dim, padlock, at};
   // A free booster's video mark; shown by no code path of this screen.
   lock->addObj = Plate(out.button, "Free", "Sprite/ui/video", {-70, 72}, {70, 52})->gameObject();
 
@@ -91,7 +95,7 @@ void BuildPlay(tn::Scene& scene) {
   camera->backgroundColor = Color::Hex(0xf6c9a4);
 
   GameObject* back = CameraCanvas(scene, "Background", tn::Orientation::Portrait, "Default", -1000);
-  Backdrop(back, "Image", "Sprite/bg/play");
+  tn::Image* backdrop = Backdrop(back, "Image", "Sprite/bg/play");
 
   // Above the board and its flying tiles, below tutorial 1's dimmer, which leaves only
   // the marked tiles and the bar bright.
@@ -106,6 +110,10 @@ void BuildPlay(tn::Scene& scene) {
   GameObject* level = Plate(top, "txtLevel", kPillSprite, {kTop, {70, -200}}, {330, 72}, kPill)->gameObject();
   LabelOn(level, "Level: 1", 44, kWhite);
   AddView(level, UIAnimationPresets::DropIn());
+  // A hard level says so beside its number.
+  tn::Image* hard = Plate(level, "HardMark", "Sprite/ui/btn_red", {-255, 0}, {150, 64});
+  hard->raycastTarget = false;
+  LabelOn(hard->gameObject(), "Hard", 40, kWhite);
 
   // The slot bar sits at world y -5.3: 430 canvas units above the bottom edge.
   GameObject* slotAnchor = Node("SlotAnchor", hud, {kBottom, {0, 430}}, {10, 10});
@@ -116,9 +124,12 @@ void BuildPlay(tn::Scene& scene) {
   GameObject* footer = Plate(bottom, "bgFooter", "Sprite/ui/panel", {kBottom, {0, 188}}, {1010, 300}, {1, 1, 1, 0.92f})
                           ->gameObject();
   AddView(footer, UIAnimationPresets::RiseIn());
-  Booster undo = BoosterButton("btnUndo", bottom, -300, "Sprite/ui/undo");
-  Booster suggest = BoosterButton("btnSuggest", bottom, 0, "Sprite/ui/suggest");
-  Booster shuffle = BoosterButton("btnShuffle", bottom, 300, "Sprite/ui/shuffle");
+  using Help = Config::ITEMHELP_TYPE;
+  Booster undo = BoosterButton("btnUndo", bottom, -300, "Sprite/ui/undo", GamePlayManager::UnlockLevel(Help::UNDO));
+  Booster suggest =
+      BoosterButton("btnSuggest", bottom, 0, "Sprite/ui/suggest", GamePlayManager::UnlockLevel(Help::SUGGEST));
+  Booster shuffle =
+      BoosterButton("btnShuffle", bottom, 300, "Sprite/ui/shuffle", GamePlayManager::UnlockLevel(Help::SHUFFLE));
   GameObject* tut2 = Overlay("tut2Obj", bottom, "Tap Undo to take\nyour last tile back");
   GameObject* tut3 = Overlay("tut3Obj", bottom, "Stuck? Tap the bulb\nfor a hint");
   GameObject* tut4 = Overlay("tut4Obj", bottom, "Tap Shuffle to mix\nthe pictures");
@@ -138,7 +149,18 @@ void BuildPlay(tn::Scene& scene) {
   combo->SetActive(false);
   hud->AddComponent<ComboCounter>()->label = combo;
 
+  // The chapter's name when a level opens a chapter; it takes no taps.
+  tn::Image* banner = Plate(hud, "ChapterBanner", "Sprite/ui/panel", {kTop, {0, -560}}, {820, 240});
+  banner->raycastTarget = false;
+  Label(banner->gameObject(), "Chapter", "Chapter 1", {0, 62}, {700, 60}, 44, Color::Hex(0xc0604a));
+  Label(banner->gameObject(), "Name", "", {0, -28}, {800, 110}, 84);
+  banner->gameObject()->SetActive(false);
+
   GameObject* ctrl = FullScreen("GamePlayManager", hud);
+  auto* look = ctrl->AddComponent<ChapterLook>();
+  look->background = backdrop;
+  look->banner = banner->gameObject();
+  look->hardMark = hard->gameObject();
   GameObject* blocker = TapBlocker("lockGroup", hud);
 
   auto* gm = ctrl->AddComponent<GamePlayManager>();
@@ -164,6 +186,9 @@ void BuildPlay(tn::Scene& scene) {
   gm->tut3Obj = tut3;
   gm->tut4Obj = tut4;
   gm->slotBGTranform = slotAnchor;
+  gm->onLevelChosen = [l = tn::Ref<ChapterLook>(look)](int n) {
+    if (l) l->Apply(n);
+  };
   AddPlayPopups(scene, *gm, top);
   // Escape closes the topmost popup that has a way out, or pauses the game.
   ctrl->AddComponent<BackKey>()->onNoPopup = [] {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "room/RoomDef.h"
+#include "room/core/RoomDef.h"
 
 // Picture paths of the rooms.
 namespace RoomArt {
@@ -12,10 +12,13 @@ inline std::string Ui(const std::string& piece) { return kUi + piece; }
 inline std::string Look(const RoomItemDef& item, int k) { return item.spriteFolder + "/" + std::to_string(k); }
 // The square button picture of look k (the wall and floor show a swatch).
 inline std::string Swatch(const RoomItemDef& item, int k) {
-  if (item.object == "wall" || item.object == "floor") return item.spriteFolder + "/swatch" + std::to_string(k);
+  if (item.surface) return item.spriteFolder + "/swatch" + std::to_string(k);
   return Look(item, k);
 }
-// A room's own pieces ("shell_back", "dirty", ...).
-inline std::string Room(const RoomDef& def, const std::string& piece) { return def.folder + "/" + piece; }
+// The picture of a named piece of the room's layout ("ShellBack", "dirtyWall", ...).
+inline std::string Piece(const RoomDef& def, const std::string& name) {
+  const tn::RoomPiece* p = def.Piece(name);
+  return p ? p->folder : def.folder + "/" + name;
+}
 
 }  // namespace RoomArt

@@ -8,11 +8,11 @@
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "room/CoinCollectionSystem.h"
-#include "room/CoinGetScript.h"
-#include "room/EnableDisableItems.h"
-#include "room/RewardedVideoScript.h"
-#include "room/RoomDef.h"
+#include "room/rewards/CoinCollectionSystem.h"
+#include "room/rewards/CoinGetScript.h"
+#include "room/menu/EnableDisableItems.h"
+#include "room/rewards/RewardedVideoScript.h"
+#include "room/core/RoomDef.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/room/RoomArt.h"
 #include "shell/kit/Widget.h"
@@ -27,13 +27,6 @@ constexpr const char* kUiLayer = "UI_Layer";
 constexpr int kRewardCoins = 8;
 constexpr int kCoinValue = 5;
 constexpr const char* kBonusCoin = "Sprite/room/ui/bonus_coin";
-
-// Where each room's tappable coins lie (world units, on the part of the room shown
-// at rest), clear of the task bubbles.
-std::vector<Vec2> CoinSpots(const RoomDef& def) {
-  if (def.scene == "3.Guest Room") return {{-8.3f, -4.6f}, {8.4f, -2.6f}, {-1.2f, 4.4f}};
-  return {{-8.3f, -4.6f}, {8.4f, -4.6f}};
-}
 
 // A kit button that calls an operation of the video controller.
 void Calls(GameObject* button, RewardedVideoScript& video, void (RewardedVideoScript::*op)()) {
@@ -113,7 +106,7 @@ void BuildRewardCoins(tn::Scene& scene, CoinCollectionSystem& coins) {
 void BuildSceneCoins(const RoomDef& def, GameObject* target) {
   GameObject* root = Kit::WorldObject("Coins", nullptr, {0, 0, 0});
   int i = 0;
-  for (Vec2 at : CoinSpots(def)) {
+  for (Vec2 at : def.coinSpots) {
     GameObject* c = Kit::WorldObject("Coin" + std::to_string(i++), root, {at.x, at.y, -0.5f});
     Kit::WorldSprite(c, kBonusCoin, {0.9f, 0.9f}, "Room", 350);
     Kit::WorldBox(c, {0.9f, 0.9f}, true);

@@ -1,6 +1,7 @@
 #include "scenes/room/RoomScene.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "ads/AdsObjects.h"
@@ -15,14 +16,14 @@
 #include "platform/ui/ParticleEmitter.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
-#include "room/CoinCollectionSystem.h"
-#include "room/EnableDisableItems.h"
-#include "room/MyButton.h"
-#include "room/RoomController.h"
-#include "room/RoomAnimation.h"
-#include "room/RoomDef.h"
-#include "room/RoomDraggable.h"
-#include "room/UnlockController.h"
+#include "room/rewards/CoinCollectionSystem.h"
+#include "room/menu/EnableDisableItems.h"
+#include "room/core/MyButton.h"
+#include "room/core/RoomController.h"
+#include "room/core/RoomAnimation.h"
+#include "room/core/RoomDef.h"
+#include "room/core/RoomDraggable.h"
+#include "room/core/UnlockController.h"
 #include "room/menu/ExitPopUp.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/room/RoomArt.h"
@@ -53,11 +54,14 @@ tn::SpriteRenderer* Sprite(GameObject* o, const std::string& sprite, Vec2 size, 
   return Kit::WorldSprite(o, sprite, size, kRoomLayer, order, color);
 }
 
+// A world button calling an operation of the target by name; the name is resolved
+// now, so a misspelt one fails the scene's build.
 MyButton* Press(GameObject* o, tn::Component* target, const std::string& method, int arg) {
   auto* b = o->AddComponent<MyButton>();
   b->targetObject = target->gameObject();
   b->methodName = method;
   b->parameterInt = arg;
+  b->Resolve();
   return b;
 }
 
@@ -80,11 +84,11 @@ tn::ParticleEmitter* Burst(GameObject* parent, const std::string& name, const st
   return ps;
 }
 
-// A kit button that calls an operation of the room controller.
-GameObject* Calls(GameObject* button, RoomController& room, const std::string& operation, int arg = 0) {
+// A kit button that calls the room controller (while it lives).
+GameObject* Calls(GameObject* button, RoomController& room, std::function<void(RoomController&)> call) {
   tn::Ref<RoomController> keep(&room);
-  Widget::OnClick(button, [keep, operation, arg] {
-    if (RoomController* r = keep.get()) r->Call(operation, arg);
+  Widget::OnClick(button, [keep, call = std::move(call)] {
+    if (RoomController* r = keep.get()) call(*r);
   });
   return button;
 }
@@ -107,12 +111,12 @@ GameObject* Placed(const RoomDef& def, GameObject* root, const std::string& name
 
 void BuildRoom(const RoomDef& def, RoomController& room) {
   GameObject* root = Thing("Room", nullptr, {0, 0, 0});
-  Placed(def, root, "ShellBack", RoomArt::Room(def, "shell_back"));
+  Placed(def, root, "ShellBack", RoomArt::Piece(def, "ShellBack"));
   for (int c = 1; c <= def.N(); ++c) {
     const RoomItemDef& item = *def.Item(c);
     GameObject* o = Thing(item.object, root, {item.position.x, item.position.y, 0});
     // The wall and the floor are surfaces: bare until a look is chosen.
-    const bool surface = c <= 2;
+    const bool surface = item.surface;
     Sprite(o, surface ? RoomArt::Ui("none") : RoomArt::Look(item, 0), item.size, item.sortingOrder);
     if (!surface) {
       o->transform().SetLocalScale(0);
@@ -122,14 +126,14 @@ void BuildRoom(const RoomDef& def, RoomController& room) {
     auto& looks = room.itemSprites[static_cast<size_t>(c - 1)];
     for (int k = 0; k < item.variants; ++k) looks.push_back(RoomArt::Look(item, k));
   }
-  Placed(def, root, "ShellFront", RoomArt::Room(def, "shell_front"));
-  room.dirtyWall = Placed(def, root, "dirtyWall", RoomArt::Room(def, "dirty"));
-  GameObject* clean = Placed(def, root, "cleanWall", RoomArt::Room(def, "clean"));
+  Placed(def, root, "ShellFront", RoomArt::Piece(def, "ShellFront"));
+  room.dirtyWall = Placed(def, root, "dirtyWall", RoomArt::Piece(def, "dirtyWall"));
+  GameObject* clean = Placed(def, root, "cleanWall", RoomArt::Piece(def, "cleanWall"));
   clean->SetActive(false);
   room.cleanWall = clean;
 }
 
-void BuildTasks(const RoomDef& def, Built& b, const RoomClasses& classes) {
+void BuildTasks(const RoomDef& def, Built& b) {
   GameObject* root = Thing("Tasks", nullptr, {0, 0, 0});
   for (int c = 0; c <= def.N(); ++c) {
     const RoomItemDef* item = def.Item(c);
@@ -167,7 +171,7 @@ void BuildTasks(const RoomDef& def, Built& b, const RoomClasses& classes) {
     Sprite(target, RoomArt::Ui("target_ring"), {2.4f, 2.4f}, 201);
     Sprite(Thing("Ghost", target, {0, 0, 0}), thumb, fit(1.8f), 201, {1, 1, 1, 0.35f});
     Kit::WorldBox(target, {2.4f, 2.4f}, false);
-    classes.draggable(drag)->myMainObj = target;
+    def.classes.draggable(drag)->myMainObj = target;
     b.room->frontDragPoUps.push_back(popup);
 
     // Categories 0 and 1 start in play; the others come in as tasks are done.
@@ -220,8 +224,7 @@ void BuildEffects(RoomController& room) {
 }
 
 // A variant strip: the item's looks and a tick, resting below the screen.
-void BuildGrid(GameObject* parent, int g, const RoomItemDef& item, RoomController& room, const std::string& tick,
-               float restY) {
+void BuildGrid(GameObject* parent, int g, const RoomItemDef& item, RoomController& room, bool reEdit, float restY) {
   GameObject* grid = Kit::Node("Grid" + std::to_string(g), parent, Kit::Place(Kit::kBottom, {0, restY}),
                                {1180, kGridHeight});
   Kit::PivotTo(grid, {0.5f, 0});
@@ -230,17 +233,19 @@ void BuildGrid(GameObject* parent, int g, const RoomItemDef& item, RoomControlle
     GameObject* v = Kit::IconButton("Variant" + std::to_string(k), grid, Vec2{-420.0f + 280.0f * k, 0}, {180, 180},
                                     RoomArt::Ui("slot_frame"));
     Kit::Picture(v, "Look", RoomArt::Swatch(item, k), Vec2{0, 0}, {150, 150});
-    Calls(v, room, item.operation, k);
+    Calls(v, room, [c = g + 1, k](RoomController& r) { r.VariantPressed(c, k); });
   }
-  Calls(Kit::IconButton("Tick", grid, Vec2{440, 0}, {160, 160}, RoomArt::Ui("tick")), room, tick);
-  (tick == "TickButtonPressed" ? room.grids : room.gridsSecond).push_back(grid);
+  GameObject* tick = Kit::IconButton("Tick", grid, Vec2{440, 0}, {160, 160}, RoomArt::Ui("tick"));
+  if (reEdit) Calls(tick, room, [](RoomController& r) { r.TickFromDirectTapped(); });
+  else Calls(tick, room, [](RoomController& r) { r.TickButtonPressed(); });
+  (reEdit ? room.gridsSecond : room.grids).push_back(grid);
 }
 
 GameObject* BuildHud(tn::Scene& scene, RoomController& room, EnableDisableItems& items, CoinCollectionSystem& sys) {
   GameObject* hud = Kit::CameraCanvas(scene, "HUD", kLand, kUiLayer, 30);
   GameObject* home = Kit::RoundButton("btnHome", hud, Kit::Place(Kit::kTopLeft, {110, -100}), 150, Kit::kRoundFace,
                                       "Sprite/ui/home");
-  Calls(home, room, "HomePressed");
+  Calls(home, room, [](RoomController& r) { r.HomePressed(); });
   items.buttons.push_back(home);
   // Opens the room's settings panel (built with the pop-ups, above everything).
   items.buttons.push_back(Kit::RoundButton("btnSetting", hud, Kit::Place(Kit::kTopLeft, {280, -100}), 150,
@@ -275,14 +280,14 @@ void BuildMiniGamePop(tn::Scene& scene, RoomController& room) {
   Kit::Label(panel, "Title", "Need more coins?", Vec2{0, 200}, {820, 110}, 84);
   Kit::Label(panel, "Body", "Play a puzzle to earn them", Vec2{0, 70}, {820, 90}, 60);
   Calls(Kit::PillButton("btnPlay", panel, Vec2{0, -150}, "btn_green", "Sprite/ui/play", "Play"), room,
-        "MiniGameButtonPressed");
+        [](RoomController& r) { r.MiniGameButtonPressed(); });
   root->SetActive(false);
   room.miniGamePop = root;
 }
 
 }  // namespace
 
-void BuildRoomScene(tn::Scene& scene, const RoomDef& def, const RoomClasses& classes) {
+void BuildRoomScene(tn::Scene& scene, const RoomDef& def) {
   Kit::Orient(kLand);
   ShellAudio::CreateAudioObjects();
   AdsObjects::CreateAdsObjects();
@@ -300,13 +305,13 @@ void BuildRoomScene(tn::Scene& scene, const RoomDef& def, const RoomClasses& cla
   Built b;
   GameObject* unlockObj = scene.CreateObject("ItemUnlock");
   unlockObj->SetActive(false);
-  b.unlock = classes.unlock(unlockObj);
-  b.room = classes.room(scene.CreateObject("RoomManager"));
+  b.unlock = def.classes.unlock(unlockObj);
+  b.room = def.classes.room(scene.CreateObject("RoomManager"));
   auto* coins = scene.CreateObject("CoinCollectionSystem")->AddComponent<CoinCollectionSystem>();
   auto* items = scene.CreateObject("EnableDisableItems")->AddComponent<EnableDisableItems>();
 
   BuildRoom(def, *b.room);
-  BuildTasks(def, b, classes);
+  BuildTasks(def, b);
   unlockObj->SetActive(true);
   BuildAfterButtons(def, *b.room);
   BuildEffects(*b.room);
@@ -315,8 +320,8 @@ void BuildRoomScene(tn::Scene& scene, const RoomDef& def, const RoomClasses& cla
   GameObject* grids = Kit::CameraCanvas(scene, "Grids", kLand, kUiLayer, 20);
   GameObject* second = Kit::CameraCanvas(scene, "GridsSecond", kLand, kUiLayer, 20);
   for (int c = 1; c <= def.N(); ++c) {
-    BuildGrid(grids, c - 1, *def.Item(c), *b.room, "TickButtonPressed", def.gridHiddenY);
-    BuildGrid(second, c - 1, *def.Item(c), *b.room, "TickFromDirectTapped", def.secondGridHiddenY);
+    BuildGrid(grids, c - 1, *def.Item(c), *b.room, false, def.gridHiddenY);
+    BuildGrid(second, c - 1, *def.Item(c), *b.room, true, def.secondGridHiddenY);
   }
   BuildMiniGamePop(scene, *b.room);
 

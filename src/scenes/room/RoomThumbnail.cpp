@@ -1,27 +1,20 @@
 #include "scenes/room/RoomThumbnail.h"
 
 #include <algorithm>
-#include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
-#include "room/RoomDef.h"
-#include "scenes/room/RoomArt.h"
+#include "room/core/RoomDef.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/room/RoomArt.h"
 
 namespace RoomThumbnail {
 
 namespace {
-
-constexpr RoomCard kCards[] = {
-    {2, "Guest", "Guest Room", "GuestTask", 11},
-    {3, "Washroom", "Washroom", "WashTask", 12},
-    {4, "Kitchen", "Kitchen", "KitchenTask", 12},
-};
 
 // The room's size and the height of its centre, in world units.
 constexpr float kRoomW = 19.2f;
@@ -43,66 +36,48 @@ void AddPiece(std::vector<Layer>& out, const RoomDef& def, const std::string& na
   else out.push_back({name, sprite, 0, kRoomCentreY, kRoomW, kRoomH, 0});
 }
 
-// What the room shows now: the shell, the wall overlay its cleaning left, and every
-// item whose look was chosen, in that look.
+// The look an item shows in the room now: its chosen look, or for an item paid for
+// without a tap the look the scene gives it (look 0; a wall or floor stays bare).
+// -1: nothing shows.
+int LookShown(const RoomDef& def, int c) {
+  const RoomItemDef& item = *def.Item(c);
+  if (Stored(item.flagKey) == 1) {
+    const int k = Stored(item.indexKey);
+    // A hand-edited index shows the scene's look, as the room does.
+    if (k >= 0 && k < item.variants) return k;
+  } else if (Stored(def.doneKeys[static_cast<size_t>(c)]) != 1) {
+    return -1;
+  }
+  return item.surface ? -1 : 0;
+}
+
+// What the room shows now, back to front as its sorting orders stack it.
 std::vector<Layer> LayersOf(const RoomDef& def) {
   std::vector<Layer> out;
-  AddPiece(out, def, "ShellBack", RoomArt::Room(def, "shell_back"));
-  AddPiece(out, def, "ShellFront", RoomArt::Room(def, "shell_front"));
+  for (const std::string& name : def.thumbnailLayers) AddPiece(out, def, name, RoomArt::Piece(def, name));
   const bool cleaned = !def.doneKeys.empty() && Stored(def.doneKeys[0]) == 1;
-  AddPiece(out, def, cleaned ? "cleanWall" : "dirtyWall", RoomArt::Room(def, cleaned ? "clean" : "dirty"));
-  for (int c = 1; c <= def.N(); ++c) {
+  const std::string wall = cleaned ? "cleanWall" : "dirtyWall";
+  AddPiece(out, def, wall, RoomArt::Piece(def, wall));
+  for (int c = 1; c <= def.N() && c < static_cast<int>(def.doneKeys.size()); ++c) {
+    const int k = LookShown(def, c);
+    if (k < 0) continue;
     const RoomItemDef& item = *def.Item(c);
-    if (Stored(item.flagKey) != 1) continue;
-    const int k = Stored(item.indexKey);
-    // A hand-edited index shows nothing rather than a missing picture.
-    if (k < 0 || k >= item.variants) continue;
     out.push_back({item.object, RoomArt::Look(item, k), item.position.x, item.position.y, item.size.x, item.size.y,
                    item.sortingOrder});
   }
-  // Drawn back to front, as the room's sorting orders stack them.
   std::stable_sort(out.begin(), out.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });
   return out;
 }
 
-void BuildRoom(tn::GameObject* root, const RoomDef& def, float k) {
-  for (const Layer& l : LayersOf(def))
-    Kit::Plate(root, l.name, l.sprite, {l.x * k, (l.y - kRoomCentreY) * k}, {l.w * k, l.h * k});
-}
-
 }  // namespace
 
-const RoomDef* DefOf(int sceneNumber) {
-  for (const RoomDef* def : {&GuestRoomDef()})
-    if (def->sceneNumber == sceneNumber) return def;
-  return nullptr;
-}
-
-const RoomCard* Cards(int& count) {
-  count = static_cast<int>(std::size(kCards));
-  return kCards;
-}
-
-int ItemsDone(const RoomCard& card) {
-  int done = 0;
-  if (const RoomDef* def = DefOf(card.sceneNumber)) {
-    for (int c = 1; c <= def->N() && c < static_cast<int>(def->doneKeys.size()); ++c)
-      done += Stored(def->doneKeys[static_cast<size_t>(c)]) == 1 ? 1 : 0;
-    return done;
-  }
-  for (int c = 1; c <= card.items; ++c) done += Stored(card.donePrefix + std::to_string(c)) == 1 ? 1 : 0;
-  return done;
-}
-
-tn::GameObject* Build(tn::GameObject* parent, const RoomCard& card, Kit::Place at, float width) {
+tn::GameObject* Build(tn::GameObject* parent, const RoomDef& def, Kit::Place at, float width) {
   const float height = width * kRoomH / kRoomW;
   tn::GameObject* root = Kit::Node("Thumb", parent, at, {width, height});
   root->AddComponent<tn::RectMask>();
-  if (const RoomDef* def = DefOf(card.sceneNumber)) {
-    BuildRoom(root, *def, width / kRoomW);
-    return root;
-  }
-  Kit::Plate(root, "Empty", "Sprite/room/menu/room_empty", {0, 0}, {width, height});
+  const float k = width / kRoomW;
+  for (const Layer& l : LayersOf(def))
+    Kit::Plate(root, l.name, l.sprite, {l.x * k, (l.y - kRoomCentreY) * k}, {l.w * k, l.h * k});
   return root;
 }
 

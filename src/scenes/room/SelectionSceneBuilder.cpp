@@ -15,7 +15,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/SpriteRenderer.h"
-#include "room/EnableDisableItems.h"
+#include "room/core/RoomDef.h"
+#include "room/core/RoomRegistry.h"
+#include "room/menu/EnableDisableItems.h"
 #include "room/menu/ExitPopUp.h"
 #include "room/menu/LockScript.h"
 #include "room/menu/Selection_Manager.h"
@@ -45,27 +47,14 @@ constexpr float kCardY = -60;
 // The canvas's units are screen pixels at the camera's 100 per world unit.
 constexpr float kPixelsPerUnit = 100;
 
-// A room unlocks when the room before it is finished: the key it watches.
-struct Lock {
-  int sceneNumber;
-  const char* key;
-  const char* hint;
-};
-constexpr Lock kLocks[] = {
-    {3, "GuestTask11", "Finish the Guest Room"},
-    {4, "WashTask12", "Finish the Washroom"},
-};
-
-const Lock* LockOf(int sceneNumber) {
-  for (const Lock& l : kLocks)
-    if (l.sceneNumber == sceneNumber) return &l;
-  return nullptr;
-}
+// Whether a room's card is still locked: the key it watches reads 0.
+bool Locked(const RoomDef& def) { return !def.lockKey.empty() && tn::Engine::Get().prefs().GetInt(def.lockKey, 0) == 0; }
 
 // One room card: its own canvas (so a lock can lift it alone above its marker), the
-// room's picture, its name and progress.
-GameObject* BuildCard(GameObject* rooms, const RoomThumbnail::RoomCard& card, float x, Selection_Manager* sel) {
-  GameObject* c = Node(card.object, rooms, {x, kCardY}, kCardSize);
+// room's picture as it stands, its name and progress, and a ribbon once finished.
+GameObject* BuildCard(GameObject* rooms, const RoomDef& def, float x, float scale, Selection_Manager* sel) {
+  GameObject* c = Node(def.cardObject, rooms, {x, kCardY}, kCardSize);
+  c->transform().SetLocalScale(scale);
   auto* canvas = c->AddComponent<tn::Canvas>();
   canvas->overrideSorting = true;
   canvas->sortingLayerName = kCardLayer;
@@ -73,33 +62,35 @@ GameObject* BuildCard(GameObject* rooms, const RoomThumbnail::RoomCard& card, fl
   face->sprite = "Sprite/room/menu/card";
   face->raycastTarget = true;
   MakeButton(c);
-  RoomThumbnail::Build(c, card, {0, 110}, 420);
-  Label(c, "Name", card.title, {0, -130}, {420, 80}, 62);
+  RoomThumbnail::Build(c, def, {0, 110}, 420);
+  Label(c, "Name", def.cardTitle, {0, -130}, {420, 80}, 62);
 
-  const Lock* lock = LockOf(card.sceneNumber);
-  const bool locked = lock && tn::Engine::Get().prefs().GetInt(lock->key, 0) == 0;
+  const bool locked = Locked(def);
   tn::Image* pill = Plate(c, "Progress", kPillSprite, {0, -228}, {300, 80}, kPill);
-  const std::string progress =
-      locked ? lock->hint : std::to_string(RoomThumbnail::ItemsDone(card)) + "/" + std::to_string(card.items);
+  const std::string progress = locked ? def.lockText : std::to_string(def.ItemsDone()) + "/" + std::to_string(def.N());
   Label(pill->gameObject(), "Text", progress, {0, 2}, {270, 60}, 42, kWhite);
+  if (def.Finished()) {
+    GameObject* ribbon = Plate(c, "Complete", "Sprite/ui/panel_header", {0, 290}, {400, 100})->gameObject();
+    Label(ribbon, "Text", "Complete!", {0, 7}, {330, 58}, 44, kWhite);
+  }
 
-  const int n = card.sceneNumber;
+  const int n = def.sceneNumber;
   Widget::OnClick(c, [sel, n] { sel->ButtonPressed(n); });
   return c;
 }
 
 // The lock marker over a card: a padlock in the world, named after the key it watches,
 // whose collider covers the card and takes its presses while it is locked.
-void BuildLockMarker(tn::Scene& scene, const Lock& lock, GameObject* card, float x) {
-  GameObject* m = scene.CreateObject(lock.key);
-  m->transform().SetPosition({x / kPixelsPerUnit, (kCardY + 110) / kPixelsPerUnit, 0});
+void BuildLockMarker(tn::Scene& scene, const RoomDef& def, GameObject* card, float x, float scale) {
+  GameObject* m = scene.CreateObject(def.lockKey);
+  m->transform().SetPosition({x / kPixelsPerUnit, (kCardY + 110 * scale) / kPixelsPerUnit, 0});
   auto* r = m->AddComponent<tn::SpriteRenderer>();
   r->sprite = "Sprite/ui/lock";
-  r->size = {1.8f, 1.8f};
+  r->size = {1.8f * scale, 1.8f * scale};
   r->sortingLayerName = kLockLayer;
   auto* box = m->AddComponent<tn::BoxCollider2D>();
-  box->size = {kCardSize.x / kPixelsPerUnit, kCardSize.y / kPixelsPerUnit};
-  box->offset = {0, -110 / kPixelsPerUnit};
+  box->size = {kCardSize.x * scale / kPixelsPerUnit, kCardSize.y * scale / kPixelsPerUnit};
+  box->offset = {0, -110 * scale / kPixelsPerUnit};
   auto* anim = m->AddComponent<tn::Animation>();
   anim->AddClip(tn::AnimationClip::Wiggle("clickAnimation", 14, 0.5f));
   m->AddComponent<LockScript>()->nextButton = card;
@@ -123,12 +114,14 @@ void BuildSelection(tn::Scene& scene) {
   Label(back, "Title", "Pick a room", {0, 414}, {640, 100}, 76, kWhite);
 
   GameObject* rooms = CameraCanvas(scene, "Rooms", kLand, kCardLayer, 0);
-  int count = 0;
-  const RoomThumbnail::RoomCard* cards = RoomThumbnail::Cards(count);
-  for (int i = 0; i < count; ++i) {
-    const float x = (static_cast<float>(i) - 1) * kCardGap;
-    GameObject* card = BuildCard(rooms, cards[i], x, sel);
-    if (const Lock* lock = LockOf(cards[i].sceneNumber)) BuildLockMarker(scene, *lock, card, x);
+  // One card a room, side by side and centred; more than three rooms share the width.
+  const std::vector<const RoomDef*>& all = RoomRegistry::Rooms();
+  const float count = static_cast<float>(all.size());
+  const float scale = count > 3 ? 3 / count : 1;
+  for (size_t i = 0; i < all.size(); ++i) {
+    const float x = (static_cast<float>(i) - (count - 1) / 2) * kCardGap * scale;
+    GameObject* card = BuildCard(rooms, *all[i], x, scale, sel);
+    if (!all[i]->lockKey.empty()) BuildLockMarker(scene, *all[i], card, x, scale);
   }
 
   GameObject* hud = Canvas(scene, "HUD", kLand, 10);

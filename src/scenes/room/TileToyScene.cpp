@@ -10,8 +10,8 @@
 #include "platform/SnapshotRegistry.h"
 #include "platform/SortingLayers.h"
 #include "platform/ui/SpriteRenderer.h"
-#include "room/AdMode.h"
-#include "room/AdTile.h"
+#include "room/toy/AdMode.h"
+#include "room/toy/AdTile.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/room/RoomArt.h"
 

@@ -208,7 +208,8 @@ TEST(SqlitePreferenceStoreTest, IntactStoreThatCannotBeWrittenIsReadNotReplaced)
   store->SetInt("coin", 5);
   store->DeleteAll();
   EXPECT_EQ(store->GetInt("coin", -1), -1) << "the run goes on in memory";
-  EXPECT_FALSE(store->WritesLost()) << "nothing was meant for the file";
+  EXPECT_TRUE(store->WritesLost()) << "the run's changes cannot reach the file";
+  EXPECT_NE(store->SaveProblem(), "");
   store.reset();
   EXPECT_EQ(ReadFile(file) + ReadFile(file + "-wal"), before);
   EXPECT_TRUE(AsideStores(dir.path()).empty()) << "an intact store is never moved aside";
@@ -217,24 +218,112 @@ TEST(SqlitePreferenceStoreTest, IntactStoreThatCannotBeWrittenIsReadNotReplaced)
   EXPECT_EQ(SqlitePreferenceStore::Open(dir.path())->GetInt("CURR_LEVEL"), 57);
 }
 
-// A write that cannot be made (another program holds the write lock) is reported once
-// and remembered, so callers can tell the change is lost.
-TEST(SqlitePreferenceStoreTest, FailedWriteIsRemembered) {
+// Another program holding the write lock past the wait: the commit is given up, said
+// once, and the run goes on in memory. No later commit lands after the lost one, even
+// once the lock is gone: the file keeps the last whole commit.
+TEST(SqlitePreferenceStoreTest, LostCommitStopsEveryLaterOne) {
   test::TempDir dir;
   std::unique_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(dir.path());
   store->SetInt("k", 1);
+  store->Save();
   EXPECT_FALSE(store->WritesLost());
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open((dir / SqlitePreferenceStore::kFileName).c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
   testing::internal::CaptureStderr();
   store->SetInt("k", 2);
+  store->SetInt("j", 2);
+  EXPECT_FALSE(store->Commit());
   std::string err = testing::internal::GetCapturedStderr();
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
-  EXPECT_NE(err.find("the change is lost"), std::string::npos) << err;
+  EXPECT_NE(err.find("Progress cannot be saved: another program holds the save file"), std::string::npos) << err;
   EXPECT_TRUE(store->WritesLost());
+  EXPECT_EQ(store->GetInt("k"), 2) << "play goes on with the run's values";
+
+  testing::internal::CaptureStderr();
+  store->SetInt("later", 3);
+  EXPECT_FALSE(store->Commit());
+  store.reset();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "said once";
+  store = SqlitePreferenceStore::Open(dir.path());
   EXPECT_EQ(store->GetInt("k"), 1);
+  EXPECT_FALSE(store->HasKey("j"));
+  EXPECT_FALSE(store->HasKey("later"));
+}
+
+// Within a frame writes and saves only gather; the commit makes them durable together
+// in one transaction, and the file shows none of them before it.
+TEST(SqlitePreferenceStoreTest, HeldWritesCommitTogether) {
+  test::TempDir dir;
+  auto opened = SqlitePreferenceStore::Open(dir.path());
+  auto* store = dynamic_cast<SqlitePreferenceStore*>(opened.get());
+  ASSERT_NE(store, nullptr);
+  store->SetInt("coin", 100);
+  store->SetString("gone", "x");
+  store->Save();
+  ASSERT_EQ(store->commits(), 1);
+
+  store->HoldCommits(true);
+  store->SetInt("coin", 70);
+  store->Save();
+  store->SetInt("GuestTask1", 1);
+  store->DeleteKey("gone");
+  store->Save();
+  EXPECT_EQ(store->GetInt("coin"), 70) << "reads see the latest write";
+  EXPECT_FALSE(store->HasKey("gone"));
+  {
+    // Another reader of the file still sees the last commit only.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / SqlitePreferenceStore::kFileName).c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT group_concat(key || '=' || value, ',') FROM (SELECT * FROM prefs ORDER BY key)", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "coin=100,gone=x");
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+  }
+  EXPECT_EQ(store->commits(), 1);
+  EXPECT_TRUE(store->Commit());
+  EXPECT_EQ(store->commits(), 2);
+  EXPECT_TRUE(store->Commit()) << "nothing new: no commit";
+  EXPECT_EQ(store->commits(), 2);
+  store->HoldCommits(false);
+  opened.reset();
+  opened = SqlitePreferenceStore::Open(dir.path());
+  EXPECT_EQ(opened->GetInt("coin"), 70);
+  EXPECT_EQ(opened->GetInt("GuestTask1"), 1);
+  EXPECT_FALSE(opened->HasKey("gone"));
+}
+
+// A frame that finds the store locked keeps its writes for the next frame's commit and
+// waits only briefly; after a run of locked frames the run gives up on saving.
+TEST(SqlitePreferenceStoreTest, LockedFramesRetryThenGiveUp) {
+  for (bool released : {true, false}) {
+    test::TempDir dir;
+    std::unique_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(dir.path());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / SqlitePreferenceStore::kFileName).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->HoldCommits(true);
+    testing::internal::CaptureStderr();
+    for (int frame = 1; frame < SqlitePreferenceStore::kLockedCommits; ++frame) {
+      store->SetInt("frame", frame);
+      ASSERT_FALSE(store->Commit());
+      ASSERT_EQ(store->SaveProblem(), "") << frame;
+    }
+    if (released) sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    store->SetInt("last", 1);
+    EXPECT_EQ(store->Commit(), released);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.empty(), released) << err;
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store.reset();
+    store = SqlitePreferenceStore::Open(dir.path());
+    EXPECT_EQ(store->GetInt("frame"), released ? SqlitePreferenceStore::kLockedCommits - 1 : 0);
+    EXPECT_EQ(store->HasKey("last"), released);
+  }
 }
 
 TEST(SqlitePreferenceStoreTest, CreatesNestedDataDir) {
@@ -244,7 +333,7 @@ TEST(SqlitePreferenceStoreTest, CreatesNestedDataDir) {
   EXPECT_EQ(SqlitePreferenceStore::Open(dir / "a/b/c")->GetString("k"), "v");
 }
 
-// Saves fold the log into the file once it is long, and closing folds the rest: the
+// Commits fold the log into the file once it is long, and closing folds the rest: the
 // log stays short, and a closed store's file alone holds every value.
 TEST(SqlitePreferenceStoreTest, LogIsFoldedIntoTheFileWhenLongAndOnClose) {
   test::TempDir dir;
@@ -270,9 +359,9 @@ TEST(SqlitePreferenceStoreTest, LogIsFoldedIntoTheFileWhenLongAndOnClose) {
     ASSERT_EQ(store->GetString("k" + std::to_string(i % 150)), big + std::to_string(i)) << i;
 }
 
-// A child writes k = 1, 2, 3, ... and reports each value once SetInt has returned (in
-// every other round followed by Save, as the game writes); it is killed at a random
-// moment. Every reported value must be in the reopened store.
+// A child writes k = 1, 2, 3, ... and reports each value once it is saved (in every
+// other round two keys a commit, as a frame writes them); it is killed at a random
+// moment. Every reported value must be in the reopened store, both keys alike.
 TEST(SqlitePreferenceStoreTest, KilledWriterLosesNoFinishedWrite) {
   std::mt19937 gen(20240611);
   for (int round = 0; round < 50; ++round) {
@@ -284,9 +373,12 @@ TEST(SqlitePreferenceStoreTest, KilledWriterLosesNoFinishedWrite) {
     if (pid == 0) {
       close(fds[0]);
       std::unique_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(dir.path());
+      store->HoldCommits(round % 2 == 1);
       for (int i = 1;; ++i) {
         store->SetInt("k", i);
-        if (round % 2) store->Save();
+        if (round % 2) store->SetInt("pair", i);
+        store->Save();
+        store->Commit();
         if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
       }
     }
@@ -310,6 +402,9 @@ TEST(SqlitePreferenceStoreTest, KilledWriterLosesNoFinishedWrite) {
     std::string err = testing::internal::GetCapturedStderr();
     ASSERT_EQ(err, "") << "round " << round;
     int stored = store->GetInt("k");
+    if (round % 2) {
+      ASSERT_EQ(store->GetInt("pair"), stored) << "round " << round;
+    }
     // At most one write can be finished but not yet reported.
     ASSERT_GE(stored, last) << "round " << round;
     ASSERT_LE(stored, last + 1) << "round " << round;

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "meta/result/LosePopup2.h"
+#include "meta/shop/NewBoosterPopup.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Text.h"
 #include "scenes/play/PlayScene.h"
 #include "shell/Config.h"
 #include "shell/SettingKwUIButton.h"
@@ -32,6 +35,8 @@ class PlaySceneTest : public EngineFixture {
   PlaySceneTest() {
     RegisterPlayScene(engine);
     engine.random().Seed(11);
+    // The boosters' introductions have been seen; their own test clears this.
+    for (Help t : {Help::UNDO, Help::SUGGEST, Help::SHUFFLE}) Config::SetNewBooster_Shown(t);
   }
   ~PlaySceneTest() override {
     Config::ResetState();
@@ -85,6 +90,13 @@ class PlaySceneTest : public EngineFixture {
   bool Locked(tn::GameObject* button) { return button->GetComponent<ButtonItemLockManager>()->IsLockShown(); }
   bool Interactable(tn::GameObject* button) { return Widget::Interactable(button); }
   bool HandShown() { return static_cast<bool>(Game()->handGuild); }
+  // An object of the running scene by its path from a root ("Canvas/ChapterBanner").
+  tn::GameObject* Path(const std::string& path) {
+    const std::string root = path.substr(0, path.find('/'));
+    for (tn::GameObject* o : engine.scenes().active().roots())
+      if (o->name() == root) return path.size() > root.size() ? o->Find(path.substr(root.size() + 1)) : o;
+    return nullptr;
+  }
   // Fills the bar with seven different pictures, so that the level is lost.
   void LoseByFillingTheBar() {
     int type = 1;
@@ -171,6 +183,7 @@ TEST_F(PlaySceneTest, BoostersUnlockByLevel) {
                  Case{4, true, true, true}, Case{9, true, true, true}}) {
     Config::ResetState();
     Prefs().DeleteAll();
+    for (Help t : {Help::UNDO, Help::SUGGEST, Help::SHUFFLE}) Config::SetNewBooster_Shown(t);
     Prefs().SetInt(Config::TUT_1, 1);
     Prefs().SetInt(Config::TUT_3, 1);
     Prefs().SetInt(Config::TUT_4, 1);
@@ -201,8 +214,15 @@ TEST_F(PlaySceneTest, AZeroCountShowsTheAddMarkAndKeepsTheLookOfTheLock) {
   EXPECT_FALSE(Game()->txtUndoCount->activeInHierarchy());
   EXPECT_EQ(Widget::GetText(Game()->txtUndoCount.get()), "+");
   EXPECT_FALSE(Locked(Game()->btnUndo.get()));  // unlocked on level 3, and stays so
-  EXPECT_TRUE(Game()->txtShuffleAdd->activeInHierarchy());
-  EXPECT_TRUE(Locked(Game()->btnShuffle.get()));  // locked on level 3, and stays so
+  // Locked on level 3, and stays so: its unlock level stands in for the badge.
+  EXPECT_TRUE(Game()->txtShuffleAdd->activeSelf());
+  EXPECT_TRUE(Locked(Game()->btnShuffle.get()));
+  EXPECT_FALSE(Game()->objShuffleBG->activeInHierarchy());
+  tn::GameObject* unlockAt = Game()->btnShuffle->Find("LockLevel");
+  ASSERT_TRUE(unlockAt);
+  EXPECT_TRUE(unlockAt->activeInHierarchy());
+  EXPECT_EQ(Widget::GetText(unlockAt), "Lv 4");
+  EXPECT_TRUE(Game()->objUndoBG->activeInHierarchy());
   EXPECT_TRUE(Game()->txtSuggestCount->activeInHierarchy());
   EXPECT_EQ(Widget::GetText(Game()->txtSuggestCount.get()), "4");
   EXPECT_FALSE(Game()->txtSuggestAdd->activeInHierarchy());
@@ -420,6 +440,84 @@ TEST_F(PlaySceneTest, TheIdleHandPointsAtShuffleWhenNothingCanBeSuggested) {
   Seconds(10.5);
   ASSERT_TRUE(HandShown());
   EXPECT_TRUE(near(Game()->btnSuggest.get()));
+}
+
+// The level that unlocks a booster introduces it once play starts, with its name and
+// what it does, and never again; the game waits in SHOP until "Got it".
+TEST_F(PlaySceneTest, TheLevelThatUnlocksABoosterIntroducesItOnce) {
+  struct Case {
+    int level;
+    const char* name;
+    const char* does;
+  } cases[] = {{2, "Undo", "Tap to recall the first tile in the Display Bar"},
+               {3, "Hint", "Can automatically clear a group of tile one tapped"},
+               {4, "Shuffle", "Tap to rearrange the order of tiles on the map"}};
+  for (const Case& c : cases) {
+    Config::ResetState();
+    Prefs().DeleteAll();
+    for (const char* k : {Config::TUT_1, Config::TUT_3, Config::TUT_4}) Prefs().SetInt(k, 1);
+    Open(c.level);
+    Seconds(3.0);
+    NewBoosterPopup* fresh = NewBoosterPopup::instance;
+    ASSERT_TRUE(fresh);
+    ASSERT_TRUE(fresh->IsShown()) << c.level;
+    EXPECT_EQ(fresh->gameObject()->parent()->name(), "PopupCanvas");
+    EXPECT_EQ(fresh->txtName->text, c.name);
+    EXPECT_EQ(fresh->txtDes->text, c.does);
+    EXPECT_EQ(Config::gameState, State::SHOP) << c.level;
+    Press(fresh->btnWatchAds.get());
+    Seconds(1.0);
+    EXPECT_FALSE(fresh->IsShown()) << c.level;
+    EXPECT_EQ(Config::gameState, State::PLAYING) << c.level;
+    // The same level again, and a later one: no popup.
+    for (int again : {c.level, 9}) {
+      Open(again);
+      Seconds(3.0);
+      EXPECT_FALSE(NewBoosterPopup::instance->IsShown()) << c.level << " then " << again;
+      EXPECT_EQ(Config::gameState, State::PLAYING) << c.level << " then " << again;
+    }
+  }
+}
+
+// Each chapter dresses its levels: the first level of a chapter shows the chapter's
+// banner, every level takes the chapter's pictures and background, and a level the
+// pack marks hard says so.
+TEST_F(PlaySceneTest, AChapterSetsPicturesBackgroundBannerAndTheHardMark) {
+  struct Case {
+    int level;
+    const char* theme;
+    const char* background;
+    const char* banner;  // null: no banner
+    bool hard;
+  } cases[] = {{1, "fruits", "Sprite/bg/play", "Orchard Lane", false},
+               {51, "sweets", "Sprite/bg/play_sweets", "Candy Pier", false},
+               {52, "sweets", "Sprite/bg/play_sweets", nullptr, false},
+               {300, "sky", "Sprite/bg/play_sky", nullptr, true},
+               {301, "wheels", "Sprite/bg/play_wheels", "Busy Town", false}};
+  for (const Case& c : cases) {
+    Config::ResetState();
+    Prefs().SetInt(Config::TUT_1, 1);
+    Open(c.level);
+    Seconds(0.6);
+    EXPECT_EQ(Config::Name(Config::currTheme), c.theme) << c.level;
+    for (ItemTile* t : Board()->TilesOnBoard())
+      EXPECT_EQ(t->icon->sprite.rfind(std::string("Sprite/") + c.theme + "/", 0), 0u) << c.level << " " << t->icon->sprite;
+    tn::GameObject* back = Path("Background/Image");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->GetComponent<tn::Image>()->sprite, c.background) << c.level;
+    tn::GameObject* banner = Path("Canvas/ChapterBanner");
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->activeInHierarchy(), c.banner != nullptr) << c.level;
+    if (c.banner) {
+      EXPECT_EQ(Widget::GetText(banner->Find("Name")), c.banner);
+    }
+    tn::GameObject* hard = Game()->txtLevel->Find("HardMark");
+    ASSERT_TRUE(hard);
+    EXPECT_EQ(hard->activeSelf(), c.hard) << c.level;
+  }
+  // The banner leaves before long and takes no taps meanwhile.
+  Seconds(2.0);
+  EXPECT_FALSE(Path("Canvas/ChapterBanner")->activeInHierarchy());
 }
 
 }  // namespace

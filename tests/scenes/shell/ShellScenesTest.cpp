@@ -24,6 +24,9 @@ class ShellScenesTest : public ShellFixture {
     RegisterShellScenes(engine);
     for (const char* name : {"Menu", "Play", "2.Selection", "3.Guest Room"})
       engine.scenes().Register(name, [](tn::Scene&) {});
+    // The rooms add their own targets when they register.
+    LoadingScene::AddTarget(2, "3.Guest Room", tn::Orientation::LandscapeLeft);
+    LoadingScene::AddTarget(3, "4.Washroom", tn::Orientation::LandscapeLeft);
     LoadingScene::SceneNumber = 0;
     LoadingScene::isLoading = false;
   }

@@ -1,5 +1,0 @@
-#pragma once
-#include "room/RoomLinks.h"
-
-// How the guest room's classes find each other.
-const RoomLinks& GuestRoomLinks();

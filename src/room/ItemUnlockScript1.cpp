@@ -1,7 +1,0 @@
-#include "room/ItemUnlockScript1.h"
-
-#include "room/WashroomLinks.h"
-
-ItemUnlockScript1::ItemUnlockScript1() : UnlockController(WashroomDef(), WashroomLinks()) {}
-
-void ItemUnlockScript1::SetInstance(bool on) { SetStaticInstance<ItemUnlockScript1>(instance, this, on); }

@@ -1,7 +1,0 @@
-#include "room/ItemUnlockScript2.h"
-
-#include "room/KitchenLinks.h"
-
-ItemUnlockScript2::ItemUnlockScript2() : UnlockController(KitchenDef(), KitchenLinks()) {}
-
-void ItemUnlockScript2::SetInstance(bool on) { SetStaticInstance<ItemUnlockScript2>(instance, this, on); }

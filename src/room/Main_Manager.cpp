@@ -1,7 +1,0 @@
-#include "room/Main_Manager.h"
-
-#include "room/GuestRoomLinks.h"
-
-Main_Manager::Main_Manager() : RoomController(GuestRoomDef(), GuestRoomLinks()) {}
-
-void Main_Manager::SetInstance(bool on) { SetStaticInstance<Main_Manager>(instance, this, on); }

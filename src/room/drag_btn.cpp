@@ -1,7 +1,0 @@
-#include "room/drag_btn.h"
-
-#include "room/GuestRoomLinks.h"
-
-drag_btn::drag_btn() : RoomDraggable(GuestRoomLinks()) {}
-
-void drag_btn::SetInstance(bool on) { SetStaticInstance<drag_btn>(instance, this, on); }

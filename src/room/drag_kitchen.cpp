@@ -1,7 +1,0 @@
-#include "room/drag_kitchen.h"
-
-#include "room/KitchenLinks.h"
-
-drag_kitchen::drag_kitchen() : RoomDraggable(KitchenLinks()) {}
-
-void drag_kitchen::SetInstance(bool on) { SetStaticInstance<drag_kitchen>(instance, this, on); }

@@ -1,7 +1,0 @@
-#include "room/drag_washroom.h"
-
-#include "room/WashroomLinks.h"
-
-drag_washroom::drag_washroom() : RoomDraggable(WashroomLinks()) {}
-
-void drag_washroom::SetInstance(bool on) { SetStaticInstance<drag_washroom>(instance, this, on); }

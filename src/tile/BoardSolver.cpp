@@ -58,7 +58,9 @@ constexpr int kFreeWeight = 30;
 constexpr int kBuriedWeight = 100;
 // The first round's budget (rounds double) and the spread of the later rounds' shuffle.
 constexpr int64_t kFirstRound = 1000;
-constexpr int kNoise = 150000;
+constexpr int kNoise = 2000;
+// The dead-end bound is tried when at most this many picks are left before the bar fills.
+constexpr int kDeadEndPicks = 5;
 
 class Search {
  public:
@@ -248,14 +250,16 @@ class Search {
   // takes a place, and only the places left minus one can be taken.
   bool DeadEnd() {
     const int picks = places_ - barTotal_;
-    if (leafWord_ > 8) return false;
+    // With more room the bound seldom bites and costs more than it saves.
+    if (leafWord_ > 8 || picks > kDeadEndPicks) return false;
     // Quick way out: a type whose missing copies are all free.
     for (size_t t = 0; t < types_.size(); ++t) {
       const int need = 3 - inBar_[t];
       if (need <= picks && freeOfType_[t] >= need) return false;
     }
     for (int t = 0; t < static_cast<int>(types_.size()); ++t) {
-      if (leftOfType_[static_cast<size_t>(t)] == 0) continue;
+      // Its missing copies alone take more picks than are left.
+      if (leftOfType_[static_cast<size_t>(t)] == 0 || 3 - inBar_[static_cast<size_t>(t)] > picks) continue;
       if (CompleteCost(t) <= picks) return false;
     }
     return true;

@@ -69,7 +69,7 @@ constexpr int kBuriedWeight = 100;
 constexpr int64_t kFirstRound = 1000;
 constexpr int kNoise = 2000;
 // The dead-end bound is tried when at most this many picks are left before the bar fills.
-constexpr int kDeadEndPicks = 5;
+constexpr int kDeadEndPicks = 3;
 
 class Search {
  public:

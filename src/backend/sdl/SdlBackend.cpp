@@ -247,13 +247,16 @@ void SdlBackend::FollowOrientation(const DrawList& list) {
   bool portrait = list.width <= list.height;
   if (portrait == portrait_) return;
   portrait_ = portrait;
+  if (!options_.windowTurns) return;
   if (options_.headless) {
     SDL_Point out = outputSize();
     DestroyTarget();
     CreateTarget(out.y, out.x);
     return;
   }
-  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) return;
+  // A fullscreen or maximised window keeps its shape, and a window manager may refuse
+  // the new size (a tiled window): the drawing and the input then share one letterbox.
+  if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) return;
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   if ((w <= h) != portrait) SDL_SetWindowSize(window_, h, w);

@@ -26,11 +26,11 @@ inline constexpr RoomPiece kKitchenPieces[] = {
     {"wallCabin3", "Sprite/room/kitchen/wallCabin3", 3.95f, 2.85f, 1.8f, 1.8f, 52, 3},
     {"chimney", "Sprite/room/kitchen/chimney", -1.92f, 3.22f, 2.76f, 3.36f, 53, 3},
     {"utensils", "Sprite/room/kitchen/utensils", 1.26f, 0.85f, 2.88f, 1.32f, 54, 3},
-    {"fridge", "Sprite/room/kitchen/fridge", -8.0f, 0.04f, 2.4f, 5.28f, 60, 3},
-    {"basin", "Sprite/room/kitchen/basin", -5.1f, -1.04f, 3.36f, 3.12f, 61, 3},
-    {"drawer", "Sprite/room/kitchen/drawer", 1.26f, -1.04f, 3.36f, 3.12f, 62, 3},
-    {"stove", "Sprite/room/kitchen/stove", -1.92f, -1.04f, 3.0f, 3.12f, 63, 3},
-    {"diningTable", "Sprite/room/kitchen/diningTable", 6.6f, -2.92f, 4.56f, 2.76f, 66, 3},
+    {"fridge", "Sprite/room/kitchen/fridge", -8.0f, 0.04f, 2.4f, 5.28f, 60, 3, true},
+    {"basin", "Sprite/room/kitchen/basin", -5.1f, -1.04f, 3.36f, 3.12f, 61, 3, true},
+    {"drawer", "Sprite/room/kitchen/drawer", 1.26f, -1.04f, 3.36f, 3.12f, 62, 3, true},
+    {"stove", "Sprite/room/kitchen/stove", -1.92f, -1.04f, 3.0f, 3.12f, 63, 3, true},
+    {"diningTable", "Sprite/room/kitchen/diningTable", 6.6f, -2.92f, 4.56f, 2.76f, 66, 3, true},
 };
 
 }  // namespace tn

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "meta/common/CoinFlight.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/tween/DOTo.h"
@@ -66,6 +67,35 @@ void RoomPresenter::Update() {
   UpdateSweep();
   UpdateCelebration();
   UpdateNeed();
+  UpdateGrids();
+}
+
+// A grid shows the look the item wears now framed. On a paid drop the bare wall or
+// floor wears its first look at once, as a preview: nothing is stored until a look is
+// tapped.
+void RoomPresenter::UpdateGrids() {
+  RoomController* room = Room();
+  const RoomDef& def = room->def;
+  for (int second = 0; second < 2; ++second) {
+    const auto& list = second ? room->gridsSecond : room->grids;
+    for (size_t g = 0; g < list.size(); ++g) {
+      tn::GameObject* grid = list[g].get();
+      if (!grid || grid->transform().rect().anchoredPosition.y <= def.gridHiddenY + 20) continue;
+      const int c = static_cast<int>(g) + 1;
+      tn::GameObject* item = room->ItemObject(c);
+      auto* sr = item ? item->GetComponent<tn::SpriteRenderer>() : nullptr;
+      if (!sr || static_cast<size_t>(c - 1) >= room->itemSprites.size()) continue;
+      const auto& looks = room->itemSprites[static_cast<size_t>(c - 1)];
+      auto it = std::find(looks.begin(), looks.end(), sr->sprite);
+      int shown = it == looks.end() ? -1 : static_cast<int>(it - looks.begin());
+      if (shown < 0 && !second && !looks.empty()) {
+        sr->sprite = looks.front();
+        shown = 0;
+      }
+      for (int k = 0; k < static_cast<int>(looks.size()); ++k)
+        if (tn::GameObject* f = grid->Find("Variant" + std::to_string(k) + "/Frame")) f->SetActive(k == shown);
+    }
+  }
 }
 
 void RoomPresenter::UpdateNeed() {
@@ -227,7 +257,11 @@ void RoomPresenter::UpdateCelebration() {
   if (celebrated_) return;
   RoomController* room = Room();
   const int tasks = RoomProgress::Tasks(room->def);
-  if (startDone_ >= tasks || RoomProgress::Done(room->def) < tasks || AnythingOpen()) return;
+  // Once the last tick has closed its grid and the camera is back at rest.
+  tn::Camera* cam = tn::Camera::main();
+  const bool rest = !cam || std::fabs(cam->gameObject()->transform().position().y) < 1e-3f;
+  quiet_ = AnythingOpen() || !rest ? 0 : quiet_ + tn::Engine::Get().time().deltaTime();
+  if (startDone_ >= tasks || RoomProgress::Done(room->def) < tasks || quiet_ < 0.3f) return;
   celebrated_ = true;
   if (celebrate) celebrate();
 }

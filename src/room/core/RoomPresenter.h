@@ -69,6 +69,7 @@ class RoomPresenter : public tn::Component {
   void UpdateSweep();
   void UpdateCelebration();
   void UpdateNeed();
+  void UpdateGrids();
   bool AnythingOpen() const;
 
   int done_ = -1;
@@ -79,6 +80,7 @@ class RoomPresenter : public tn::Component {
   bool celebrated_ = false;
   bool badgesShown_ = true;
   float sweepT_ = -1;
+  float quiet_ = 0;  // seconds with nothing open and the camera at rest
   std::vector<float> scales_;  // each item's scale last frame
   std::vector<bool> squashed_;  // each item has landed once
   std::vector<bool> hovered_;

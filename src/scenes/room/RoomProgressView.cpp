@@ -124,6 +124,16 @@ void Celebrate(tn::Scene& scene, const RoomDef& def, tn::Ref<RoomController> roo
     if (GameObject* o = slider->gameObject()->Find(part))
       if (auto* img = o->GetComponent<tn::Image>()) img->color.a = 0;
   slider->SetValueWithoutNotify(0.5f);
+  // The whole picture takes the finger; the handle is a white line with a knob.
+  auto* grab = slider->gameObject()->AddComponent<tn::Image>();
+  grab->color = tn::Color::Clear();
+  grab->raycastTarget = true;
+  if (GameObject* handle = slider->gameObject()->Find("Handle")) {
+    if (auto* img = handle->GetComponent<tn::Image>()) img->color = {1, 1, 1, 0.5f};
+    Kit::Plate(handle, "Line", "", Vec2{0, 0}, {8, h}, Kit::kWhite);
+    Kit::Picture(handle, "Knob", Kit::kRoundFace, Vec2{0, 0}, {96, 96});
+    Kit::Picture(handle, "Arrows", RoomArt::Ui("drag_hint"), Vec2{0, 0}, {64, 46});
+  }
   tn::Ref<GameObject> keepMask(mask), keepFresh(fresh);
   slider->onValueChanged.AddListener([keepMask, keepFresh](float v) {
     GameObject* m = keepMask.get();

@@ -244,6 +244,8 @@ void BuildGrid(GameObject* parent, int g, const RoomItemDef& item, RoomControlle
     GameObject* v = Kit::IconButton("Variant" + std::to_string(k), grid, Vec2{-420.0f + 280.0f * k, 0}, {180, 180},
                                     RoomArt::Ui("slot_frame"));
     Kit::Picture(v, "Look", RoomArt::Swatch(item, k), Vec2{0, 0}, {150, 150});
+    // Around the look the room shows now (the room's presenter keeps it there).
+    Kit::Plate(v, "Frame", RoomArt::Ui("look_frame"), Vec2{0, 0}, {214, 214})->gameObject()->SetActive(false);
     Calls(v, room, item.operation, k);
   }
   Calls(Kit::IconButton("Tick", grid, Vec2{440, 0}, {160, 160}, RoomArt::Ui("tick")), room, tick);

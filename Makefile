@@ -18,7 +18,10 @@ build: deps
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 	cmake --build build -j $(JOBS)
 
-play: build
+# A window needs a display: say so at once rather than after the build.
+play:
+	@[ -n "$$DISPLAY$$WAYLAND_DISPLAY" ] || { echo "no display: set DISPLAY or use --headless" >&2; exit 2; }
+	@$(MAKE) --no-print-directory build
 	./build/tilenest
 
 # Tests run in an AddressSanitizer + UndefinedBehaviorSanitizer build; the tests of
@@ -50,8 +53,14 @@ install: build
 
 # A Debian package (build-deb/tilenest_<version>_<arch>.deb): a release build whose
 # program goes to /usr/games, as Debian keeps games; it finds /usr/share/tilenest.
+# Debian's build flags, hardening included (fortify, stack protector, relro, bindnow).
+# The maintainer is TN_MAINTAINER (CMAKE_FLAGS="-DTN_MAINTAINER=Name <address>"), else
+# $DEBFULLNAME <$DEBEMAIL>, else the project's own address.
+DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 package: deps
-	cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_BINDIR=games $(CMAKE_FLAGS)
+	cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_BINDIR=games \
+	  -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)" $(CMAKE_FLAGS)
 	cmake --build build-deb -j $(JOBS) --target tilenest tn_docs
 	cd build-deb && cpack -G DEB
 
@@ -71,7 +80,7 @@ web:
 # Drives the browser build in headless Chromium (make web first).
 test-web:
 	@TN_WITH_WEB=1 bash tools/install-deps.sh
-	node --experimental-websocket web/test-web.mjs build-web
+	node web/test-web.mjs build-web
 
 # Serves build-web/ on http://127.0.0.1:8080/ for a browser on this machine.
 serve-web:

@@ -54,6 +54,8 @@ void AdsScript::PrivacyPolicyButtonPressed() {
 }
 
 void AdsScript::WebsiteButtonPressed() {
+  // Without a page the pop-up's own words are the policy; its read button is hidden.
+  if (websiteLink.empty()) return;
   if (!tn::Engine::Get().device().OpenURL(websiteLink)) AdsLog::Write("could not open " + websiteLink);
 }
 

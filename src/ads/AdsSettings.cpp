@@ -19,6 +19,18 @@ bool ParseNumber(const std::string& text, double& out) {
 
 }  // namespace
 
+// The build gives these (CMake's TN_HOMEPAGE and TN_PRIVACY_URL).
+#ifndef TN_HOMEPAGE
+#define TN_HOMEPAGE ""
+#endif
+#ifndef TN_PRIVACY_URL
+#define TN_PRIVACY_URL ""
+#endif
+
+std::string AdsSettings::BuiltHomepage() { return TN_HOMEPAGE; }
+
+std::string AdsSettings::BuiltPrivacyUrl() { return TN_PRIVACY_URL; }
+
 AdsSettings& AdsSettings::Current() {
   static AdsSettings settings;
   return settings;

@@ -13,10 +13,15 @@ struct AdsSettings {
   bool testMode = false;
   // The game's identifier in the app store; empty means the application identifier.
   std::string packageName;
-  // The store page of a game is this address followed by its identifier.
-  std::string storePageBase = "https://play.google.com/store/apps/details?id=";
-  // The privacy-policy page of the room makeover's main menu.
-  std::string privacyPolicyUrl = "https://tilenest.example/privacy";
+  // The game's own web page, given when the game is built (TN_HOMEPAGE); empty when
+  // it has none.
+  std::string homepage = BuiltHomepage();
+  // The store page of a game is this address followed by its identifier. The desktop
+  // game is in no store: empty, and its page is the homepage.
+  std::string storePageBase;
+  // The privacy-policy page of the room makeover's main menu, given when the game is
+  // built (TN_PRIVACY_URL); empty when it has none.
+  std::string privacyPolicyUrl = BuiltPrivacyUrl();
 
   // Built-in desktop networks: share of loads that get a video (0..1) and how long a
   // load takes on the network's own thread.
@@ -31,8 +36,15 @@ struct AdsSettings {
   // a headless run is the same every time.
   bool frameLockedClock = false;
 
+  // The page where players rate the game: the store page of id when a store is set,
+  // else the homepage (empty when there is none).
+  std::string GamePageUrl(const std::string& id) const { return storePageBase.empty() ? homepage : storePageBase + id; }
+
   // The settings in use by the process.
   static AdsSettings& Current();
+  // The addresses the build gave.
+  static std::string BuiltHomepage();
+  static std::string BuiltPrivacyUrl();
   // Sets the fill of the built-in networks; false (and the settings unchanged) unless
   // 0 <= fill <= 1.
   static bool SetFill(double fill, std::string& error);

@@ -292,10 +292,15 @@ bool MobAdsNetwork::IsRewardedAdReady() const {
 
 std::string MobAdsNetwork::StorePageUrl() const {
   const std::string& id = PackageName.empty() ? tn::Engine::Get().device().applicationId() : PackageName;
+  if (StorePageBase.empty()) return AdsSettings::Current().homepage;
   return StorePageBase + id;
 }
 
 void MobAdsNetwork::RateUs() {
   std::string url = StorePageUrl();
+  if (url.empty()) {
+    AdsLog::Write("the game has no page to rate it on");
+    return;
+  }
   if (!tn::Engine::Get().device().OpenURL(url)) AdsLog::Write("could not open " + url);
 }

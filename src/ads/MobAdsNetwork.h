@@ -61,7 +61,8 @@ class MobAdsNetwork : public tn::Component {
   bool IsRewardedAdReady() const;
   // Loads the next primary video, discarding the held one; nothing while one loads.
   void CreateAndLoadRewardedAd();
-  // Opens the game's page in the app store.
+  // Opens the game's page in the app store (its homepage on the desktop; nothing when
+  // it has none).
   void RateUs();
   // The address RateUs opens.
   std::string StorePageUrl() const;

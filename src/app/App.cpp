@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "ads/AdsSettings.h"
+#include "app/AssetCheck.h"
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
 #include "app/FrameRunner.h"
@@ -53,6 +54,10 @@ int Play(const AppOptions& o) {
     std::fprintf(stderr, "tilenest: cannot find the game's assets folder; looked in:%s\n", places.c_str());
     return 1;
   }
+  if (std::vector<std::string> missing = MissingGameAssets(*assets.found); !missing.empty()) {
+    std::fprintf(stderr, "tilenest: %s\n", MissingAssetsMessage(*assets.found, missing).c_str());
+    return 1;
+  }
   const std::string dataDir = o.dataDir.empty() ? tn::DefaultDataDir() : o.dataDir;
   // Two games on one store would overwrite each other's coins and levels.
   tn::StoreLock lock(dataDir);
@@ -62,14 +67,22 @@ int Play(const AppOptions& o) {
   }
   tn::SdlBackend::Options bo;
   bo.headless = o.headless;
-  bo.windowStateFile = dataDir + "/window.ini";
+  bo.verbose = o.verbose;
+  // The window's size is state, not progress; a run pointed at a data folder keeps
+  // everything there.
+  if (o.dataDir.empty()) {
+    bo.windowStateFile = tn::DefaultStateDir() + "/window.ini";
+    bo.olderWindowStateFile = dataDir + "/window.ini";
+  } else {
+    bo.windowStateFile = dataDir + "/window.ini";
+  }
   // Only a screenshot looks at a headless frame.
   bo.keepDrawLists = !o.screenshot.empty() || std::any_of(script.commands.begin(), script.commands.end(),
                                                           [](const ScriptCommand& c) { return c.op == ScriptCommand::Op::Screenshot; });
   tn::SdlBackend backend(bo);
   if (!backend.ok()) {
     std::fprintf(stderr, "tilenest: %s\n", backend.error().c_str());
-    return 1;
+    return backend.noDisplay() ? 2 : 1;
   }
   // Headless runs repeat exactly: the ad network's clock follows the frames.
   if (o.headless) AdsSettings::Current().frameLockedClock = true;

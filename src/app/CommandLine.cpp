@@ -56,6 +56,32 @@ Apply AdsOption(const char* option) {
   };
 }
 
+// One option of the help: its spelling, then its text in a column, wrapped to fit a
+// terminal of 80 columns.
+std::string Wrapped(std::string left, const std::string& text) {
+  constexpr size_t kColumn = 25, kWidth = 80;
+  std::string out;
+  if (left.size() + 1 > kColumn) {
+    out += left + "\n";
+    left.clear();
+  }
+  left.resize(kColumn, ' ');
+  std::string line = left;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    std::string word = text.substr(start, end - start);
+    if (line.size() > kColumn && line.size() + 1 + word.size() > kWidth) {
+      out += line + "\n";
+      line = std::string(kColumn, ' ');
+    }
+    line += (line.size() > kColumn ? " " : "") + word;
+    start = end + 1;
+  }
+  return out + line + "\n";
+}
+
 }  // namespace
 
 const std::vector<OptionSpec>& CommandLineOptions() {
@@ -65,7 +91,7 @@ const std::vector<OptionSpec>& CommandLineOptions() {
        Flag(&AppOptions::headless)},
       {"--seed", "N", "seed the shared random generator", Whole<uint64_t>(&AppOptions::seed, 0)},
       {"--scene", "NAME", "start in that scene instead of the first one", Text(&AppOptions::scene)},
-      {"--script", "FILE", "drive input from a script (see README)", Text(&AppOptions::script)},
+      {"--script", "FILE", "drive input from a script (commands below)", Text(&AppOptions::script)},
       {"--frames", "N", "stop after N frames", Whole<int64_t>(&AppOptions::frames, 0)},
       {"--seconds", "S", "stop after S seconds", Seconds(&AppOptions::seconds)},
       {"--dump", "FILE", "at the end, write a JSON snapshot of the scene tree and the game state",
@@ -84,8 +110,10 @@ const std::vector<OptionSpec>& CommandLineOptions() {
       {"--ads-fill", "F", "share of video requests the built-in ad network fills, 0 to 1", AdsOption("--ads-fill")},
       {"--ads-load-seconds", "S", "how long the built-in ad network takes to load a video",
        AdsOption("--ads-load-seconds")},
-      {"--help", nullptr, "show this help", Flag(&AppOptions::help)},
-      {"--version", nullptr, "show the version", Flag(&AppOptions::version)},
+      {"--verbose", nullptr, "let the sound and video libraries' own messages through to the terminal",
+       Flag(&AppOptions::verbose)},
+      {"--help", nullptr, "show this help and exit", Flag(&AppOptions::help), "-h"},
+      {"--version", nullptr, "show the version and exit", Flag(&AppOptions::version), "-V"},
   };
   return kOptions;
 }
@@ -102,7 +130,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     const OptionSpec* spec = nullptr;
     for (const OptionSpec& o : CommandLineOptions())
-      if (name == o.name) spec = &o;
+      if (name == o.name || (o.alias && name == o.alias)) spec = &o;
     if (!spec) {
       r.error = "unknown option '" + args[i] + "' (see --help)";
       return r;
@@ -131,15 +159,53 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
 std::string HelpText() {
   std::string out =
       "usage: tilenest [OPTION]...\n"
-      "       tilenest prefs [--data-dir DIR] list | get KEY | set KEY int|float|string VALUE | delete KEY | reset\n"
+      "       tilenest prefs [--data-dir DIR] VERB\n"
       "\n"
-      "Plays tilenest. Options:\n";
+      "Plays Tile Nest. Both --name value and --name=value work. Options:\n";
   for (const OptionSpec& o : CommandLineOptions()) {
-    std::string left = std::string("  ") + o.name + (o.value ? std::string(" ") + o.value : "");
-    if (left.size() < 24) left.resize(24, ' ');
-    out += left + " " + o.help + "\n";
+    std::string left = std::string("  ") + (o.alias ? std::string(o.alias) + ", " : "") + o.name +
+                       (o.value ? std::string(" ") + o.value : "");
+    out += Wrapped(left, o.help);
   }
-  out += "\nHeadless, the run ends when the script ends or --frames/--seconds is reached\n"
-         "(a single frame when none is given).\n";
+  out +=
+      "\n"
+      "Headless, the run ends when the script ends or --frames/--seconds is reached\n"
+      "(a single frame when none is given). In the window: F11 or Alt+Enter toggles\n"
+      "fullscreen, Escape is the back key.\n"
+      "\n"
+      "Script commands (one a line, # starts a comment; POINT is X Y in logical pixels\n"
+      "from the top left, 1080 x 1920 in portrait, or @PATH, an object by its snapshot\n"
+      "path, @\"PATH\" when it holds spaces at its ends, a # or \" @\"):\n"
+      "  wait SECONDS            run frames until that much time has passed\n"
+      "  frames N                run N frames\n"
+      "  tap POINT               pointer down on one frame, up on the next\n"
+      "  press POINT             pointer down, then a frame\n"
+      "  move POINT              pointer move, then a frame\n"
+      "  release POINT           pointer up, then a frame\n"
+      "  drag FROM TO SECONDS    press at FROM, move along the line to TO, release at TO\n"
+      "  key escape              the back key, then a frame\n"
+      "  dump FILE               write a JSON snapshot now\n"
+      "  screenshot FILE         write a PNG of the last frame now\n"
+      "\n"
+      "prefs verbs (the store of --data-dir, else the default data folder):\n"
+      "  list                    every KEY<TAB>TYPE<TAB>VALUE, sorted by key\n"
+      "  get KEY                 print the value (status 1 when the key is absent)\n"
+      "  set KEY int|float|string VALUE\n"
+      "                          store a value\n"
+      "  delete KEY              remove a key\n"
+      "  reset                   remove every key (the progress starts again)\n"
+      "\n"
+      "Exit status:\n"
+      "  0  the run did what it was asked\n"
+      "  1  a failure at run time: no usable assets folder, the game already open on the\n"
+      "     same data folder, a screenshot or snapshot not written in full, an autoplay\n"
+      "     without a verdict, a broken monkey invariant, progress that could not be\n"
+      "     saved, an absent prefs key\n"
+      "  2  a bad command line, option value or script, a script that names a missing\n"
+      "     object, or no display to open a window on (set DISPLAY or use --headless)\n"
+      "\n"
+      "Files: the progress in $XDG_DATA_HOME/tilenest/prefs.sqlite (~/.local/share/tilenest),\n"
+      "the window's size in $XDG_STATE_HOME/tilenest/window.ini (~/.local/state/tilenest);\n"
+      "with --data-dir both live in DIR. Manual: man 6 tilenest.\n";
   return out;
 }

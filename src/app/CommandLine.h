@@ -20,6 +20,7 @@ struct AppOptions {
   bool frameStats = false;
   std::optional<int64_t> monkey;
   std::optional<int64_t> killAt;
+  bool verbose = false;
   bool help = false;
   bool version = false;
 };
@@ -32,6 +33,7 @@ struct OptionSpec {
   const char* help;
   // Stores the value; returns an error text for a value it cannot take.
   std::function<std::optional<std::string>(AppOptions&, const std::string& value)> apply;
+  const char* alias = nullptr;  // a short spelling ("-h"), or nullptr
 };
 
 // Every option the program takes, in the order the help lists them.

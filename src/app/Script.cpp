@@ -184,6 +184,12 @@ const std::vector<CommandSpec>& Commands() {
 
 }  // namespace
 
+std::vector<std::string> ScriptCommandNames() {
+  std::vector<std::string> names;
+  for (const CommandSpec& s : Commands()) names.push_back(s.name);
+  return names;
+}
+
 ScriptParse ParseScript(const std::string& text, const std::string& name) {
   ScriptParse out;
   out.name = name;

@@ -35,3 +35,5 @@ struct ScriptParse {
 ScriptParse ParseScript(const std::string& text, const std::string& name);
 // Reads a script file; a file that cannot be read is an error too.
 ScriptParse LoadScript(const std::string& file);
+// The name of every command a script may use ("wait", "tap", ...).
+std::vector<std::string> ScriptCommandNames();

@@ -211,6 +211,37 @@ void Config::SetSpin_LastTime() {
   OnChangeSpin_LastTime.Raise();
 }
 
+void Config::KeepSpinPrize(const ConfigItemShopData& prize) {
+  Store().SetString(SPIN_PRIZE, std::to_string(static_cast<int>(prize.shopItemType)) + "_" + std::to_string(prize.countItem));
+  Store().Save();
+}
+
+void Config::DropSpinPrize() {
+  if (!Store().HasKey(SPIN_PRIZE)) return;
+  Store().DeleteKey(SPIN_PRIZE);
+  Store().Save();
+}
+
+void Config::CreditKeptSpinPrize() {
+  if (!Store().HasKey(SPIN_PRIZE)) return;
+  const std::string text = Store().GetString(SPIN_PRIZE, "");
+  int type = -1, count = 0;
+  size_t cut = text.find('_');
+  auto whole = [](const std::string& t, int* out) {
+    auto res = std::from_chars(t.data(), t.data() + t.size(), *out);
+    return res.ec == std::errc() && res.ptr == t.data() + t.size();
+  };
+  bool ok = cut != std::string::npos && whole(text.substr(0, cut), &type) && whole(text.substr(cut + 1), &count) &&
+            type >= 0 && type <= static_cast<int>(SHOPITEM::SHUFFLE) && count > 0;
+  if (ok) {
+    std::fprintf(stderr, "tilenest: the prize of a spin the last run did not finish is credited now\n");
+    BuySucces_ItemShop({static_cast<SHOPITEM>(type), count, 0});
+  } else {
+    std::fprintf(stderr, "tilenest: stored \"%s\" is not a prize (\"%s\"); it is dropped\n", SPIN_PRIZE, text.c_str());
+  }
+  DropSpinPrize();
+}
+
 int64_t Config::GetSpinLastTime() {
   std::string text = Store().GetString(SPIN_LASTTIME, "0");
   int64_t value = 0;
@@ -308,4 +339,5 @@ void Config::LoadProgress() {
   currCoin = GetCoin();
   GetCurrLevel();
   GetLevelStar();
+  CreditKeptSpinPrize();
 }

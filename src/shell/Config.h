@@ -51,6 +51,7 @@ class Config {
   static constexpr const char* SOUND = "sound";
   static constexpr const char* MUSIC = "music";
   static constexpr const char* SPIN_LASTTIME = "spin_lastTime";
+  static constexpr const char* SPIN_PRIZE = "spin_prize";
   static constexpr const char* CHEST_STAR = "chest_countStar";
   static constexpr const char* LEVEL_STAR = "levelStar";
   static constexpr const char* CURR_LEVEL = "CURR_LEVEL";
@@ -155,6 +156,13 @@ class Config {
   static int64_t GetSpinLastTime();
   // Whether strictly more than TIME_SPIN seconds passed since the last free spin.
   static bool CheckSpinAvaiable();
+  // Keeps the prize of a spin that has begun, saved with its price and time, so a run
+  // that stops before the prize is collected credits it at the next start.
+  static void KeepSpinPrize(const ConfigItemShopData& prize);
+  // Forgets the kept prize; called in the frame that credits it.
+  static void DropSpinPrize();
+  // Credits a prize a stopped run kept, once (at start).
+  static void CreditKeptSpinPrize();
 
   // ---- Tutorials and hints ----
   static void SetTut_1_Finished();

@@ -288,6 +288,35 @@ TEST_F(ConfigTest, SpinAvailableStrictlyAfterOneDay) {
   EXPECT_TRUE(Config::CheckSpinAvaiable());
 }
 
+// A prize kept by a run that stopped while the wheel turned is credited at the next
+// start, once; a kept value that is not a prize is dropped with a message.
+TEST_F(ConfigTest, KeptSpinPrizeIsCreditedOnceAtStart) {
+  Config::SetCoin(350);
+  Config::KeepSpinPrize({Config::SHOPITEM::COIN, 80, 0});
+  testing::internal::CaptureStderr();
+  Config::LoadProgress();
+  Config::LoadProgress();
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Config::GetCoin(), 430);
+  EXPECT_EQ(Config::currCoin, 430);
+  EXPECT_FALSE(store->HasKey("spin_prize"));
+  EXPECT_NE(err.find("credited now"), std::string::npos) << err;
+  for (const char* text : {"", "0", "3_", "_5", "9_5", "1_-2", "1_5x"}) {
+    store->SetString("spin_prize", text);
+    testing::internal::CaptureStderr();
+    Config::LoadProgress();
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("is not a prize"), std::string::npos) << text;
+    EXPECT_FALSE(store->HasKey("spin_prize")) << text;
+    EXPECT_EQ(Config::GetCoin(), 430) << text;
+  }
+  store->SetString("spin_prize", "1_2");
+  testing::internal::CaptureStderr();
+  Config::LoadProgress();
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Config::GetCount_ItemHelp(Config::ITEMHELP_TYPE::UNDO), 5);
+}
+
 TEST_F(ConfigTest, SpinTimeThatIsNotAnIntegerReadsZero) {
   for (const char* text : {"", "abc", "12x", " 12", "1.5", "99999999999999999999999"}) {
     store->SetString("spin_lastTime", text);

@@ -29,8 +29,12 @@ class SdlBackend : public Backend {
     int width = 540;
     int height = 960;
     std::string title = "Tile Nest";
-    // Where the window's size and fullscreen choice are kept between runs; none when empty.
+    // Where the window's size, place and fullscreen choice are kept between runs; none
+    // when empty. A file at the older place is read once when the first is missing.
     std::string windowStateFile;
+    std::string olderWindowStateFile;
+    // Lets the sound and video libraries' own messages through to stderr.
+    bool verbose = false;
     // The host paces frames (a browser's animation frames): measure time, never sleep.
     bool externalPacing = false;
     // Headless frames are drawn into the off-screen picture too (benchmarks); else
@@ -39,6 +43,10 @@ class SdlBackend : public Backend {
     // Headless frames that are not drawn still get a full draw list, for a screenshot
     // to draw; a run that takes none turns this off and saves most of a frame's work.
     bool keepDrawLists = true;
+    // Whether the window is turned to a scene's orientation. A page cannot turn (its
+    // canvas keeps the page's shape), so there a scene of the other orientation is
+    // letterboxed, as in a window that cannot turn.
+    bool windowTurns = true;
     // Where resource paths are found; the default assets root when empty.
     FileLookup assets;
   };
@@ -51,6 +59,8 @@ class SdlBackend : public Backend {
 
   bool ok() const { return renderer_ != nullptr; }
   const std::string& error() const { return error_; }
+  // Not ok because there is no screen to open a window on (no DISPLAY, over SSH).
+  bool noDisplay() const { return noDisplay_; }
 
   double NextFrameDelta() override;
   void PollEvents(std::vector<InputEvent>& out) override;
@@ -76,6 +86,8 @@ class SdlBackend : public Backend {
   // Toggles between the window and desktop fullscreen.
   void ToggleFullscreen();
   bool headless() const { return options_.headless; }
+  // The window (none headless).
+  SDL_Window* window() const { return window_; }
   // Output size in pixels (the window's drawable size, or the off-screen picture's).
   SDL_Point outputSize() const;
   // Whether the drawer keeps unchanged bottom items as one layer (software renderers
@@ -94,8 +106,16 @@ class SdlBackend : public Backend {
   // Turns the window (or the off-screen picture) when the scene's orientation changed.
   void FollowOrientation(const DrawList& list);
   void SetWindowIcon();
+  // Opens the window fitted to the usable area of its display.
+  bool OpenWindow();
+  // Shrinks and moves the window, its title bar and borders included, onto the usable
+  // area of its display when it is not wholly there (a fullscreen window stays).
+  void KeepOnScreen();
   // Notes the windowed size and fullscreen choice, and writes them when they changed.
   void RememberWindow();
+  // Notes where the window is (written with the next change, and at the end).
+  void NoteWindowPlace();
+  static constexpr int kSettleFrames = 120;
 
   Options options_;
   std::string error_;
@@ -115,6 +135,12 @@ class SdlBackend : public Backend {
   int logicalW_ = 1080, logicalH_ = 1920;
   bool portrait_ = true;  // orientation of the last frame drawn
   bool sdlUp_ = false;
+  bool noDisplay_ = false;
+  // Frames polled so far, and until when the window is kept on screen at each window
+  // event: the window manager frames and places a new, turned or restored window
+  // within a few frames.
+  int framesPolled_ = 0;
+  int settleUntil_ = kSettleFrames;
   WindowState windowState_;
   WindowState savedState_;
   bool layerCaching_ = true;

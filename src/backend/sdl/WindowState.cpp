@@ -1,5 +1,7 @@
 #include "backend/sdl/WindowState.h"
 
+#include "platform/prefs/DataDir.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -54,22 +56,40 @@ WindowState WindowState::Load(const std::string& file) {
       h = v;
     } else if (key == "fullscreen") {
       s.fullscreen = v != 0;
+    } else if (key == "x") {
+      s.x = v;
+    } else if (key == "y") {
+      s.y = v;
     }
   }
   if (bad) std::fprintf(stderr, "tilenest: %s is damaged; the window starts at its usual size\n", file.c_str());
-  if (!bad) s.SetSize(w, h);
+  if (bad) return WindowState{};
+  s.SetSize(w, h);
+  // A place is both coordinates or none.
+  if (!s.x || !s.y) s.x = s.y = std::nullopt;
+  return s;
+}
+
+WindowState WindowState::LoadOrMove(const std::string& file, const std::string& older) {
+  std::error_code ec;
+  if (older.empty() || older == file || std::filesystem::exists(file, ec) || !std::filesystem::is_regular_file(older, ec))
+    return Load(file);
+  WindowState s = Load(older);
+  // Read once from the old place: the new one holds it from now on.
+  if (s.Save(file)) std::filesystem::remove(older, ec);
   return s;
 }
 
 bool WindowState::Save(const std::string& file) const {
   std::error_code ec;
   std::filesystem::path path(file);
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  if (path.has_parent_path() && !MakePrivateDirs(path.parent_path().string()).empty()) return false;
   const std::string tmp = file + ".new";
   {
     std::ofstream out(tmp, std::ios::trunc);
     out << "# Tile Nest window\nwidth=" << width << "\nheight=" << height << "\nfullscreen=" << (fullscreen ? 1 : 0)
         << "\n";
+    if (x && y) out << "x=" << *x << "\ny=" << *y << "\n";
     out.flush();
     if (!out) {
       std::filesystem::remove(tmp, ec);

@@ -88,6 +88,8 @@ void RewardPopup::TouchClose() {
   collected_ = true;
   if (Sound()) Sound()->PlaySound_Cash();
   RewardLabels::Credit(listDatas);
+  // A spin's prize kept for a stopped run is credited now, in the same save.
+  Config::DropSpinPrize();
   Widget::SetShown(lockGroup.get(), true);
   if (GamePlayManager::instance) GamePlayManager::instance->SetUpdate_CountItem();
   StopAllRoutines();

@@ -13,7 +13,7 @@ MetaSettings& MetaSettings::Current() {
 std::string MetaSettings::StorePageUrl() {
   const AdsSettings& ads = AdsSettings::Current();
   const std::string& id = ads.packageName.empty() ? tn::Engine::Get().device().applicationId() : ads.packageName;
-  return ads.storePageBase + id;
+  return ads.GamePageUrl(id);
 }
 
 bool MetaSettings::OpenPage(const std::string& url) {

@@ -1,5 +1,6 @@
 #include "meta/menu/RatePopup.h"
 
+#include "meta/common/NotificationPopup.h"
 #include "meta/menu/MetaSettings.h"
 #include "shell/Config.h"
 #include "shell/KwUIView.h"
@@ -54,8 +55,12 @@ void RatePopup::TouchClose() {
 }
 
 void RatePopup::TouchLike() {
-  // Stored first: the flag holds even when no browser can open the page.
-  Config::SetRate();
-  MetaSettings::OpenPage(rateLinkAndorid);
+  // Rated only once the page is open: a player who never saw it is asked again.
+  if (rateLinkAndorid.empty())
+    NotificationPopup::Notify(kThanks);
+  else if (MetaSettings::OpenPage(rateLinkAndorid))
+    Config::SetRate();
+  else
+    NotificationPopup::Notify(kNoPage);
   gameObject()->SetActive(false);
 }

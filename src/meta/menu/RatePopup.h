@@ -7,14 +7,17 @@
 #include "platform/Routine.h"
 #include "platform/ResetRegistry.h"
 
-// The rating prompt: like (store the rating flag and open the game's store page) or
-// close.
+// The rating prompt: like (open the game's page and, once it is open, store the rating
+// flag; a game without a page thanks the player) or close.
 class RatePopup : public tn::Component {
  public:
   // The rating prompt of the running scene; set when its object is created.
   static inline RatePopup* instance = nullptr;
 
-  // The game's store page, built when the object is created.
+  // Toasts of "Like" when no page opens.
+  static constexpr const char* kThanks = "Thank you for playing Tile Nest!";
+  static constexpr const char* kNoPage = "The game's page could not be opened.";
+  // The game's page, built when the object is created; empty when it has none.
   std::string rateLinkAndorid;
   // The other store's page; kept, not opened.
   std::string rateLinkIOS;

@@ -180,6 +180,11 @@ void SpinPopup::Fail() { Widget::SetShown(lockGroup.get(), false); }
 void SpinPopup::Spin() {
   if (isSpin || !spinObj) return;
   indexResult = SlotOfPick(RandomExtension::RandomPercentage(listPercents));
+  // The price, the spin's time and its prize are saved in this one frame: a run that
+  // stops while the wheel turns loses nothing it paid for, nor spins twice for free.
+  Config::SetSpin_LastTime();
+  if (indexResult >= 0 && static_cast<size_t>(indexResult) < listSpinDatas.size())
+    Config::KeepSpinPrize(listSpinDatas[static_cast<size_t>(indexResult)]);
   Widget::SetShown(lockGroup.get(), true);
   isSpin = true;
   tn::Transform& t = spinObj->transform();
@@ -205,7 +210,6 @@ void SpinPopup::Update() {
 void SpinPopup::SpinEnd() {
   isSpin = false;
   Widget::SetShown(lockGroup.get(), false);
-  Config::SetSpin_LastTime();
   std::vector<ConfigItemShopData> won;
   if (indexResult >= 0 && static_cast<size_t>(indexResult) < listSpinDatas.size())
     won.push_back(listSpinDatas[static_cast<size_t>(indexResult)]);

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <ctime>
@@ -12,6 +13,7 @@
 #include <stdlib.h>
 #include <sys/statvfs.h>
 
+#include "platform/prefs/DataDir.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PrefText.h"
 
@@ -90,6 +92,15 @@ OpenResult CheckSchema(sqlite3* db, std::string* why) {
   return OpenResult::Unusable;
 }
 
+// SQLite's code for a failure, sharpened by the system's reason where SQLite only says
+// "disk I/O error" or "cannot open".
+int CodeOf(sqlite3* db, int rc) {
+  int err = db ? sqlite3_system_errno(db) : 0;
+  if (err == ENOSPC || err == EDQUOT) return SQLITE_FULL;
+  if (err == EROFS || err == EACCES || err == EPERM) return SQLITE_READONLY;
+  return rc;
+}
+
 // Whether the disk under path has too little room left for a commit.
 bool DiskFull(const std::string& path) {
   struct statvfs vfs {};
@@ -106,7 +117,7 @@ OpenResult TryOpen(const std::string& path, sqlite3** out, std::string* why, int
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
     *why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    *code = rc;
+    *code = CodeOf(db, rc);
     sqlite3_close(db);
     return Classify(rc);
   }
@@ -124,7 +135,7 @@ OpenResult TryOpen(const std::string& path, sqlite3** out, std::string* why, int
 
   auto fail = [&](int rc) {
     *why = sqlite3_errmsg(db);
-    *code = rc;
+    *code = CodeOf(db, rc);
     sqlite3_close(db);
     return Classify(rc);
   };
@@ -152,7 +163,7 @@ OpenResult TryOpen(const std::string& path, sqlite3** out, std::string* why, int
   rc = sqlite3_exec(db, "BEGIN IMMEDIATE; ROLLBACK", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) {
     *why = sqlite3_errmsg(db);
-    *code = rc;
+    *code = CodeOf(db, rc);
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     return OpenResult::Failed;
@@ -309,9 +320,8 @@ std::string SaveProblemOf(int code) {
 
 std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const std::string& dir) {
   std::string path = dir + "/" + kFileName;
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) return MemoryFallback(path, "cannot create " + dir + ": " + ec.message(), SQLITE_CANTOPEN);
+  // A new data folder is the user's alone.
+  if (std::string why = MakePrivateDirs(dir); !why.empty()) return MemoryFallback(path, why, SQLITE_CANTOPEN);
 
   sqlite3* db = nullptr;
   std::string why;
@@ -534,7 +544,7 @@ bool SqlitePreferenceStore::Commit() {
   int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   if ((rc & 0xff) == SQLITE_BUSY && held_ && ++lockedCommits_ < kLockedCommits) return false;
   if (rc != SQLITE_OK) {
-    GiveUp(rc, sqlite3_errmsg(db_));
+    GiveUp(CodeOf(db_, rc), sqlite3_errmsg(db_));
     return false;
   }
   lockedCommits_ = 0;
@@ -542,8 +552,9 @@ bool SqlitePreferenceStore::Commit() {
   if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) {
     std::string detail = sqlite3_errmsg(db_);
+    int code = CodeOf(db_, rc);
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    GiveUp(rc, detail);
+    GiveUp(code, detail);
     return false;
   }
   changed_.clear();

@@ -5,14 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
+
+#include "platform/prefs/DataDir.h"
 
 namespace tn {
 
 StoreLock::StoreLock(const std::string& dir) {
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
+  // A new data folder is the user's alone.
+  MakePrivateDirs(dir);
   fd_ = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd_ < 0) return;
   if (flock(fd_, LOCK_EX | LOCK_NB) == 0) {

@@ -1,6 +1,8 @@
 #include "room/menu/MainMenuScript.h"
 
+#include "meta/common/NotificationPopup.h"
 #include "meta/menu/MetaSettings.h"
+#include "meta/menu/RatePopup.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/tween/TransformTweens.h"
@@ -25,12 +27,6 @@ tn::Tween FadeButton(tn::GameObject* o, float alpha, float duration) {
 }
 
 }  // namespace
-
-void MainMenuScript::Awake() {
-  Bind("OnClickPlayButton", [this] { OnClickPlayButton(); });
-  Bind("OnClickRateUs", [this] { OnClickRateUs(); });
-  Bind("RewardButtonPressed", [this] { RewardButtonPressed(); });
-}
 
 void MainMenuScript::OnDestroy() {
   if (bgMusic == bgMusicInstance.get()) bgMusic = nullptr;
@@ -85,6 +81,12 @@ void MainMenuScript::OnClickPlayButton() {
   rate.OnComplete([this] { StartRoutine(SceneTransition(1)); });
 }
 
-void MainMenuScript::OnClickRateUs() { MetaSettings::OpenPage(MetaSettings::StorePageUrl()); }
+void MainMenuScript::OnClickRateUs() {
+  const std::string page = MetaSettings::StorePageUrl();
+  if (page.empty())
+    NotificationPopup::Notify(RatePopup::kThanks);
+  else
+    MetaSettings::OpenPage(page);
+}
 
 void MainMenuScript::RewardButtonPressed() { Widget::SetShown(giftPop.get(), true); }

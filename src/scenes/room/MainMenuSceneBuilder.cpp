@@ -5,6 +5,7 @@
 
 #include "ads/AdsObjects.h"
 #include "ads/AdsScript.h"
+#include "ads/AdsSettings.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -53,14 +54,16 @@ AdsScript* BuildPrivacy(GameObject* canvas, GameObject* exitPopUp, const std::ve
   GameObject* panel = Panel("Panel", root, {0, -20}, {900, 620}, "Privacy", false);
   Picture(panel, "Shield", "Sprite/room/menu/privacy", {0, 110}, {170, 170});
   Label(panel, "Message", "We keep your game on this device.", {0, -30}, {780, 70}, 46);
-  GameObject* accept = PillButton("Accept", panel, {-200, -190}, "btn_green", "", "Accept", kRowButton);
-  GameObject* read = PillButton("Read", panel, {200, -190}, "btn_blue", "", "Read", kRowButton);
+  // A game built without a privacy page says it all in the pop-up: accept only.
+  const bool page = !AdsSettings::Current().privacyPolicyUrl.empty();
+  GameObject* accept = PillButton("Accept", panel, {page ? -200.0f : 0.0f, -190}, "btn_green", "", "Accept", kRowButton);
+  GameObject* read = page ? PillButton("Read", panel, {200, -190}, "btn_blue", "", "Read", kRowButton) : nullptr;
   auto* ads = canvas->AddComponent<AdsScript>();
   ads->personalizeObjectPopUp = root;
   ads->exitPopUp = exitPopUp;
   for (GameObject* b : buttons) ads->UIButtons.emplace_back(b);
   Widget::OnClick(accept, [ads] { ads->PrivacyPolicyPopUpButtonPressed(); });
-  Widget::OnClick(read, [ads] { ads->WebsiteButtonPressed(); });
+  if (read) Widget::OnClick(read, [ads] { ads->WebsiteButtonPressed(); });
   root->SetActive(false);
   return ads;
 }

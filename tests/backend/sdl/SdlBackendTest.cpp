@@ -1,4 +1,5 @@
 #include "backend/sdl/SdlBackend.h"
+#include "backend/sdl/WindowFit.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -75,7 +76,10 @@ TEST(SdlBackendTest, WindowOnTheDummyDriverDrawsAndTogglesFullscreen) {
   {
     tn::SdlBackend backend(tn::SdlBackend::Options{});
     ASSERT_TRUE(backend.ok()) << backend.error();
-    EXPECT_EQ(backend.outputSize().x, 540);
+    // The dummy display is 1024 × 768: the 540 × 960 window shrinks to fit it, with
+    // room for a title bar, keeping its aspect.
+    EXPECT_LE(backend.outputSize().y, 768 - tn::WindowFit::kGuessedFrame.top);
+    EXPECT_NEAR(backend.outputSize().x * 16.0 / 9.0, backend.outputSize().y, 2.0);
     tn::DrawList list;
     backend.Present(list);
     backend.ToggleFullscreen();
@@ -83,6 +87,58 @@ TEST(SdlBackendTest, WindowOnTheDummyDriverDrawsAndTogglesFullscreen) {
     std::vector<tn::InputEvent> events;
     backend.PollEvents(events);
     EXPECT_TRUE(backend.SaveScreenshot(list, dir / "w.png"));
+  }
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+// A window manager that will not turn the window (a tiled or maximised window): the
+// landscape scene is drawn whole at its own aspect with bars above and below, and a
+// click maps through the same letterbox.
+TEST(SdlBackendTest, AWindowThatRefusesToTurnLetterboxesTheSceneAndTheInput) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  tn::test::TempDir dir;
+  {
+    tn::SdlBackend backend(tn::SdlBackend::Options{});
+    ASSERT_TRUE(backend.ok()) << backend.error();
+    SDL_SetWindowMinimumSize(backend.window(), 540, 960);
+    SDL_SetWindowMaximumSize(backend.window(), 540, 960);
+    tn::DrawList list;
+    list.width = 1920;
+    list.height = 1080;
+    list.clearColor = tn::Color::Hex(0x336699);
+    tn::DrawItem room;
+    room.center = {960, 540};
+    room.size = {1920, 1080};
+    room.color = tn::Color::Hex(0xff00ff);
+    list.items.push_back(room);
+    backend.Present(list);
+    EXPECT_EQ(backend.outputSize().x, 540);
+    EXPECT_EQ(backend.outputSize().y, 960);
+    ASSERT_TRUE(backend.SaveScreenshot(list, dir / "shot.png"));
+    SDL_Surface* shot = IMG_Load((dir / "shot.png").c_str());
+    ASSERT_NE(shot, nullptr);
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGB24, 0);
+    auto red = [rgb](int x, int y) { return static_cast<const Uint8*>(rgb->pixels)[y * rgb->pitch + x * 3]; };
+    // 1920 × 1080 at 540 px wide is 303.75 px tall, from y 328.1 to 631.9.
+    for (int y : {0, 320, 640, 959}) EXPECT_EQ(red(270, y), 0) << "bar at " << y;
+    for (int y : {332, 480, 628}) EXPECT_EQ(red(0, y), 0xff) << "scene at " << y;
+    SDL_FreeSurface(rgb);
+    SDL_FreeSurface(shot);
+
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.state = SDL_PRESSED;
+    click.button.x = 135;
+    click.button.y = 404;
+    SDL_PushEvent(&click);
+    std::vector<tn::InputEvent> events;
+    backend.PollEvents(events);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NEAR(events[0].pos.x, 480, 1);
+    EXPECT_NEAR(events[0].pos.y, (404 - 328.125) / 0.28125, 1);
   }
   unsetenv("SDL_VIDEODRIVER");
   unsetenv("SDL_AUDIODRIVER");

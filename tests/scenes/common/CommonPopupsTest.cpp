@@ -77,19 +77,47 @@ TEST_F(PopupCommonTest, SwitchesInSettingsAreStoredAndDrawn) {
   EXPECT_EQ(settings->icon_Sound->sprite, settings->sprite_SoundOff);
 }
 
-TEST_F(PopupCommonTest, LikingStoresTheFlagEvenWhenTheStorePageCannotOpen) {
-  engine.device().SetOpenUrlWorks(false);
-  RatePopup* rate = RatePopup::instance;
-  EXPECT_EQ(rate->rateLinkAndorid, AdsSettings::Current().storePageBase + engine.device().applicationId());
-  // The address is complete: the store page names the game.
-  EXPECT_EQ(rate->rateLinkAndorid, "https://play.google.com/store/apps/details?id=com.tilenest.game");
-  rate->OpenRatePopup();
-  Seconds(0.7);
-  Press(rate->btnLike);
-  EXPECT_TRUE(Config::GetRate());
-  EXPECT_EQ(store->GetInt(Config::RATE, 0), 1);
-  EXPECT_EQ(engine.device().lastOpenedUrl(), rate->rateLinkAndorid);
-  EXPECT_FALSE(RateOpen());
+TEST_F(PopupCommonTest, LikingStoresTheFlagOnlyOnceTheGamesPageOpened) {
+  // The desktop game is in no store: its page is the homepage the build gave.
+  AdsSettings settings;
+  settings.homepage = "https://tilenest.example.org/";
+  EXPECT_EQ(settings.GamePageUrl("com.tilenest.game"), "https://tilenest.example.org/");
+  settings.storePageBase = "https://store.example.org/app?id=";
+  EXPECT_EQ(settings.GamePageUrl("com.tilenest.game"), "https://store.example.org/app?id=com.tilenest.game");
+
+  struct Case {
+    const char* page;
+    bool opens;
+    bool rated;
+    const char* toast;  // nullptr: none
+  };
+  const Case cases[] = {
+      {"https://tilenest.example.org/", true, true, nullptr},
+      {"https://tilenest.example.org/", false, false, RatePopup::kNoPage},
+      {"", true, false, RatePopup::kThanks},
+  };
+  for (const Case& c : cases) {
+    store->DeleteKey(Config::RATE);
+    engine.device().SetOpenUrlWorks(c.opens);
+    RatePopup* rate = RatePopup::instance;
+    rate->rateLinkAndorid = c.page;
+    engine.device().OpenURL("before");
+    rate->OpenRatePopup();
+    Seconds(0.7);
+    Press(rate->btnLike);
+    EXPECT_EQ(Config::GetRate(), c.rated) << c.page;
+    EXPECT_EQ(store->GetInt(Config::RATE, 0), c.rated ? 1 : 0) << c.page;
+    EXPECT_EQ(engine.device().lastOpenedUrl(), *c.page ? c.page : "before") << "nothing opens without a page";
+    EXPECT_FALSE(RateOpen());
+    if (c.toast) {
+      ASSERT_EQ(ToastCount(), 1) << c.page;
+      auto* toast = NotificationPopup::instance->gameObject()->children()[0]->GetComponent<ItemNotification>();
+      EXPECT_EQ(toast->txtContent->text, c.toast);
+    } else {
+      EXPECT_EQ(ToastCount(), 0);
+    }
+    Seconds(1);
+  }
 }
 
 TEST_F(PopupCommonTest, TwoToastsInOneFrameBothShowAndBothGo) {

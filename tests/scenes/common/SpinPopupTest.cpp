@@ -76,6 +76,7 @@ TEST_F(SpinPopupTest, ACoinSpinPaysLandsOnThePickedSlotAndTheRewardIsCreditedOnc
   Press(spin->btnCoin);
   EXPECT_EQ(Config::currCoin, 0);
   EXPECT_EQ(Config::GetCoin(), 0);
+  EXPECT_EQ(Config::GetSpinLastTime(), Stamp()) << "every spin restarts the free-spin wait as it starts";
   EXPECT_TRUE(spin->isSpin);
   EXPECT_TRUE(Shown(spin->lockGroup)) << "no second tap while it turns";
   auto layout = [spin] {
@@ -94,7 +95,6 @@ TEST_F(SpinPopupTest, ACoinSpinPaysLandsOnThePickedSlotAndTheRewardIsCreditedOnc
   int ticks = -ticksBefore;
   for (auto& c : audio().Clips()) ticks += c == "Sound/spin";
   EXPECT_GE(ticks, 8) << "a tick for each sector passed";
-  EXPECT_EQ(Config::GetSpinLastTime(), Stamp() + 7) << "every spin restarts the free-spin wait";
 
   ASSERT_TRUE(reward && Shown(tn::Ref<tn::GameObject>(reward->gameObject())));
   ASSERT_EQ(reward->listDatas.size(), 1u);
@@ -282,7 +282,7 @@ TEST_F(SpinPopupTest, TheSpinButtonCountsDownAndWigglesOnceTheDayHasPassed) {
 
   // A coin spin restarts the countdown at once.
   Press(spin->btnCoin);
-  EXPECT_FALSE(button->CountingDown());
+  EXPECT_TRUE(button->CountingDown());
   Land();
   EXPECT_TRUE(button->CountingDown());
   EXPECT_FALSE(button->sequence_SpinButton.IsActive());

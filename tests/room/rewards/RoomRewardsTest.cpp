@@ -142,6 +142,30 @@ TEST_F(RoomRewardsTest, ATappedCoinAddsFiveVanishesAndIsBackNextVisit) {
   EXPECT_EQ(Label(), "55");
 }
 
+// Every coin pays, however close the taps: a second coin's rising text replaces the
+// first one's, not its five coins; coins still rising when the room closes count too.
+TEST_F(RoomRewardsTest, CoinsTappedCloseTogetherEachPay) {
+  for (double apart : {0.0, 0.1, 0.3, 0.45}) {
+    SCOPED_TRACE(apart);
+    store->DeleteAll();
+    Enter();
+    TapObj("Coins/Coin0");
+    Seconds(apart);
+    TapObj("Coins/Coin1");
+    Seconds(2);
+    EXPECT_EQ(Stored("CurrentCoinAmount"), 60);
+    EXPECT_EQ(Label(), "60");
+  }
+  store->DeleteAll();
+  Enter();
+  TapObj("Coins/Coin0");
+  TapObj("Coins/Coin1");
+  Seconds(0.6);
+  engine.scenes().LoadScene("Test");
+  Frames(2);
+  EXPECT_EQ(Stored("CurrentCoinAmount"), 60);
+}
+
 TEST_F(RoomRewardsTest, ACoinIsIgnoredWhileAPopUpHoldsTheRoom) {
   Enter();
   Press(Obj("HUD/btnVideo"));

@@ -91,6 +91,28 @@ TEST_F(RoomRewardsTest, VideoRewardFliesCoinsRaisesTheAmountAndReleasesTheLock) 
   EXPECT_EQ(Stored("coin"), 100);
 }
 
+// The quit pop-up over the video reward's pop-up: its No gives back only what the lock
+// does not hold, so Home and Settings stay away until the reward ends.
+TEST_F(RoomRewardsTest, TheVideoLockHoldsThroughTheQuitPopUp) {
+  Enter();
+  Press(Obj("HUD/btnVideo"));
+  ASSERT_TRUE(Locked());
+  backend.Key(tn::Key::Escape);
+  Frames(1);
+  ASSERT_TRUE(Obj("PopupCanvas/ExitPopUp/ExitPopBg")->activeSelf());
+  Press(Obj("PopupCanvas/ExitPopUp/ExitPopBg/No"));
+  EXPECT_FALSE(Obj("PopupCanvas/ExitPopUp/ExitPopBg")->activeSelf());
+  EXPECT_TRUE(Locked());
+  EXPECT_TRUE(GameManager1::gamePaused);
+  Press(Obj("VideoAdPopUp/Panel/btnNo"));
+  EXPECT_TRUE(Released());
+  // Without the lock, No gives everything back.
+  backend.Key(tn::Key::Escape);
+  Frames(1);
+  Press(Obj("PopupCanvas/ExitPopUp/ExitPopBg/No"));
+  EXPECT_TRUE(Released());
+}
+
 TEST_F(RoomRewardsTest, NoAndTheErrorPopUpsGiveNothingAndReleaseTheLock) {
   Enter();
   Press(Obj("HUD/btnVideo"));

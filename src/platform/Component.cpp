@@ -83,4 +83,9 @@ bool Component::HasOperation(const std::string& operation) const {
   return operations_.count(operation) != 0;
 }
 
+std::function<void(int)> Component::Operation(const std::string& operation) const {
+  auto it = operations_.find(operation);
+  return it == operations_.end() ? std::function<void(int)>() : it->second;
+}
+
 }  // namespace tn

@@ -88,6 +88,8 @@ class Component {
   // Calls a bound operation; false when this component has none of that name.
   bool Call(const std::string& operation, int arg = 0);
   bool HasOperation(const std::string& operation) const;
+  // The bound operation of that name, to be called directly; empty when none.
+  std::function<void(int)> Operation(const std::string& operation) const;
 
   LifeToken Life() const { return life_; }
   // This component as a UI part (marked when it is made), or null: the UI walks find

@@ -64,7 +64,12 @@ bool SceneManager::ApplyPending() {
 void SceneManager::Switch(const std::string& name) {
   active_->Clear();
   active_ = std::make_unique<Scene>(name);
-  builders_[name](*active_);
+  try {
+    builders_[name](*active_);
+  } catch (const SceneBuildError& e) {
+    std::fprintf(stderr, "tilenest: scene \"%s\" cannot be built: %s\n", name.c_str(), e.what());
+    active_->Clear();
+  }
   if (onSceneLoaded) onSceneLoaded(name);
 }
 

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "platform/Scene.h"
@@ -14,6 +15,13 @@ struct AsyncLoad {
   float progress = 0;
   bool isDone = false;
   bool allowSceneActivation = true;
+};
+
+// Thrown by a scene builder that cannot build its scene (a button wired to an
+// operation its target does not have): the scene is left empty and the reason is
+// reported on stderr.
+struct SceneBuildError : std::runtime_error {
+  using std::runtime_error::runtime_error;
 };
 
 // Scenes registered by name with a builder; one scene is loaded at a time.

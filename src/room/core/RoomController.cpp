@@ -44,12 +44,10 @@ RoomController::RoomController(const RoomDef& d, const RoomLinks& l) : def(d), l
     const RoomItemDef& item = *def.Item(c);
     Bind(item.operation, [this, c](int k) { VariantPressed(c, k); });
   }
+  // The operations world buttons (MyButton) address by name; every other button is
+  // wired to its member by the scene builder.
   Bind("FrontButtonsPressed", [this](int c) { FrontButtonsPressed(c); });
-  Bind("TickButtonPressed", [this]() { TickButtonPressed(); });
   Bind("DirectObjectsPressed", [this](int g) { DirectObjectsPressed(g); });
-  Bind("TickFromDirectTapped", [this]() { TickFromDirectTapped(); });
-  Bind("MiniGameButtonPressed", [this]() { MiniGameButtonPressed(); });
-  Bind("HomePressed", [this]() { HomePressed(); });
   itemNumbers.assign(static_cast<size_t>(def.N()), 0);
   itemSprites.resize(static_cast<size_t>(def.N()));
 }
@@ -61,6 +59,11 @@ int RoomController::TaskCount() const { return Prefs().GetInt(def.taskKey, 0); }
 bool RoomController::Done(const tn::GameObject* group) { return group && Prefs().GetInt(group->name(), 0) == 1; }
 
 tn::GameObject* RoomController::ItemObject(int c) const { return At(objects, c - 1); }
+
+tn::GameObject* RoomController::TaskGroup(int c) const {
+  tn::GameObject* popup = At(frontDragPoUps, c);
+  return popup ? popup->parent() : nullptr;
+}
 
 void RoomController::Start() {
   SetInstance(true);
@@ -204,8 +207,8 @@ void RoomController::TickButtonPressed() {
   PlayParticle();
   UnlockController* u = unlock();
   if (u && !u->RemainingBtns.empty()) u->lockButton.push_back(u->RemainingBtns.front());
-  int c = Prefs().GetInt(def.selectedKey, btnSelectedNo);
-  if (tn::GameObject* g = At(grids, c - 1)) RoomGrid::MoveY(*g, def.gridHiddenY);
+  // The category chosen last, as the drop set it (the stored key holds the same).
+  if (tn::GameObject* g = At(grids, btnSelectedNo - 1)) RoomGrid::MoveY(*g, def.gridHiddenY);
   ShowUndoneGroups(true);
   MoveCamera(0, 0.5f);
   AfterButtonRule(true);

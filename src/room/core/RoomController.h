@@ -84,6 +84,8 @@ class RoomController : public tn::Component {
   void ShowUndoneGroups(bool on);
   // The item object of category c (1..N), or null.
   tn::GameObject* ItemObject(int c) const;
+  // The task group of category c (0..N): its drag pop-up's parent, or null.
+  tn::GameObject* TaskGroup(int c) const;
   bool leaving() const { return leaving_; }
 
  protected:

@@ -86,6 +86,7 @@ void RoomDraggable::OnMouseUp() {
   if (GameManager1::gamePaused) return;
   if (Colliding(*gameObject(), myMainObj.get())) {
     SortChanged();
+    // passObj is kept up to date for its readers; the payment finds the group by category.
     if (RoomController* room = links.room ? links.room() : nullptr) {
       tn::GameObject* pop = gameObject()->parent();
       room->passObj = pop ? pop->parent() : nullptr;
@@ -93,13 +94,14 @@ void RoomDraggable::OnMouseUp() {
     const int c = Category();
     UnlockController* u = links.unlock ? links.unlock() : nullptr;
     if (c >= 0 && u) {
-      u->LockButtonPressed(c);
+      // An accepted drop leaves the picture where it was let go; a refused one has
+      // already sent it home.
+      if (u->LockButtonPressed(c)) return;
     } else {
       if (c < 0) std::fprintf(stderr, "tilenest: draggable '%s' names no task\n", gameObject()->name().c_str());
       if (GameManager1* gm = GameManager1::instance) gm->is_coll = false;
     }
   }
-  if (GameManager1* gm = GameManager1::instance; gm && gm->is_coll) return;
   ActionUpEvent.Raise();
   GoHome();
 }
@@ -151,7 +153,6 @@ void RoomDraggable::Lesstextplus() {
         if (tn::GameObject* o = keep.get()) o->SetActive(false);
       });
     }
-  if (GameManager1* gm = GameManager1::instance; gm && gm->is_coll) return;
   ActionUpEvent.Raise();
   GoHome();
 }

@@ -39,12 +39,6 @@ tn::Text* LessLabel(tn::GameObject* lessText) {
 
 UnlockController::UnlockController(const RoomDef& d, const RoomLinks& l) : def(d), links(l) {
   amountRequiredToUnlock = def.prices;
-  Bind("LockButtonPressed", [this](int i) { LockButtonPressed(i); });
-  Bind("UnlockButtonPressed", [this](int on) { UnlockButtonPressed(on != 0); });
-  Bind("DelayMiniGamePop", [this]() { DelayMiniGamePop(); });
-  Bind("DisplayUnlockPopUp", [this]() { DisplayUnlockPopUp(); });
-  Bind("OkButtonPressed", [this]() { OkButtonPressed(); });
-  Bind("DisableButton", [this]() { DisableButton(); });
 }
 
 void UnlockController::Awake() {
@@ -65,9 +59,10 @@ void UnlockController::Register() {
     if (tn::GameObject* o = g.get(); o && Prefs().GetInt(o->name(), 0) == 1) o->SetActive(false);
 }
 
-void UnlockController::LockButtonPressed(int index) {
+bool UnlockController::LockButtonPressed(int index) {
   RoomController* room = links.room ? links.room() : nullptr;
   RoomDraggable* drag = links.draggable ? links.draggable() : nullptr;
+  // Kept up to date for whatever reads them; the category travels on as a parameter.
   if (room) room->btnSelectedNo = index;
   Prefs().SetInt(def.selectedKey, index);
   const int price = index >= 0 && index < static_cast<int>(amountRequiredToUnlock.size())
@@ -77,16 +72,15 @@ void UnlockController::LockButtonPressed(int index) {
     // No price for that category: nothing is paid and the draggable goes home.
     std::fprintf(stderr, "tilenest: no price for task %d; the drop is refused\n", index);
     SetColl(false);
-    return;
+    return false;
   }
   CoinCollectionSystem* coins = CoinCollectionSystem::instance;
   const bool enough = coins ? coins->CheckAmount(price) : Config::currCoin >= price;
-  if (enough) {
-    UnlockButtonPressed(true);
+  if (enough && Accept(index)) {
     if (drag) drag->PlaceItem();
     SetColl(true);
     if (drag) drag->isCompleted = true;
-    return;
+    return true;
   }
   if (room) {
     if (tn::GameObject* less = room->lessText.get()) {
@@ -98,22 +92,27 @@ void UnlockController::LockButtonPressed(int index) {
   if (drag) drag->Lesstextplus();
   if (SoundManager* s = SoundManager::instance) s->PlaySound_Uhmm();
   Invoke([this]() { DelayMiniGamePop(); }, 0.5f);
+  return false;
 }
 
 void UnlockController::UnlockButtonPressed(bool pressed) {
-  if (GameManager1::gamePaused || !pressed) return;
+  if (!pressed) return;
+  RoomController* room = links.room ? links.room() : nullptr;
+  Accept(room ? room->btnSelectedNo : Prefs().GetInt(def.selectedKey, 0));
+}
+
+bool UnlockController::Accept(int c) {
+  if (GameManager1::gamePaused) return false;
   RoomController* room = links.room ? links.room() : nullptr;
   tn::Engine::Get().time().SetTimeScale(1);
   if (auto* o = unlockPopUp.get()) o->SetActive(false);
   if (buttonIndex >= 0 && buttonIndex < static_cast<int>(lockButton.size()))
     if (tn::GameObject* o = lockButton[static_cast<size_t>(buttonIndex)].get())
       if (auto* b = o->GetComponent<tn::Button>()) b->interactable = false;
-  const int selected = room ? room->btnSelectedNo : Prefs().GetInt(def.selectedKey, 0);
-  if (selected >= 0 && selected < static_cast<int>(amountRequiredToUnlock.size()))
+  if (c >= 0 && c < static_cast<int>(amountRequiredToUnlock.size()))
     if (CoinCollectionSystem* coins = CoinCollectionSystem::instance)
-      coins->ShowSubtractedCoins(amountRequiredToUnlock[static_cast<size_t>(selected)]);
-  const int c = Prefs().GetInt(def.selectedKey, selected);
-  if (!room) return;
+      coins->ShowSubtractedCoins(amountRequiredToUnlock[static_cast<size_t>(c)]);
+  if (!room) return true;
   if (const RoomItemDef* item = def.Item(c)) {
     if (c - 1 < static_cast<int>(room->grids.size()))
       if (tn::GameObject* g = room->grids[static_cast<size_t>(c - 1)].get()) RoomGrid::MoveY(*g, def.gridShownY);
@@ -147,7 +146,10 @@ void UnlockController::UnlockButtonPressed(bool pressed) {
       if (group && front && front->parent() && !RoomController::Done(group)) front->parent()->SetActive(true);
     }
   }
-  if (tn::GameObject* task = room->passObj.get()) {
+  // The task in progress is the group of category c (passObj, kept up to date by the
+  // front button and the drop, names the same group).
+  if (tn::GameObject* task = room->TaskGroup(c)) {
+    room->passObj = task;
     task->SetActive(false);
     Prefs().SetInt(task->name(), 1);
   }
@@ -155,6 +157,7 @@ void UnlockController::UnlockButtonPressed(bool pressed) {
   Prefs().Save();
   room->test = false;
   room->AfterButtonRule(false);
+  return true;
 }
 
 void UnlockController::DelayMiniGamePop() {

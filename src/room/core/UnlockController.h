@@ -30,9 +30,10 @@ class UnlockController : public tn::Component {
   void Start() override;
   void OnDestroy() override;
 
-  // A draggable of category index was dropped on its spot.
-  void LockButtonPressed(int index);
-  // Accepts the payment of the selected category.
+  // A draggable of category index was dropped on its spot: pays for the task when the
+  // shared balance allows. The answer is the return value: true when accepted.
+  bool LockButtonPressed(int index);
+  // Accepts the payment of the room's selected category (btnSelectedNo).
   void UnlockButtonPressed(bool pressed);
   // Offers the tile puzzle after a refused payment.
   void DelayMiniGamePop();
@@ -48,5 +49,7 @@ class UnlockController : public tn::Component {
  private:
   // Registers and hides the done groups.
   void Register();
+  // Takes the price of category c and opens its next step; false while paused.
+  bool Accept(int c);
   bool registered_ = false;
 };

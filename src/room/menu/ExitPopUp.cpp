@@ -16,12 +16,6 @@ void SetShown(tn::GameObject* o, bool on) {
 
 }  // namespace
 
-void ExitPopUp::Awake() {
-  Bind("ExitButtonPressed", [this] { ExitButtonPressed(); });
-  Bind("YesButton", [this] { YesButton(); });
-  Bind("NoButton", [this] { NoButton(); });
-}
-
 void ExitPopUp::Start() {
   SetShown(ExitPopBg.get(), false);
   SetShown(blackTexture.get(), false);

@@ -14,7 +14,6 @@ class ExitPopUp : public tn::Component {
   // Hidden while the pop-up is open.
   std::vector<tn::Ref<tn::GameObject>> arrayOfButtonsToHide;
 
-  void Awake() override;
   void Start() override;
   void Update() override;
 

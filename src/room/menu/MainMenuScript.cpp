@@ -28,12 +28,6 @@ tn::Tween FadeButton(tn::GameObject* o, float alpha, float duration) {
 
 }  // namespace
 
-void MainMenuScript::Awake() {
-  Bind("OnClickPlayButton", [this] { OnClickPlayButton(); });
-  Bind("OnClickRateUs", [this] { OnClickRateUs(); });
-  Bind("RewardButtonPressed", [this] { RewardButtonPressed(); });
-}
-
 void MainMenuScript::OnDestroy() {
   if (bgMusic == bgMusicInstance.get()) bgMusic = nullptr;
 }

@@ -17,7 +17,6 @@ class MainMenuScript : public tn::Component {
   tn::Ref<tn::GameObject> bgMusicInstance;
   static inline tn::GameObject* bgMusic = nullptr;
 
-  void Awake() override;
   void Start() override;
   void OnDestroy() override;
 

@@ -7,11 +7,6 @@
 #include "shell/SoundManager.h"
 #include "shell/kit/Widget.h"
 
-void Selection_Manager::Awake() {
-  Bind("ButtonPressed", [this](int n) { ButtonPressed(n); });
-  Bind("HomePressed", [this] { HomePressed(); });
-}
-
 void Selection_Manager::ButtonPressed(int sceneNumber) {
   // One way out: a second card pressed during the fade would start a second load.
   if (leaving_) return;

@@ -5,7 +5,6 @@
 // screen, home goes back to the tile game's menu.
 class Selection_Manager : public tn::Component {
  public:
-  void Awake() override;
   // Opens the room of that scene number through the loading screen.
   void ButtonPressed(int sceneNumber);
   void HomePressed();

@@ -32,14 +32,6 @@ void Store(const char* key, int v) {
 
 }  // namespace
 
-void SettingScript::Awake() {
-  Bind("SettingButtonPressed", [this] { SettingButtonPressed(); });
-  Bind("SoundButtonPressed", [this] { SoundButtonPressed(); });
-  Bind("MusicButtonPressed", [this] { MusicButtonPressed(); });
-  Bind("VibrationButtonPressed", [this] { VibrationButtonPressed(); });
-  Bind("HomeButtonPressed", [this] { HomeButtonPressed(); });
-}
-
 void SettingScript::Show(tn::Image* img, const std::string& sprite) {
   // The pair of a switch is drawn at one size, so the icon keeps its box.
   if (img) img->SetSprite(sprite, false);

@@ -29,7 +29,6 @@ class SettingScript : public tn::Component {
   int iMusic = 0, iSound = 0, iVibration = 1;
   bool settingPopUpEnabled = false;
 
-  void Awake() override;
   void Start() override;
 
   // Opens the panel when closed, closes it when open.

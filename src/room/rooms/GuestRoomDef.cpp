@@ -61,5 +61,3 @@ const RoomDef& GuestRoomDef() {
   static const RoomDef def = MakeGuest();
   return def;
 }
-
-std::vector<const RoomDef*> ShippedRooms() { return {&GuestRoomDef(), &WashroomDef(), &KitchenDef()}; }

@@ -1,6 +1,7 @@
 #include "scenes/room/RoomScene.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "ads/AdsObjects.h"
@@ -53,11 +54,14 @@ tn::SpriteRenderer* Sprite(GameObject* o, const std::string& sprite, Vec2 size, 
   return Kit::WorldSprite(o, sprite, size, kRoomLayer, order, color);
 }
 
+// A world button calling an operation of the target by name; the name is resolved
+// now, so a misspelt one fails the scene's build.
 MyButton* Press(GameObject* o, tn::Component* target, const std::string& method, int arg) {
   auto* b = o->AddComponent<MyButton>();
   b->targetObject = target->gameObject();
   b->methodName = method;
   b->parameterInt = arg;
+  b->Resolve();
   return b;
 }
 
@@ -80,11 +84,11 @@ tn::ParticleEmitter* Burst(GameObject* parent, const std::string& name, const st
   return ps;
 }
 
-// A kit button that calls an operation of the room controller.
-GameObject* Calls(GameObject* button, RoomController& room, const std::string& operation, int arg = 0) {
+// A kit button that calls the room controller (while it lives).
+GameObject* Calls(GameObject* button, RoomController& room, std::function<void(RoomController&)> call) {
   tn::Ref<RoomController> keep(&room);
-  Widget::OnClick(button, [keep, operation, arg] {
-    if (RoomController* r = keep.get()) r->Call(operation, arg);
+  Widget::OnClick(button, [keep, call = std::move(call)] {
+    if (RoomController* r = keep.get()) call(*r);
   });
   return button;
 }
@@ -220,8 +224,7 @@ void BuildEffects(RoomController& room) {
 }
 
 // A variant strip: the item's looks and a tick, resting below the screen.
-void BuildGrid(GameObject* parent, int g, const RoomItemDef& item, RoomController& room, const std::string& tick,
-               float restY) {
+void BuildGrid(GameObject* parent, int g, const RoomItemDef& item, RoomController& room, bool reEdit, float restY) {
   GameObject* grid = Kit::Node("Grid" + std::to_string(g), parent, Kit::Place(Kit::kBottom, {0, restY}),
                                {1180, kGridHeight});
   Kit::PivotTo(grid, {0.5f, 0});
@@ -230,17 +233,19 @@ void BuildGrid(GameObject* parent, int g, const RoomItemDef& item, RoomControlle
     GameObject* v = Kit::IconButton("Variant" + std::to_string(k), grid, Vec2{-420.0f + 280.0f * k, 0}, {180, 180},
                                     RoomArt::Ui("slot_frame"));
     Kit::Picture(v, "Look", RoomArt::Swatch(item, k), Vec2{0, 0}, {150, 150});
-    Calls(v, room, item.operation, k);
+    Calls(v, room, [c = g + 1, k](RoomController& r) { r.VariantPressed(c, k); });
   }
-  Calls(Kit::IconButton("Tick", grid, Vec2{440, 0}, {160, 160}, RoomArt::Ui("tick")), room, tick);
-  (tick == "TickButtonPressed" ? room.grids : room.gridsSecond).push_back(grid);
+  GameObject* tick = Kit::IconButton("Tick", grid, Vec2{440, 0}, {160, 160}, RoomArt::Ui("tick"));
+  if (reEdit) Calls(tick, room, [](RoomController& r) { r.TickFromDirectTapped(); });
+  else Calls(tick, room, [](RoomController& r) { r.TickButtonPressed(); });
+  (reEdit ? room.gridsSecond : room.grids).push_back(grid);
 }
 
 GameObject* BuildHud(tn::Scene& scene, RoomController& room, EnableDisableItems& items, CoinCollectionSystem& sys) {
   GameObject* hud = Kit::CameraCanvas(scene, "HUD", kLand, kUiLayer, 30);
   GameObject* home = Kit::RoundButton("btnHome", hud, Kit::Place(Kit::kTopLeft, {110, -100}), 150, Kit::kRoundFace,
                                       "Sprite/ui/home");
-  Calls(home, room, "HomePressed");
+  Calls(home, room, [](RoomController& r) { r.HomePressed(); });
   items.buttons.push_back(home);
   // Opens the room's settings panel (built with the pop-ups, above everything).
   items.buttons.push_back(Kit::RoundButton("btnSetting", hud, Kit::Place(Kit::kTopLeft, {280, -100}), 150,
@@ -275,7 +280,7 @@ void BuildMiniGamePop(tn::Scene& scene, RoomController& room) {
   Kit::Label(panel, "Title", "Need more coins?", Vec2{0, 200}, {820, 110}, 84);
   Kit::Label(panel, "Body", "Play a puzzle to earn them", Vec2{0, 70}, {820, 90}, 60);
   Calls(Kit::PillButton("btnPlay", panel, Vec2{0, -150}, "btn_green", "Sprite/ui/play", "Play"), room,
-        "MiniGameButtonPressed");
+        [](RoomController& r) { r.MiniGameButtonPressed(); });
   root->SetActive(false);
   room.miniGamePop = root;
 }
@@ -315,8 +320,8 @@ void BuildRoomScene(tn::Scene& scene, const RoomDef& def) {
   GameObject* grids = Kit::CameraCanvas(scene, "Grids", kLand, kUiLayer, 20);
   GameObject* second = Kit::CameraCanvas(scene, "GridsSecond", kLand, kUiLayer, 20);
   for (int c = 1; c <= def.N(); ++c) {
-    BuildGrid(grids, c - 1, *def.Item(c), *b.room, "TickButtonPressed", def.gridHiddenY);
-    BuildGrid(second, c - 1, *def.Item(c), *b.room, "TickFromDirectTapped", def.secondGridHiddenY);
+    BuildGrid(grids, c - 1, *def.Item(c), *b.room, false, def.gridHiddenY);
+    BuildGrid(second, c - 1, *def.Item(c), *b.room, true, def.secondGridHiddenY);
   }
   BuildMiniGamePop(scene, *b.room);
 

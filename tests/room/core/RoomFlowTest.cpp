@@ -180,6 +180,21 @@ TEST_P(RoomReEditTest, EveryItemReEditsAndMovesTheCameraUnlessItPops) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomReEditTest, ::testing::ValuesIn(kRooms));
 
+TEST_F(RoomFixture, APlacedItemIsNotReEditedWhileATaskPopUpIsOpen) {
+  Enter(DoneUpTo(4));
+  TapObj(Task(4) + "/FrontBtn");
+  Seconds(0.5);
+  ASSERT_TRUE(room().test);
+  const size_t voices = audio().voices.size();
+  TapObj("AfterButtons/After2");  // the rug, placed; its badge stays on screen
+  Seconds(0.5);
+  EXPECT_NEAR(RoomGrid::Y(*Obj("GridsSecond/Grid2")), -207, 1e-3);
+  EXPECT_EQ(room().gridNumber, 0);
+  EXPECT_EQ(CameraY(), 0);
+  EXPECT_EQ(audio().voices.size(), voices) << "ignored without feedback";
+  EXPECT_TRUE(Obj(Task(4))->activeSelf());
+}
+
 TEST_F(RoomFixture, ReEditMovesTheCameraOnlyForItemsThatDoNotPop) {
   Enter(DoneUpTo(12));
   Seconds(0.3);

@@ -67,12 +67,14 @@ INSTANTIATE_TEST_SUITE_P(TaskCounter, RoomStartupTest,
                          ::testing::Combine(::testing::ValuesIn(kRooms), ::testing::ValuesIn(kKinds)));
 
 TEST_F(RoomFixture, StoredLooksComeBackAndBadOnesKeepTheScenePicture) {
+  // Three looks: index 3 is the first past the end.
   std::map<std::string, int> stored = DoneUpTo(12);
   stored.insert({{"TaskNo", 12}, {"Rug", 1}, {"RugNo", 2}, {"Sofa", 1}, {"SofaNo", 99}, {"Wall", 1}, {"WallNo", -1},
-                 {"Table", 0}, {"TableNo", 1}, {"SideChair", 1}});
+                 {"Table", 0}, {"TableNo", 1}, {"SideChair", 1}, {"Cussion", 1}, {"CussionNo", 3}});
   Enter(stored);
   EXPECT_EQ(SpriteOf("Room/rug"), "Sprite/room/guest/rug/2");
   EXPECT_EQ(SpriteOf("Room/sofa"), "Sprite/room/guest/sofa/0");
+  EXPECT_EQ(SpriteOf("Room/cussions"), "Sprite/room/guest/cussions/0");
   EXPECT_EQ(SpriteOf("Room/wall"), "Sprite/room/ui/none");
   // A flag without its look key falls back to the index field.
   EXPECT_EQ(SpriteOf("Room/sideChair"), "Sprite/room/guest/sideChair/0");

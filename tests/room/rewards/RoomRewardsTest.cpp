@@ -7,6 +7,7 @@
 #include "room/rewards/CoinGetScript.h"
 #include "room/rewards/RewardedVideoScript.h"
 #include "shell/GameManager1.h"
+#include "shell/SoundManager.h"
 
 namespace {
 
@@ -62,9 +63,16 @@ TEST_F(RoomRewardsTest, VideoRewardFliesCoinsRaisesTheAmountAndReleasesTheLock) 
   EXPECT_EQ(Stored("TaskNo", 0), 0);
 
   // The text fades in green, rises 50 and only then is the amount counted.
+  // Every one of the eight coins flies (shrinks on its way) before the amount counts.
   const float restY = Amount()->transform().rect().anchoredPosition.y;
+  std::vector<bool> flew(8, false);
   int frames = 0;
-  while (Stored("CurrentCoinAmount") == 50 && frames++ < 600) Frames(1);
+  while (Stored("CurrentCoinAmount") == 50 && frames++ < 600) {
+    Frames(1);
+    for (int k = 0; k < 8; ++k)
+      if (Scale("RewardCoins/Panel/Coin" + std::to_string(k)) < 0.5f) flew[static_cast<size_t>(k)] = true;
+  }
+  EXPECT_EQ(flew, std::vector<bool>(8, true));
   EXPECT_EQ(Stored("CurrentCoinAmount"), 75);
   EXPECT_EQ(Label(), "75");
   EXPECT_EQ(AmountText().text, "+ 25");
@@ -148,9 +156,16 @@ TEST_F(RoomRewardsTest, NoAndTheErrorPopUpsGiveNothingAndReleaseTheLock) {
 
 TEST_F(RoomRewardsTest, ATappedCoinAddsFiveVanishesAndIsBackNextVisit) {
   Enter();
+  auto wins = [&] {
+    int n = 0;
+    for (const auto& v : audio().voices) n += v.clip == SoundManager::instance->win;
+    return n;
+  };
+  const int before = wins();
   TapObj("Coins/Coin0");
   TapObj("Coins/Coin0");  // a second tap during its flight pays nothing more
   Seconds(0.6);
+  EXPECT_EQ(wins(), before + 1) << "one sound";
   EXPECT_FALSE(Obj("Coins/Coin0")->activeSelf());
   Seconds(0.5);
   EXPECT_EQ(Stored("CurrentCoinAmount"), 55);

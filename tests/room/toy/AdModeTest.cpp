@@ -1,8 +1,11 @@
 // The three-of-a-kind toy on its development scene, tapped through the pointer.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <nlohmann/json.hpp>
 
+#include "platform/Random.h"
 #include "platform/SnapshotRegistry.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "room/toy/AdMode.h"
@@ -51,6 +54,17 @@ TEST_F(AdModeTest, TheBoardIsSixBySixOfSevenPicturesOnItsGrid) {
   ASSERT_EQ(game["toy"]["types"].size(), 36u);
   EXPECT_EQ(game["toy"]["types"][7], TileAt(1, 1)->type);
   EXPECT_EQ(game["toy"]["hidden"][7], false);
+}
+
+TEST_F(AdModeTest, TheDealUsesEverySevenPictures) {
+  // A fixed seed whose board shows them all: a deal that leaves one out shows six.
+  engine.random().Seed(3);
+  engine.scenes().LoadScene("TileToy");
+  Frames(2);
+  std::set<int> dealt;
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 6; ++j) dealt.insert(TileAt(i, j)->type);
+  EXPECT_EQ(dealt, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
 }
 
 TEST_F(AdModeTest, ThreeOfAPictureVanishAndAMismatchClearsTheFrames) {

@@ -80,7 +80,7 @@ web:
 # Drives the browser build in headless Chromium (make web first).
 test-web:
 	@TN_WITH_WEB=1 bash tools/install-deps.sh
-	node --experimental-websocket web/test-web.mjs build-web
+	node web/test-web.mjs build-web
 
 # Serves build-web/ on http://127.0.0.1:8080/ for a browser on this machine.
 serve-web:

@@ -12,14 +12,27 @@ pkgs=(build-essential cmake ninja-build pkg-config
       desktop-file-utils appstream file dpkg-dev)
 # The fuzz build (make fuzz) also needs clang with libFuzzer.
 [ "${TN_WITH_CLANG:-}" = 1 ] && pkgs+=(clang)
-# The browser build (make web) needs Emscripten, its test Chromium and Tcl (SQLite's build).
-[ "${TN_WITH_WEB:-}" = 1 ] && pkgs+=(emscripten chromium tcl dpkg-dev)
+# The browser build (make web) needs Emscripten, Tcl and dpkg-dev (the libraries' build
+# from source packages); its test (make test-web) Chromium and Node.js (any from 18 on).
+[ "${TN_WITH_WEB:-}" = 1 ] && pkgs+=(emscripten chromium tcl dpkg-dev nodejs)
 [ "${1:-}" = "--window" ] && pkgs+=(xvfb icewm x11-utils xdotool imagemagick)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The browser test needs a Node.js of 18 or later (Debian 12's own is 18).
+node_ok() {
+  [ "${TN_WITH_WEB:-}" = 1 ] || return 0
+  local major
+  major=$(node -p 'process.versions.node.split(".")[0]' 2>/dev/null) || major=0
+  [ "${major:-0}" -ge 18 ] && return 0
+  echo "The browser test needs Node.js 18 or later; found: $(node --version 2>&1 || echo none)" >&2
+  return 1
+}
+if [ ${#missing[@]} -eq 0 ]; then
+  node_ok
+  exit
+fi
 echo "Installing missing packages: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
   sudo=()
@@ -32,8 +45,10 @@ else
 fi
 export DEBIAN_FRONTEND=noninteractive
 if ! "${sudo[@]}" apt-get install -y -q "${missing[@]}"; then
-  "${sudo[@]}" apt-get update -q && "${sudo[@]}" apt-get install -y -q "${missing[@]}" && exit 0
-  echo "Package installation failed. Install them by hand:" >&2
-  echo "  apt-get install ${missing[*]}" >&2
-  exit 1
+  if ! { "${sudo[@]}" apt-get update -q && "${sudo[@]}" apt-get install -y -q "${missing[@]}"; }; then
+    echo "Package installation failed. Install them by hand:" >&2
+    echo "  apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
 fi
+node_ok

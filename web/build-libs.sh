@@ -4,10 +4,17 @@
 # second build only checks the versions. Prints the prefix on its last line.
 # The source lines are the machine's own apt sources, turned into deb-src lines.
 set -eu
+shopt -s inherit_errexit
 cache=${TILENEST_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tilenest-web}
 jobs=${JOBS:-$(nproc)}
 srcpkgs=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype sqlite3)
 mkdir -p "$cache/apt/lists/partial" "$cache/apt/parts" "$cache/src"
+# One build at a time per cache: a second one waits, then finds the libraries made.
+exec 9>"$cache/build.lock"
+if ! flock -n 9; then
+  echo "web: another build of the libraries is running; waiting for it" >&2
+  flock 9
+fi
 
 # deb-src twins of the machine's deb sources (deb822 files and one-line lists).
 rm -f "$cache/apt/parts/"*
@@ -40,6 +47,7 @@ done
 recipe=1
 key=$( { echo "recipe $recipe"; echo "$emver"; for d in "${dscs[@]}"; do basename "$d"; done; } | sha256sum | cut -c1-16)
 prefix="$cache/prefix-$key"
+# The marker is written last: a prefix without it is a build that stopped half-way.
 if [ -f "$prefix/.done" ]; then
   echo "$prefix"
   exit 0
@@ -101,7 +109,7 @@ cp "$cache/work/b-sqlite/sqlite3.h" "$prefix/include/"
 # The JSON library is headers only: the machine's copy serves the browser build too.
 cp -r /usr/include/nlohmann "$prefix/include/"
 
-touch "$prefix/.done"
 rm -rf "$cache/work"
+touch "$prefix/.done"
 echo "web: libraries ready" >&2
 echo "$prefix"

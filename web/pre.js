@@ -53,3 +53,15 @@ window.addEventListener('pagehide', function () { Module.tnSync(); });
 document.addEventListener('visibilitychange', function () {
   if (document.visibilityState === 'hidden') Module.tnSync();
 });
+
+// A landscape scene in a portrait page on a touch screen: the scene is letterboxed,
+// and a small hint asks to turn the phone; it goes when the page turns.
+Module.tnLandscape = false;
+Module.tnTurnHint = function () {
+  var hint = document.getElementById('turn');
+  if (!hint) return;
+  var touch = navigator.maxTouchPoints > 0 || 'ontouchstart' in window;
+  var show = touch && Module.tnLandscape && window.innerHeight > window.innerWidth;
+  hint.style.display = show ? 'block' : 'none';
+};
+window.addEventListener('resize', function () { Module.tnTurnHint(); });

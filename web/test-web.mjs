@@ -1,7 +1,9 @@
 // make test-web: serves build-web/ on 127.0.0.1 and drives headless Chromium through
-// its DevTools protocol: the game boots, a tap moves a tile into the bar, progress
-// survives a reload, the Menu's Play reaches Play, and a second tab only reads.
-// Screenshots go to build-web/test/. Run with: node --experimental-websocket web/test-web.mjs
+// its DevTools protocol: the game boots, a tap (mouse or finger) moves a tile into the
+// bar, progress survives a reload, the Menu's Play reaches Play, a second tab only
+// reads, and in a portrait and a landscape page the guest room opens letterboxed and
+// its cleaning is paid by a mouse drag and by a finger drag.
+// Screenshots go to build-web/test/. Run with: node web/test-web.mjs build-web
 import { spawn, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -29,40 +31,48 @@ const server = http.createServer((req, res) => {
 await new Promise((r) => server.listen(0, '127.0.0.1', r));
 const url = `http://127.0.0.1:${server.address().port}/index.html`;
 
-// Chromium, found on PATH or in $CHROMIUM; root needs --no-sandbox.
+// Chromium, found on PATH or in $CHROMIUM; root needs --no-sandbox. It speaks the
+// DevTools protocol over two pipes (its fds 3 and 4), so any Node will do: no socket
+// library, no port to find.
 const browserPath = process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser']).toString().trim();
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tilenest-chromium-'));
 const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required',
-  `--user-data-dir=${profile}`, '--remote-debugging-port=0', '--window-size=540,960', 'about:blank'];
+  `--user-data-dir=${profile}`, '--remote-debugging-pipe', '--window-size=540,960', 'about:blank'];
 if (process.getuid?.() === 0) args.unshift('--no-sandbox');
 // Its own process group, so the helpers it starts end with it.
-const chrome = spawn(browserPath, args, { stdio: ['ignore', 'ignore', 'ignore'], detached: true });
-let portFile = path.join(profile, 'DevToolsActivePort');
-for (let i = 0; i < 200 && !fs.existsSync(portFile); i++) await sleep(50);
-const [port, wsPath] = fs.readFileSync(portFile, 'utf8').trim().split('\n');
+const chrome = spawn(browserPath, args, { stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'], detached: true });
+const toBrowser = chrome.stdio[3], fromBrowser = chrome.stdio[4];
 
-// The protocol: one socket, commands by id, events by session.
-const ws = new WebSocket(`ws://127.0.0.1:${port}${wsPath}`);
-await new Promise((r, j) => { ws.onopen = r; ws.onerror = j; });
+// The protocol: messages ended by a NUL byte, commands by id, events by session.
 let nextId = 1;
 const pending = new Map();
 const logs = [];
-ws.onmessage = (m) => {
-  const msg = JSON.parse(m.data);
-  if (msg.id && pending.has(msg.id)) {
-    const { resolve, reject } = pending.get(msg.id);
-    pending.delete(msg.id);
-    msg.error ? reject(new Error(JSON.stringify(msg.error))) : resolve(msg.result);
-  } else if (msg.method === 'Runtime.consoleAPICalled') {
-    logs.push(msg.params.args.map((a) => a.value).join(' '));
+let unread = Buffer.alloc(0);
+fromBrowser.on('data', (chunk) => {
+  unread = Buffer.concat([unread, chunk]);
+  for (let end = unread.indexOf(0); end >= 0; end = unread.indexOf(0)) {
+    const msg = JSON.parse(unread.subarray(0, end).toString('utf8'));
+    unread = unread.subarray(end + 1);
+    if (msg.id && pending.has(msg.id)) {
+      const { resolve, reject } = pending.get(msg.id);
+      pending.delete(msg.id);
+      msg.error ? reject(new Error(JSON.stringify(msg.error))) : resolve(msg.result);
+    } else if (msg.method === 'Runtime.consoleAPICalled') {
+      logs.push(msg.params.args.map((a) => a.value).join(' '));
+    }
   }
-};
+});
+chrome.once('exit', () => {
+  for (const { reject } of pending.values()) reject(new Error('the browser exited'));
+  pending.clear();
+});
 const send = (method, params = {}, sessionId) => new Promise((resolve, reject) => {
   const id = nextId++;
   pending.set(id, { resolve, reject });
-  ws.send(JSON.stringify({ id, method, params, sessionId }));
+  toBrowser.write(JSON.stringify({ id, method, params, sessionId }) + '\0');
 });
+console.log(`node ${process.version}, ${execFileSync(browserPath, ['--version']).toString().trim()}`);
 
 async function openTab() {
   const { targetId } = await send('Target.createTarget', { url: 'about:blank' });
@@ -70,6 +80,8 @@ async function openTab() {
   await send('Page.enable', {}, sessionId);
   await send('Runtime.enable', {}, sessionId);
   await send('Emulation.setDeviceMetricsOverride', { width: 540, height: 960, deviceScaleFactor: 1, mobile: false }, sessionId);
+  // A touch screen (as a phone has) that takes the mouse too.
+  await send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 }, sessionId);
   return { targetId, sessionId };
 }
 const evaluate = async (tab, expr) => (await send('Runtime.evaluate', { expression: expr, returnByValue: true, awaitPromise: true }, tab.sessionId)).result.value;
@@ -91,16 +103,52 @@ async function shot(tab, name) {
 async function snapshot(tab) {
   return JSON.parse(await evaluate(tab, 'Module.ccall("tn_dump","number",["string"],["/tmp/s.json"]) && FS.readFile("/tmp/s.json",{encoding:"utf8"})'));
 }
-// A logical screen point (1080 × 1920 portrait) to a page point, through the letterbox.
-async function tap(tab, logical, screen) {
+// A logical screen point (1080 × 1920 portrait or 1920 × 1080 landscape) to a page
+// point, through the letterbox.
+async function pagePoint(tab, logical, screen) {
   const box = await evaluate(tab, '(() => { const r = Module.canvas.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()');
   const scale = Math.min(box[2] / screen.width, box[3] / screen.height);
-  const x = box[0] + (box[2] - screen.width * scale) / 2 + logical[0] * scale;
-  const y = box[1] + (box[3] - screen.height * scale) / 2 + logical[1] * scale;
-  for (const type of ['mouseMoved', 'mousePressed', 'mouseReleased']) {
-    await send('Input.dispatchMouseEvent', { type, x, y, button: 'left', buttons: type === 'mousePressed' ? 1 : 0, clickCount: 1 }, tab.sessionId);
-    await sleep(60);
+  return { x: box[0] + (box[2] - screen.width * scale) / 2 + logical[0] * scale,
+    y: box[1] + (box[3] - screen.height * scale) / 2 + logical[1] * scale };
+}
+const mouse = (tab, type, p, buttons) =>
+  send('Input.dispatchMouseEvent', { type, x: p.x, y: p.y, button: 'left', buttons, clickCount: 1 }, tab.sessionId);
+const touch = (tab, type, points) =>
+  send('Input.dispatchTouchEvent', { type, touchPoints: points.map((p, id) => ({ x: p.x, y: p.y, id })) }, tab.sessionId);
+async function tap(tab, logical, screen) {
+  const p = await pagePoint(tab, logical, screen);
+  await mouse(tab, 'mouseMoved', p, 0);
+  await sleep(60);
+  await mouse(tab, 'mousePressed', p, 1);
+  await sleep(60);
+  await mouse(tab, 'mouseReleased', p, 0);
+  await sleep(60);
+}
+// A finger on each point at once (the first one is the pointer), lifted together.
+async function touchTap(tab, logicals, screen) {
+  const points = [];
+  for (const l of logicals) points.push(await pagePoint(tab, l, screen));
+  await touch(tab, 'touchStart', points);
+  await sleep(80);
+  await touch(tab, 'touchEnd', []);
+  await sleep(60);
+}
+// A drag in small steps over about half a second, by the mouse or by a finger.
+async function drag(tab, from, to, screen, by) {
+  const a = await pagePoint(tab, from, screen), b = await pagePoint(tab, to, screen);
+  const at = (k) => ({ x: a.x + (b.x - a.x) * k, y: a.y + (b.y - a.y) * k });
+  if (by === 'mouse') {
+    await mouse(tab, 'mouseMoved', a, 0);
+    await mouse(tab, 'mousePressed', a, 1);
+  } else {
+    await touch(tab, 'touchStart', [a]);
   }
+  for (let i = 1; i <= 12; i++) {
+    await sleep(40);
+    by === 'mouse' ? await mouse(tab, 'mouseMoved', at(i / 12), 1) : await touch(tab, 'touchMove', [at(i / 12)]);
+  }
+  await sleep(80);
+  by === 'mouse' ? await mouse(tab, 'mouseReleased', b, 0) : await touch(tab, 'touchEnd', []);
 }
 const object = (snap, name) => snap.objects.find((o) => o.active && o.screen && o.path.endsWith(name));
 
@@ -145,6 +193,20 @@ check(!!inPlay, 'a tap on Play reaches Play');
 await sleep(3000);
 await shot(tab, 'play-level5.png');
 
+// A finger's tap picks a tile like the mouse; two fingers at once pick only the first's.
+const freeTiles = (sn) => (sn.game.tiles || []).filter((t) => t.free && t.state === 'FLOOR').sort((a, b) => b.floor - a.floor);
+const barCount = (sn) => (sn.game.slots || []).length;
+for (const fingers of [1, 2]) {
+  snap = await snapshot(tab);
+  const tiles = freeTiles(snap).slice(0, fingers);
+  const inBar = barCount(snap);
+  if (tiles.length === fingers) await touchTap(tab, tiles.map((t) => t.screen), snap.screen);
+  await sleep(1500);
+  snap = await snapshot(tab);
+  check(tiles.length === fingers && barCount(snap) === inBar + 1,
+    `a tap with ${fingers} finger${fingers > 1 ? 's' : ''} moves one tile into the bar (${inBar} -> ${barCount(snap)})`);
+}
+
 // The page fits a landscape window too: the portrait game letterboxed in the middle.
 await send('Emulation.setDeviceMetricsOverride', { width: 960, height: 540, deviceScaleFactor: 1, mobile: false }, tab.sessionId);
 await sleep(800);
@@ -158,10 +220,97 @@ await send('Page.navigate', { url }, tab2.sessionId);
 const other = await waitFor(tab2, (s) => !!s.scene, 'a second tab starts');
 check(other && (await evaluate(tab2, 'Module.tnOwner')) === false, 'a second tab says another owns the progress and only reads');
 await shot(tab2, 'second-tab.png');
+await send('Target.closeTarget', { targetId: tab2.targetId });
+
+// The rooms in a portrait and in a landscape page: a landscape scene is letterboxed in
+// the page's shape, never stretched, and a mouse drag and a finger drag each pay the
+// guest room's cleaning, which a reload keeps.
+const pageSize = (w, h) => send('Emulation.setDeviceMetricsOverride', { width: w, height: h, deviceScaleFactor: 1, mobile: false }, tab.sessionId);
+const savedToStorage = () => evaluate(tab, 'new Promise((r) => { const w = () => (Module.tnSyncing || Module.tnSyncAgain) ? setTimeout(w, 50) : r(); w(); })');
+const hintShown = () => evaluate(tab, 'getComputedStyle(document.getElementById("turn")).display !== "none"');
+const named = (sn, p) => sn.objects.find((o) => o.path === p);
+// A player with coins who boots into the Menu, on a store of its own.
+async function returningPlayer(coins) {
+  // The page goes first, so that its last copy cannot write the old store back.
+  await send('Page.navigate', { url: 'about:blank' }, tab.sessionId);
+  await sleep(1000);
+  await send('Storage.clearDataForOrigin', { origin: new URL(url).origin, storageTypes: 'indexeddb' }, tab.sessionId);
+  await send('Page.navigate', { url }, tab.sessionId);
+  await waitFor(tab, (s) => s.scene === 'Play', 'a fresh player starts in Play');
+  await evaluate(tab, `Module.ccall("tn_test_set_progress", null, ["number","number"], [${coins}, 5])`);
+  await waitFor(tab, (s) => s.coin === coins, 'the balance is shown');
+  await savedToStorage();
+  await send('Page.reload', {}, tab.sessionId);
+  await sleep(500);
+}
+// Menu -> Rooms -> the selection -> the guest room, by taps of the given kind.
+async function intoGuestRoom(by, name) {
+  const press = (o, sn) => (by === 'mouse' ? tap(tab, o.screen, sn.screen) : touchTap(tab, [o.screen], sn.screen));
+  if (!(await waitFor(tab, (s) => s.scene === 'Menu', 'the Menu'))) return false;
+  await sleep(2500);
+  let sn = await snapshot(tab);
+  const rooms = object(sn, 'btnMiniGame');
+  if (rooms) await press(rooms, sn);
+  if (!(await waitFor(tab, (s) => s.scene === '2.Selection', 'Rooms opens the selection', 20))) return false;
+  await sleep(1500);
+  if (name) await shot(tab, `selection-${name}.png`);
+  sn = await snapshot(tab);
+  const guest = object(sn, 'Rooms/Guest');
+  if (guest) await press(guest, sn);
+  if (!(await waitFor(tab, (s) => s.scene === '3.Guest Room', 'the selection opens the guest room', 20))) return false;
+  await sleep(2000);
+  return true;
+}
+const task = 'Tasks/GuestTask0';
+for (const [shape, w, h] of [['portrait', 540, 960], ['landscape', 960, 540]]) {
+  await pageSize(w, h);
+  for (const by of ['mouse', 'touch']) {
+    await returningPlayer(500);
+    const inRoom = await intoGuestRoom(by, by === 'mouse' ? shape : '');
+    check(inRoom, `${shape} page, by ${by}: Menu -> Rooms -> selection -> guest room`);
+    if (!inRoom) continue;
+    const buffer = await evaluate(tab, '[Module.canvas.width, Module.canvas.height]');
+    check(buffer[0] === w && buffer[1] === h, `${shape} page: the room is drawn at the page's shape, not stretched (${buffer})`);
+    const hint = await hintShown();
+    check(hint === (shape === 'portrait'), `${shape} page: the hint to turn the phone is ${hint ? 'shown' : 'hidden'}`);
+    if (shape === 'portrait' && by === 'mouse') {
+      await pageSize(h, w);
+      await sleep(300);
+      check(!(await hintShown()), 'the hint goes when the page turns');
+      await pageSize(w, h);
+      await sleep(800);
+    }
+    if (by === 'mouse') await shot(tab, `room-${shape}.png`);
+    let sn = await snapshot(tab);
+    const price = Number((object(sn, `${task}/FrontBtn/Price/Label`) || {}).text);
+    const before = (await state(tab)).coin;
+    const front = object(sn, `${task}/FrontBtn`);
+    if (front) by === 'mouse' ? await tap(tab, front.screen, sn.screen) : await touchTap(tab, [front.screen], sn.screen);
+    await sleep(700);
+    sn = await snapshot(tab);
+    const card = object(sn, `${task}/DragPopUp/0`), spot = object(sn, `${task}/DragPopUp/Target`);
+    if (card && spot) await drag(tab, card.screen, spot.screen, sn.screen, by);
+    await sleep(2000);
+    sn = await snapshot(tab);
+    const after = (await state(tab)).coin;
+    const clean = (named(sn, 'Room/cleanWall') || {}).active === true;
+    check(price > 0 && clean && after === before - price,
+      `${shape} page: a ${by} drag pays the cleaning (${before} -> ${after} coins, price ${price}, clean wall ${clean})`);
+    if (by === 'touch') await shot(tab, `room-${shape}-cleaned.png`);
+    // The payment is kept: back in the room after a reload, the wall is clean.
+    await savedToStorage();
+    await send('Page.reload', {}, tab.sessionId);
+    await sleep(500);
+    const again = await intoGuestRoom(by, '');
+    sn = again ? await snapshot(tab) : { objects: [] };
+    const kept = (named(sn, 'Room/cleanWall') || {}).active === true;
+    const coins = (await state(tab)).coin;
+    check(again && kept && coins === after, `${shape} page, by ${by}: the payment survives a reload (${coins} coins, clean wall ${kept})`);
+  }
+}
 
 const drawn = await evaluate(tab, 'Module.tnFirstFrame || 0');
 console.log(`first frame ${(drawn / 1000).toFixed(2)} s after the page started loading (page clock)`);
-ws.close();
 server.close();
 // The browser writes its profile until it has exited; only then is the folder removed.
 const exited = new Promise((r) => (chrome.exitCode !== null ? r() : chrome.once('exit', r)));

@@ -22,10 +22,15 @@ namespace {
 EM_JS(int, PageOwnsStore, (), { return Module.tnOwner ? 1 : 0; });
 // Copies /data to IndexedDB; a copy asked for while one runs follows it.
 EM_JS(void, SyncStorage, (), { Module.tnSync(); });
-// Tells the page what is on screen (for its tests and its loading cover).
-EM_JS(void, PublishState, (const char* scene, int coin, int level, int frame), {
+// Tells the page what is on screen (for its tests, its loading cover and the hint to
+// turn a phone for a landscape scene).
+EM_JS(void, PublishState, (const char* scene, int coin, int level, int frame, int landscape), {
   if (!Module.tnFirstFrame) Module.tnFirstFrame = performance.now();
-  Module.tnState = {scene : UTF8ToString(scene), coin : coin, level : level, frame : frame};
+  Module.tnState = {scene : UTF8ToString(scene), coin : coin, level : level, frame : frame, landscape : !!landscape};
+  if (Module.tnLandscape !== !!landscape) {
+    Module.tnLandscape = !!landscape;
+    Module.tnTurnHint();
+  }
 });
 
 struct WebGame {
@@ -42,8 +47,9 @@ void Tick(void* arg) {
   game->runner->Step();
   if (game->store && game->store->TakeDirty()) SyncStorage();
   tn::Engine& e = *game->engine;
+  const tn::Vec2 screen = e.device().screenSize();
   PublishState(e.scenes().activeName().c_str(), Config::currCoin, Config::currLevel,
-               static_cast<int>(e.time().frameCount()));
+               static_cast<int>(e.time().frameCount()), screen.x > screen.y ? 1 : 0);
 }
 
 }  // namespace
@@ -65,6 +71,7 @@ int main() {
   g_game = game;
   tn::SdlBackend::Options bo;
   bo.externalPacing = true;  // the browser paces frames; nothing may sleep
+  bo.windowTurns = false;     // the canvas keeps the page's shape
   game->backend = std::make_unique<tn::SdlBackend>(bo);
   if (!game->backend->ok()) {
     std::fprintf(stderr, "tilenest: %s\n", game->backend->error().c_str());

@@ -241,6 +241,19 @@ void DrawListRenderer::Render(const DrawList& list, int outW, int outH, size_t l
     if (!covered) DrawBackground(list);
     DrawItems(list, from, list.items.size());
   }
+  DrawBars(outW, outH);
+}
+
+void DrawListRenderer::DrawBars(int outW, int outH) {
+  Rect a = viewport_.area();
+  int top = static_cast<int>(std::floor(a.minY)), bottom = static_cast<int>(std::ceil(a.maxY));
+  int left = static_cast<int>(std::floor(a.minX)), right = static_cast<int>(std::ceil(a.maxX));
+  SDL_Rect bars[] = {{0, 0, outW, top}, {0, bottom, outW, outH - bottom}, {0, 0, left, outH}, {right, 0, outW - right, outH}};
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  for (const SDL_Rect& r : bars)
+    if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
 }
 
 void DrawListRenderer::SetClip(const DrawItem& item) {

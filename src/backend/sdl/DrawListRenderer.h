@@ -85,6 +85,9 @@ class DrawListRenderer {
   // item's rect, rotated about the rect's centre.
   void Copy(const DrawItem& item, const TextureCache::Picture& pic, SDL_FRect part);
   void SetClip(const DrawItem& item);
+  // Blacks out what was drawn outside the logical screen: the letterbox's bars stay
+  // bars however far a scene's pictures reach past its edges.
+  void DrawBars(int outW, int outH);
 
   SDL_Renderer* renderer_;
   TextureCache& textures_;

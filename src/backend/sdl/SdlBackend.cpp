@@ -167,10 +167,15 @@ bool SdlBackend::OpenWindow() {
     place = WindowFit::Rect{*windowState_.x, *windowState_.y, windowState_.width, windowState_.height};
     at = SDL_Point{*windowState_.x + windowState_.width / 2, *windowState_.y + windowState_.height / 2};
   }
+#ifdef __EMSCRIPTEN__
+  // The page sizes the canvas.
+  WindowFit::Rect r{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowState_.width, windowState_.height};
+#else
   // The frame is not known before the window is: room for a usual one, corrected once
   // the window manager has framed it.
   WindowFit::Rect r =
       WindowFit::Fit(UsableAreaAt(at), WindowFit::kGuessedFrame, windowState_.width, windowState_.height, place);
+#endif
   options_.width = r.w;
   options_.height = r.h;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -190,6 +195,9 @@ bool SdlBackend::OpenWindow() {
 }
 
 void SdlBackend::KeepOnScreen() {
+#ifdef __EMSCRIPTEN__
+  return;  // the page places and sizes the canvas
+#endif
   if (!window_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)))
     return;
   WindowFit::Frame frame;
@@ -239,13 +247,16 @@ void SdlBackend::FollowOrientation(const DrawList& list) {
   bool portrait = list.width <= list.height;
   if (portrait == portrait_) return;
   portrait_ = portrait;
+  if (!options_.windowTurns) return;
   if (options_.headless) {
     SDL_Point out = outputSize();
     DestroyTarget();
     CreateTarget(out.y, out.x);
     return;
   }
-  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) return;
+  // A fullscreen or maximised window keeps its shape, and a window manager may refuse
+  // the new size (a tiled window): the drawing and the input then share one letterbox.
+  if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) return;
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   if ((w <= h) != portrait) SDL_SetWindowSize(window_, h, w);

@@ -43,6 +43,10 @@ class SdlBackend : public Backend {
     // Headless frames that are not drawn still get a full draw list, for a screenshot
     // to draw; a run that takes none turns this off and saves most of a frame's work.
     bool keepDrawLists = true;
+    // Whether the window is turned to a scene's orientation. A page cannot turn (its
+    // canvas keeps the page's shape), so there a scene of the other orientation is
+    // letterboxed, as in a window that cannot turn.
+    bool windowTurns = true;
     // Where resource paths are found; the default assets root when empty.
     FileLookup assets;
   };
@@ -82,6 +86,8 @@ class SdlBackend : public Backend {
   // Toggles between the window and desktop fullscreen.
   void ToggleFullscreen();
   bool headless() const { return options_.headless; }
+  // The window (none headless).
+  SDL_Window* window() const { return window_; }
   // Output size in pixels (the window's drawable size, or the off-screen picture's).
   SDL_Point outputSize() const;
   // Whether the drawer keeps unchanged bottom items as one layer (software renderers

@@ -29,7 +29,8 @@ void BuildLoadScene(tn::Scene& scene) {
   ShellAudio::CreateAudioObjects();  // when started here directly
   AdsObjects::CreateAdsObjects();
   tn::GameObject* canvas = Canvas(scene, "Canvas", tn::Orientation::Portrait);
-  Backdrop(canvas, "Background", "Sprite/bg/menu");
+  // The menu's scenery with its clouds kept clear of the title.
+  Backdrop(canvas, "Background", "Sprite/bg/splash");
   Label(canvas, "Title", "Tile Nest", {0, 250}, {900, 200}, 120, tn::Color::Hex(0x8a4516));
   scene.CreateObject("LoadSceneManager")->AddComponent<LoadSceneManager>();
 }

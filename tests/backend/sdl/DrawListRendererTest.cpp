@@ -101,11 +101,18 @@ TEST_F(DrawListRendererTest, LetterboxesTheLogicalScreenIntoAWiderOutput) {
   list.height = 1080;
   list.clearColor = tn::Color::Hex(kBg);
   list.items.push_back(Box({960, 540}, {1920, 1080}, 0xff00ff));
-  Draw(list);
-  EXPECT_FLOAT_EQ(drawer->viewport().scale(), 540.0f / 1920.0f);
-  EXPECT_EQ(Pixel(270, 10), 0x000000u);
-  EXPECT_EQ(Pixel(270, 950), 0x000000u);
-  EXPECT_TRUE(Near(Pixel(270, 480), 0xff00ff));
+  // Pictures reaching past the logical screen's edges (a room's floor, a panel
+  // waiting below) stay out of the bars.
+  list.items.push_back(Box({960, 1300}, {1920, 600}, 0x00ff00));
+  list.items.push_back(Box({960, -200}, {1920, 500}, 0x00ff00));
+  for (bool layered : {false, true}) {
+    drawer->SetLayerCaching(layered);
+    for (int frame = 0; frame < 2; ++frame) Draw(list);
+    EXPECT_FLOAT_EQ(drawer->viewport().scale(), 540.0f / 1920.0f);
+    for (int y : {10, 320, 640, 950}) EXPECT_EQ(Pixel(270, y), 0x000000u) << y << (layered ? " layered" : "");
+    EXPECT_TRUE(Near(Pixel(270, 480), 0xff00ff));
+    EXPECT_TRUE(Near(Pixel(270, 620), 0x00ff00));
+  }
 }
 
 TEST_F(DrawListRendererTest, SvgSpritesTintedAndTextDrawn) {

@@ -92,4 +92,88 @@ TEST(SdlBackendTest, WindowOnTheDummyDriverDrawsAndTogglesFullscreen) {
   unsetenv("SDL_AUDIODRIVER");
 }
 
+TEST(SdlBackendTest, ARememberedWindowThatNoLongerFitsIsCorrectedAndAFullscreenSizeNeverKept) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  tn::test::TempDir dir;
+  const std::string file = dir / "window.ini";
+  // A size from a larger screen, above and left of this one (the dummy display is
+  // 1024 × 768).
+  tn::WindowState big;
+  big.SetSize(1024, 1280);
+  big.x = -300;
+  big.y = -76;
+  ASSERT_TRUE(big.Save(file));
+  {
+    tn::SdlBackend::Options o;
+    o.windowStateFile = file;
+    tn::SdlBackend backend(o);
+    ASSERT_TRUE(backend.ok()) << backend.error();
+    backend.ToggleFullscreen();
+    backend.ToggleFullscreen();
+  }
+  tn::WindowState kept = tn::WindowState::Load(file);
+  EXPECT_LE(kept.height, 768 - tn::WindowFit::kGuessedFrame.top);
+  EXPECT_NEAR(static_cast<double>(kept.width) / kept.height, 1024.0 / 1280.0, 0.01) << "the aspect stays";
+  ASSERT_TRUE(kept.x && kept.y);
+  EXPECT_GE(*kept.x, 0);
+  EXPECT_GE(*kept.y, tn::WindowFit::kGuessedFrame.top);
+  EXPECT_LE(*kept.x + kept.width, 1024);
+  EXPECT_FALSE(kept.fullscreen);
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+// A window manager that will not turn the window (a tiled or maximised window): the
+// landscape scene is drawn whole at its own aspect with bars above and below, and a
+// click maps through the same letterbox.
+TEST(SdlBackendTest, AWindowThatRefusesToTurnLetterboxesTheSceneAndTheInput) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  tn::test::TempDir dir;
+  {
+    tn::SdlBackend backend(tn::SdlBackend::Options{});
+    ASSERT_TRUE(backend.ok()) << backend.error();
+    SDL_SetWindowMinimumSize(backend.window(), 540, 960);
+    SDL_SetWindowMaximumSize(backend.window(), 540, 960);
+    tn::DrawList list;
+    list.width = 1920;
+    list.height = 1080;
+    list.clearColor = tn::Color::Hex(0x336699);
+    tn::DrawItem room;
+    room.center = {960, 540};
+    room.size = {1920, 1080};
+    room.color = tn::Color::Hex(0xff00ff);
+    list.items.push_back(room);
+    backend.Present(list);
+    EXPECT_EQ(backend.outputSize().x, 540);
+    EXPECT_EQ(backend.outputSize().y, 960);
+    ASSERT_TRUE(backend.SaveScreenshot(list, dir / "shot.png"));
+    SDL_Surface* shot = IMG_Load((dir / "shot.png").c_str());
+    ASSERT_NE(shot, nullptr);
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGB24, 0);
+    auto red = [rgb](int x, int y) { return static_cast<const Uint8*>(rgb->pixels)[y * rgb->pitch + x * 3]; };
+    // 1920 × 1080 at 540 px wide is 303.75 px tall, from y 328.1 to 631.9.
+    for (int y : {0, 320, 640, 959}) EXPECT_EQ(red(270, y), 0) << "bar at " << y;
+    for (int y : {332, 480, 628}) EXPECT_EQ(red(0, y), 0xff) << "scene at " << y;
+    SDL_FreeSurface(rgb);
+    SDL_FreeSurface(shot);
+
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.state = SDL_PRESSED;
+    click.button.x = 135;
+    click.button.y = 404;
+    SDL_PushEvent(&click);
+    std::vector<tn::InputEvent> events;
+    backend.PollEvents(events);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NEAR(events[0].pos.x, 480, 1);
+    EXPECT_NEAR(events[0].pos.y, (404 - 328.125) / 0.28125, 1);
+  }
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("SDL_AUDIODRIVER");
+}
+
 }  // namespace

@@ -63,7 +63,7 @@ std::vector<Layer> LayersOf(const RoomDef& def, bool fresh) {
     const int k = fresh ? -1 : LookShown(def, c);
     const RoomItemDef& item = *def.Item(c);
     if (k < 0 && item.worn && (fresh || Stored(def.doneKeys[static_cast<size_t>(c)]) != 1))
-      out.push_back({item.object, RoomArt::Old(item), item.position.x, item.position.y, item.size.x, item.size.y,
+      out.push_back({item.object + "Old", RoomArt::Old(item), item.position.x, item.position.y, item.size.x, item.size.y,
                      item.sortingOrder});
     if (k < 0) continue;
     out.push_back({item.object, RoomArt::Look(item, k), item.position.x, item.position.y, item.size.x, item.size.y,

@@ -206,6 +206,8 @@ TEST_F(SelectionSceneTest, ACardShowsItsRoomAsItStandsAndARibbonOnlyWhenFinished
   EXPECT_TRUE(has("Guest", "cleanWall"));
   EXPECT_EQ(Path("Rooms/Guest/Complete"), nullptr) << "one task left";
   EXPECT_FALSE(has("Washroom", "basin"));
+  EXPECT_TRUE(has("Washroom", "basinOld")) << "an unpaid item shows its worn old piece";
+  EXPECT_FALSE(has("Guest", "sofaOld")) << "a paid one does not";
 
   engine.prefs().SetInt("GuestTask11", 1);
   Open("2.Selection");

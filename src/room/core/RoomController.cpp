@@ -15,6 +15,7 @@
 #include "room/core/MyButton.h"
 #include "room/core/RoomAnimation.h"
 #include "room/core/RoomGrid.h"
+#include "room/core/StoredRoomProgress.h"
 #include "room/core/UnlockController.h"
 #include "shell/GameManager1.h"
 #include "shell/SceneTransition.h"
@@ -67,6 +68,7 @@ tn::GameObject* RoomController::TaskGroup(int c) const {
 void RoomController::Start() {
   SetInstance(true);
   active = this;
+  StoredRoomProgress::Mend(def);
   UnlockController* u = unlock();
   if (u && !u->lockButton.empty() && Done(u->lockButton[0].get())) {
     if (auto* o = cleanWall.get()) o->SetActive(true);

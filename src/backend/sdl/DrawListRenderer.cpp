@@ -50,7 +50,10 @@ bool IsSoftware(SDL_Renderer* r) {
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
-    : renderer_(renderer), textures_(textures), texts_(texts), layering_(IsSoftware(renderer)) {}
+    : renderer_(renderer), textures_(textures), texts_(texts), layering_(IsSoftware(renderer)) {
+  // Turning pictures costs only in software.
+  if (layering_) turned_ = std::make_unique<TurnedPictures>(renderer);
+}
 
 DrawListRenderer::~DrawListRenderer() { DropLayer(); }
 
@@ -218,6 +221,7 @@ void DrawListRenderer::Draw(const DrawList& list, int outW, int outH) {
   }
   texts_.EndFrame();
   textures_.EndFrame();
+  if (turned_) turned_->EndFrame();
   lastEnd_ = RasterWorkers::Clock::now();
 }
 
@@ -334,10 +338,28 @@ void DrawListRenderer::Copy(const DrawItem& item, const TextureCache::Picture& p
     SDL_RenderCopyF(renderer_, pic.texture, whole ? nullptr : &src, &dst);
     return;
   }
+  if (whole && turned_) {
+    std::string key = item.sprite + '@' + std::to_string(out.w) + 'x' + std::to_string(out.h) + '/' + std::to_string(flip);
+    if (Turn(key, pic.texture, dst, -item.rotation, static_cast<SDL_RendererFlip>(flip))) return;
+  }
   // Rotate about the full rect's centre, wherever the filled part sits in it.
   SDL_FPoint pivot{c.x - dst.x, c.y - dst.y};
   SDL_RenderCopyExF(renderer_, pic.texture, whole ? nullptr : &src, &dst, -item.rotation, &pivot,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+bool DrawListRenderer::Turn(const std::string& key, SDL_Texture* tex, const SDL_FRect& dst, double degrees,
+                            SDL_RendererFlip flip) {
+  SDL_Color mods{};
+  SDL_BlendMode blend{};
+  SDL_GetTextureColorMod(tex, &mods.r, &mods.g, &mods.b);
+  SDL_GetTextureAlphaMod(tex, &mods.a);
+  SDL_GetTextureBlendMode(tex, &blend);
+  if (turned_->Draw(key, tex, dst, degrees, flip, mods)) return true;
+  SDL_SetTextureColorMod(tex, mods.r, mods.g, mods.b);
+  SDL_SetTextureAlphaMod(tex, mods.a);
+  SDL_SetTextureBlendMode(tex, blend);
+  return false;
 }
 
 void DrawListRenderer::DrawSprite(const DrawItem& item) {
@@ -443,6 +465,9 @@ void DrawListRenderer::DrawText(const DrawItem& item) {
     return;
   }
   SDL_FRect dst{x, c.y - h * 0.5f, w, h};
+  if (turned_ && Turn("text:" + item.text + '@' + std::to_string(px) + '/' + std::to_string(wrap), label->texture, dst,
+                      -item.rotation, SDL_FLIP_NONE))
+    return;
   SDL_FPoint pivot{c.x - dst.x, c.y - dst.y};
   SDL_RenderCopyExF(renderer_, label->texture, nullptr, &dst, -item.rotation, &pivot, SDL_FLIP_NONE);
 }

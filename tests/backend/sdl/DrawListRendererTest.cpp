@@ -94,6 +94,36 @@ TEST_F(DrawListRendererTest, RotationTurnsAboutTheCentreAndClipKeepsInside) {
   EXPECT_TRUE(Near(At(300, 300), kBg));
 }
 
+// A rotation that holds is turned once and copied after that; a big picture that keeps
+// turning is turned at half resolution. Both look as the renderer's own turn does.
+TEST_F(DrawListRendererTest, TurnedPicturesLookTheSameKeptOrTurningAtHalfResolution) {
+  Asset("Sprite/bar.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='10'><rect width='60' height='10' fill='#ff0000'/></svg>");
+  auto frame = [&](float degrees) {
+    DrawList list;
+    list.clearColor = tn::Color::Hex(kBg);
+    DrawItem bar = Box({540, 960}, {600, 200}, 0xffffff);  // big enough to turn at half resolution
+    bar.sprite = "Sprite/bar";
+    bar.rotation = degrees;
+    list.items.push_back(bar);
+    Draw(list);
+  };
+  // Tall after a quarter turn, on every frame: turned by the renderer, then kept.
+  for (int f = 0; f < 3; ++f) {
+    frame(90);
+    EXPECT_TRUE(Near(At(540, 700), 0xff0000)) << f;
+    EXPECT_TRUE(Near(At(540, 1220), 0xff0000)) << f;
+    EXPECT_TRUE(Near(At(800, 960), kBg)) << f;
+  }
+  // Turning a little every frame: still where the renderer would put it.
+  for (int f = 0; f < 3; ++f) {
+    frame(45.0f + static_cast<float>(f));
+    float rad = (45.0f + static_cast<float>(f)) * tn::kPi / 180.0f;
+    EXPECT_TRUE(Near(At(540 + 200 * std::cos(rad), 960 - 200 * std::sin(rad)), 0xff0000, 24)) << f;
+    EXPECT_TRUE(Near(At(540 + 200 * std::cos(rad), 960 + 200 * std::sin(rad)), kBg, 24)) << f;
+  }
+}
+
 TEST_F(DrawListRendererTest, LetterboxesTheLogicalScreenIntoAWiderOutput) {
   // 540 × 960 output, landscape logical screen: bars above and below.
   DrawList list;

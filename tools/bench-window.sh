@@ -126,6 +126,7 @@ if late: print("    late slow frames: " + ", ".join("%.1f ms at %.2f s (draw %.1
 }
 
 echo "Xvfb $display, $secs s a run, largest level $largest"
+echo "$(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
 if [ "${ONLY:-}" = session ]; then
   session 540 960
   session 1080 1920
@@ -139,3 +140,12 @@ run menu-to-play --scene Menu --script "$work/to-play.txt"
 run room --scene "3.Guest Room"
 session 540 960
 session 1080 1920
+
+# The benchmarks the README quotes, in the same run, beside the window figures.
+if [ -x "$build/tilenest_bench" ] && [ "${WITH_BENCH:-1}" != 0 ]; then
+  echo
+  echo "tilenest_bench (load average $(cut -d' ' -f1-3 /proc/loadavg)):"
+  "$build/tilenest_bench" --benchmark_counters_tabular=false \
+    --benchmark_filter='BM_(StartToFirstFrame|RoomStartToFirstFrame|DrawMenuLevelList|DrawPlayScene|DrawFurnishedRoom|DrawFrame|PlaySceneFrame|AutoplayLevel)' 2>/dev/null |
+    grep '^BM_'
+fi

@@ -155,9 +155,17 @@ void RoomController::ShowUndoneGroups(bool on) {
     if (tn::GameObject* o = g.get(); o && !Done(o)) o->SetActive(on);
 }
 
+bool RoomController::StripUp(const tn::GameObject* grid) const {
+  return grid && RoomGrid::Y(*grid) > (def.gridShownY + def.gridHiddenY) / 2;
+}
+
 void RoomController::VariantPressed(int c, int k) {
   const RoomItemDef* item = def.Item(c);
   if (!item) return;
+  // A strip resting below the screen (reachable by a tap off the room, or in the bar
+  // of a taller window) takes no taps, and no look is stored for an item not paid for.
+  if (!StripUp(At(grids, c - 1)) && !StripUp(At(gridsSecond, c - 1))) return;
+  if (static_cast<size_t>(c) >= def.doneKeys.size() || Prefs().GetInt(def.doneKeys[static_cast<size_t>(c)], 0) != 1) return;
   const auto& looks = itemSprites[static_cast<size_t>(c - 1)];
   if (k < 0 || k >= static_cast<int>(looks.size())) {
     std::fprintf(stderr, "tilenest: '%s' has no look %d\n", item->object.c_str(), k);
@@ -204,6 +212,7 @@ void RoomController::FrontButtonsPressed(int c) {
 }
 
 void RoomController::TickButtonPressed() {
+  if (!StripUp(At(grids, btnSelectedNo - 1))) return;
   PlayParticle();
   UnlockController* u = unlock();
   if (u && !u->RemainingBtns.empty()) u->lockButton.push_back(u->RemainingBtns.front());
@@ -228,6 +237,7 @@ void RoomController::DirectObjectsPressed(int g) {
 }
 
 void RoomController::TickFromDirectTapped() {
+  if (!StripUp(At(gridsSecond, gridNumber))) return;
   PlayParticle();
   if (tn::GameObject* grid = At(gridsSecond, gridNumber)) RoomGrid::MoveY(*grid, def.secondGridHiddenY);
   ShowUndoneGroups(true);

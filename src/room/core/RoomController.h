@@ -93,6 +93,8 @@ class RoomController : public tn::Component {
   virtual void SetInstance(bool on) = 0;
 
  private:
+  // Whether a look strip is up on the screen (a strip below it takes no taps).
+  bool StripUp(const tn::GameObject* grid) const;
   UnlockController* unlock() const;
   void ApplyStoredLooks();
   void ShowPlaced(int taskCount, size_t lockCount);

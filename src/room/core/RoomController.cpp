@@ -211,11 +211,32 @@ void RoomController::FrontButtonsPressed(int c) {
   }
 }
 
+void RoomController::CatchUp() {
+  UnlockController* u = unlock();
+  if (!u) return;
+  // Tasks 0..T are in play, whatever order they were paid in (the cleaning and the
+  // first item start in play together).
+  const int last = std::min(std::max(TaskCount(), 1), def.N());
+  auto inPlay = [u](const std::string& name) {
+    for (auto& g : u->lockButton)
+      if (g && g->name() == name) return true;
+    return false;
+  };
+  for (int c = 0; c <= last; ++c) {
+    const std::string& name = def.doneKeys[static_cast<size_t>(c)];
+    if (inPlay(name)) continue;
+    for (auto& g : u->RemainingBtns) {
+      if (!g || g->name() != name) continue;
+      u->lockButton.push_back(g);
+      break;
+    }
+  }
+}
+
 void RoomController::TickButtonPressed() {
   if (!StripUp(At(grids, btnSelectedNo - 1))) return;
   PlayParticle();
-  UnlockController* u = unlock();
-  if (u && !u->RemainingBtns.empty()) u->lockButton.push_back(u->RemainingBtns.front());
+  CatchUp();
   // The category chosen last, as the drop set it (the stored key holds the same).
   if (tn::GameObject* g = At(grids, btnSelectedNo - 1)) RoomGrid::MoveY(*g, def.gridHiddenY);
   ShowUndoneGroups(true);

@@ -55,6 +55,8 @@ class RoomController : public tn::Component {
   void FrontButtonsPressed(int c);
   // Confirms the look chosen after a payment; brings the next task.
   void TickButtonPressed();
+  // Puts in play every task the stored counter has reached that is not yet.
+  void CatchUp();
   // Opens the re-edit grid of item g (category g + 1).
   void DirectObjectsPressed(int g);
   // Closes the re-edit grid.

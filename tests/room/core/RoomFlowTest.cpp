@@ -303,3 +303,28 @@ TEST_F(RoomFixture, StripsBelowTheScreenTakeNoTaps) {
   EXPECT_EQ(unlock().lockButton.size(), inPlay);
   EXPECT_EQ(SpriteOf("Room/" + def->Item(2)->object), paidLook);
 }
+
+// Tasks paid out of order, in one visit or across two, show the next task and the
+// placed item's badge at once, as a new visit would show them.
+TEST_F(RoomFixture, TheWallBeforeTheCleaningShowsWhatFollowsAtOnce) {
+  for (bool leave : {false, true}) {
+    SCOPED_TRACE(leave ? "across visits" : "in one visit");
+    store->DeleteAll();
+    Enter({}, 500);
+    Furnish(1, 2);
+    Seconds(0.5);
+    EXPECT_EQ(Stored("TaskNo"), 1);
+    EXPECT_FALSE(Obj(Task(2))->activeSelf()) << "the cleaning comes first";
+    if (leave) Enter({}, Config::currCoin);
+    Furnish(0, 0);
+    Seconds(0.5);
+    EXPECT_EQ(Stored("TaskNo"), 2);
+    EXPECT_TRUE(Obj(Task(2))->activeSelf());
+    EXPECT_TRUE(Obj("AfterButtons/After0")->activeSelf());
+    EXPECT_EQ(Names(unlock().lockButton), Groups(0, 2));
+    // The same as entering afresh.
+    Enter({}, Config::currCoin);
+    EXPECT_TRUE(Obj(Task(2))->activeSelf());
+    EXPECT_TRUE(Obj("AfterButtons/After0")->activeSelf());
+  }
+}

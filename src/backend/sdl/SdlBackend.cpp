@@ -31,6 +31,10 @@ bool NoScreen(bool started) {
   return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
+// The tile game's shape, which the first scene has: a remembered size that must shrink
+// takes it.
+constexpr double kPortraitAspect = 9.0 / 16.0;
+
 WindowFit::Rect ToFit(const SDL_Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
 // The usable area of the display that holds the point, or of the first display.
@@ -173,8 +177,8 @@ bool SdlBackend::OpenWindow() {
 #else
   // The frame is not known before the window is: room for a usual one, corrected once
   // the window manager has framed it.
-  WindowFit::Rect r =
-      WindowFit::Fit(UsableAreaAt(at), WindowFit::kGuessedFrame, windowState_.width, windowState_.height, place);
+  WindowFit::Rect r = WindowFit::Fit(UsableAreaAt(at), WindowFit::kGuessedFrame, windowState_.width,
+                                     windowState_.height, place, kPortraitAspect);
 #endif
   options_.width = r.w;
   options_.height = r.h;

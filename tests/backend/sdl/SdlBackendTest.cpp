@@ -114,7 +114,7 @@ TEST(SdlBackendTest, ARememberedWindowThatNoLongerFitsIsCorrectedAndAFullscreenS
   }
   tn::WindowState kept = tn::WindowState::Load(file);
   EXPECT_LE(kept.height, 768 - tn::WindowFit::kGuessedFrame.top);
-  EXPECT_NEAR(static_cast<double>(kept.width) / kept.height, 1024.0 / 1280.0, 0.01) << "the aspect stays";
+  EXPECT_NEAR(static_cast<double>(kept.width) / kept.height, 9.0 / 16.0, 0.01) << "shrunk to the game's shape";
   ASSERT_TRUE(kept.x && kept.y);
   EXPECT_GE(*kept.x, 0);
   EXPECT_GE(*kept.y, tn::WindowFit::kGuessedFrame.top);

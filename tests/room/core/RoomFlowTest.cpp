@@ -5,6 +5,8 @@
 #include "shell/KwUIButton.h"
 #include "platform/ui/ParticleEmitter.h"
 #include "platform/ui/Text.h"
+#include "shell/Config.h"
+#include "shell/GameManager1.h"
 
 namespace {
 
@@ -180,6 +182,35 @@ TEST_P(RoomReEditTest, EveryItemReEditsAndMovesTheCameraUnlessItPops) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomReEditTest, ::testing::ValuesIn(kRooms));
+
+// The answer to a drop is the unlock controller's return value; the shared flag is
+// written for its readers but a stale value steers nothing.
+TEST_F(RoomFixture, TheDropIsAnsweredByItsReturnValueNotByTheSharedFlag) {
+  Enter(DoneUpTo(2), 40);
+  EXPECT_FALSE(unlock().LockButtonPressed(2)) << "50 on 40 coins";
+  EXPECT_FALSE(GameManager1::instance->is_coll);
+  EXPECT_EQ(Stored("TaskNo"), 2);
+  EXPECT_FALSE(unlock().LockButtonPressed(99)) << "no price";
+  Config::SetCoin(60);
+  EXPECT_TRUE(unlock().LockButtonPressed(2));
+  EXPECT_TRUE(GameManager1::instance->is_coll);
+  EXPECT_EQ(Stored("TaskNo"), 3);
+  EXPECT_EQ(Stored("GuestTask2"), 1);
+
+  // The flag still reads "accepted": a picture let go off its ring flies home all the same.
+  Seconds(1.2);
+  Press(Obj("Grids/Grid1/Tick"));
+  Seconds(0.6);
+  TapObj(Task(3) + "/FrontBtn");
+  Seconds(0.5);
+  tn::GameObject* rug = Draggable(3);
+  const tn::Vec3 home = rug->transform().position();
+  GameManager1::instance->is_coll = true;
+  Drag(rug, tn::Vec2{200, 200});
+  Seconds(2);
+  EXPECT_NEAR(rug->transform().position().x, home.x, 1e-3);
+  EXPECT_NEAR(rug->transform().position().y, home.y, 1e-3);
+}
 
 TEST_F(RoomFixture, APlacedItemIsNotReEditedWhileATaskPopUpIsOpen) {
   Enter(DoneUpTo(4));

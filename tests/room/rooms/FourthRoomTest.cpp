@@ -51,8 +51,17 @@ TEST_F(FourthRoomTest, LockedUntilTheKitchenThenCleanedPaidFurnishedAndShownOnIt
   store->SetInt("coin", 500);
   Reload();
 
-  // Four cards, the attic locked behind the kitchen: its press opens nothing.
+  // Four cards side by side within the 1920 wide canvas, the attic last and locked
+  // behind the kitchen: its press opens nothing.
   OpenSelection();
+  float lastRight = -960;
+  for (const char* card : {"Guest", "Washroom", "Kitchen", "Attic"}) {
+    tn::Transform& t = Obj(std::string("Rooms/") + card)->transform();
+    const float half = t.rect().sizeDelta.x * t.localScale().x / 2;
+    EXPECT_GE(t.rect().anchoredPosition.x - half, lastRight) << card;
+    lastRight = t.rect().anchoredPosition.x + half;
+  }
+  EXPECT_LE(lastRight, 960);
   EXPECT_EQ(CardText(), "Finish the Kitchen");
   ASSERT_NE(engine.Find("KitchenTask12"), nullptr) << "the lock marker watches the kitchen's last task";
   ASSERT_NE(Obj("Rooms/Attic"), nullptr);

@@ -98,13 +98,10 @@ void CoinCollectionSystem::JustAddOrSubractCoin(int amount, bool choice, bool si
   const float d = GameManager1::gameSpeed;
   if (SoundManager* s = SoundManager::instance) s->PlaySound_Win();
   tn::Ref<CoinCollectionSystem> self(this);
-  auto settle = [self, amount, choice, singleCoin] {
+  pending_.push_back({amount, choice});
+  auto settle = [self, singleCoin] {
     if (!self) return;
-    if (choice) self->AddCoins(amount);
-    else self->SubtractCoins(amount);
-    tn::Engine::Get().prefs().SetInt("CurrentCoinAmount", self->currentCoin);
-    if (CoinGroup* g = CoinGroup::instance) g->ShowCoin();
-    self->ShowRoomBalance();
+    self->SettlePending();
     tn::DOVirtual::DelayedCall(0.25f, [self, singleCoin] {
       if (self) self->FadeText(!singleCoin);
     }).SetTarget(self.get());
@@ -127,6 +124,18 @@ void CoinCollectionSystem::JustAddOrSubractCoin(int amount, bool choice, bool si
   tn::DOFade(*text, 1, d);
   if (t.IsRect()) tn::DOAnchorPos(t, {previousPosition.x, previousPosition.y + 50}, d).OnComplete(settle);
   else tn::DOLocalMove(t, {previousPosition.x, previousPosition.y + 50, 0}, d).OnComplete(settle);
+}
+
+void CoinCollectionSystem::SettlePending() {
+  if (pending_.empty()) return;
+  for (const Pending& p : pending_) {
+    if (p.add) AddCoins(p.amount);
+    else SubtractCoins(p.amount);
+  }
+  pending_.clear();
+  tn::Engine::Get().prefs().SetInt("CurrentCoinAmount", currentCoin);
+  if (CoinGroup* g = CoinGroup::instance) g->ShowCoin();
+  ShowRoomBalance();
 }
 
 void CoinCollectionSystem::FadeOutText() { FadeText(true); }

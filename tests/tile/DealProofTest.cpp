@@ -98,7 +98,7 @@ TEST_F(DealProofTest, ALevelNoDealOfWhichCanBeWonStillStartsWithAMessage) {
 TEST_F(DealProofTest, ShippedLevelsStartOnProvenDealsAndTheShuffleAndTheContinueKeepThemWinnable) {
   // Levels 30, 40 and 711, the others with a lost deal in levelcheck's 1200 (60, 150),
   // and the ten whose deals it proves winnable least often.
-  const std::vector<int> levels{30, 40, 711, 60, 150, 540, 830, 380, 776, 344, 610, 860, 360, 900};
+  const std::vector<int> levels{30, 40, 711, 60, 150, 540, 380, 344, 830, 360, 610, 860, 690, 420};
   Config::SetTut_1_Finished();
   Config::SetTut_2_Finished();
   Config::SetTut_3_Finished();

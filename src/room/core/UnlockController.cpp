@@ -157,6 +157,13 @@ bool UnlockController::Accept(int c) {
   Prefs().Save();
   room->test = false;
   room->AfterButtonRule(false);
+  // The cleaning has no tick: the task its payment brings and the badges of the items
+  // placed before it show now (an item paid before the cleaning waits for it).
+  if (c == 0) {
+    room->CatchUp();
+    room->ShowUndoneGroups(true);
+    room->AfterButtonRule(true);
+  }
   return true;
 }
 

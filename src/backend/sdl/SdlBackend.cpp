@@ -276,6 +276,11 @@ void SdlBackend::Present(const DrawList& list) {
   if (!drawer_ || (options_.headless && !options_.drawHeadless)) return;
   FrameStats::Clock::time_point start = FrameStats::Clock::now();
   SDL_Point out = outputSize();
+  // Rasters are kept for a few screens' worth of pixels (labels for one): the pictures
+  // of a scene that was left go when a new one needs the room.
+  const size_t screen = static_cast<size_t>(out.x) * static_cast<size_t>(out.y) * 4;
+  textures_->SetBudget(kScreensOfRasters * screen);
+  texts_->SetBudget(screen);
   drawer_->Draw(list, out.x, out.y);
   SDL_RenderPresent(renderer_);
   stats_.Presented(start, FrameStats::Clock::now(), drawer_->held(), drawer_->showedContent());

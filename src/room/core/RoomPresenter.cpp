@@ -116,7 +116,8 @@ void RoomPresenter::UpdateNeed() {
 std::string RoomPresenter::TaskBarText() const {
   RoomController* room = Room();
   if (!room) return "";
-  return std::to_string(RoomProgress::Done(room->def)) + "/" + std::to_string(RoomProgress::Tasks(room->def));
+  // Items placed of the room's items, as its card on the selection counts them.
+  return std::to_string(room->def.ItemsDone()) + "/" + std::to_string(room->def.N());
 }
 
 void RoomPresenter::UpdateTaskBar() {
@@ -125,8 +126,8 @@ void RoomPresenter::UpdateTaskBar() {
   if (done == done_) return;
   done_ = done;
   if (tn::Text* t = taskText.get()) t->text = TaskBarText();
-  const int tasks = std::max(1, RoomProgress::Tasks(def));
-  if (tn::Image* f = taskFill.get()) f->SetFillAmount(static_cast<float>(done) / static_cast<float>(tasks));
+  if (tn::Image* f = taskFill.get())
+    f->SetFillAmount(static_cast<float>(def.ItemsDone()) / static_cast<float>(std::max(1, def.N())));
 }
 
 void RoomPresenter::UpdatePulse() {

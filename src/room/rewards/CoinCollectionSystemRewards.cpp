@@ -15,6 +15,7 @@
 #include "room/core/RoomMath.h"
 #include "shell/GameManager1.h"
 #include "shell/SoundManager.h"
+#include "shell/kit/Widget.h"
 
 namespace {
 
@@ -91,7 +92,13 @@ void CoinCollectionSystem::FlyCoin(size_t k, int amount) {
     return;
   }
   tn::DOScale(coin->transform(), 0.0f, s);
-  tn::DOMove(coin->transform(), label->transform().position(), s).OnComplete(next);
+  // To where the label stands on screen: the coin and the label live in different
+  // canvases, whose own coordinates do not meet.
+  const tn::Vec2 home = coin->transform().rect().anchoredPosition;
+  Widget::PlaceAt(coin, Widget::ScreenPoint(label));
+  const tn::Vec2 to = coin->transform().rect().anchoredPosition;
+  coin->transform().rect().anchoredPosition = home;
+  tn::DOAnchorPos(coin->transform(), to, s).OnComplete(next);
 }
 
 void CoinCollectionSystem::JustAddOrSubractCoin(int amount, bool choice, bool singleCoin) {

@@ -9,7 +9,7 @@ PREFIX ?= /usr/local
 # How many runs of the whole suite `make test-stress` asks to pass in a row.
 STRESS_REPEAT ?= 5
 
-.PHONY: deps build play test test-stress test-tsan test-fuzz fuzz bench bench-window install package web test-web serve-web clean
+.PHONY: deps build play test test-stress test-tsan test-fuzz fuzz bench bench-window window-check install package web test-web serve-web clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -94,6 +94,12 @@ bench: build
 bench-window: build
 	@bash tools/install-deps.sh --window
 	bash tools/bench-window.sh build
+
+# The window on 1366 x 768 and 1024 x 600 virtual screens with a window manager: the
+# whole window on the usable area (screenshots in build/window-check/).
+window-check: build
+	@bash tools/install-deps.sh --window
+	bash tools/window-check.sh build
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz build-deb build-web

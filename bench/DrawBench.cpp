@@ -121,8 +121,8 @@ void BM_DrawPlayScene(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawPlayScene)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The "Menu" with its level list open: /0 every item drawn each time, /1 drawn as
-// the game draws it at rest, /2 whole frames (logic and drawing, as the game draws)
+// The "Menu" with its level list open: /0 every item drawn each time, /1 whole
+// frames (logic and drawing, as the game draws) of the list at rest, /2 whole frames
 // while a finger drags the list up and down.
 void BM_DrawMenuLevelList(benchmark::State& state) {
   DrawnGame g("Menu");
@@ -134,8 +134,12 @@ void BM_DrawMenuLevelList(benchmark::State& state) {
   float y = 1400, dy = -25;
   if (scrolling) g.backend.Inject({tn::InputEvent::Type::PointerDown, {540, y}});
   for (auto _ : state) {
-    if (!scrolling) {
+    if (state.range(0) == 0) {
       g.Draw();
+      continue;
+    }
+    if (!scrolling) {
+      g.engine.Frame();
       continue;
     }
     if (y < 900 || y > 1400) dy = -dy;

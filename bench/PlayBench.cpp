@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 
 #include "GameBench.h"
 #include "backend/headless/HeadlessBackend.h"
@@ -87,12 +88,13 @@ BENCHMARK(BM_PlaySceneFrameBurst)->Unit(benchmark::kMicrosecond);
 // time over the wall time it took. Level 0 is the largest.
 void BM_AutoplayLevel(benchmark::State& state) {
   int level = static_cast<int>(state.range(0));
-  double game = 0, wall = 0;
+  double game = 0, wall = 0, cpu = 0;
   // A returning player's store: made once, each run starts the level again.
   bench::TempFolder folder;
   tn::SqlitePreferenceStore::Open(folder.path());
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
+    std::clock_t cpuStart = std::clock();
     // The program's own headless backend, as a run without a screenshot sets it up.
     tn::SdlBackend::Options options;
     options.headless = true;
@@ -108,9 +110,12 @@ void BM_AutoplayLevel(benchmark::State& state) {
     while (!engine.device().quitRequested() && engine.time().time() < Autoplay::GIVE_UP_SECONDS + 5) engine.Frame();
     game += engine.time().time();
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cpu += static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
   }
   // Over wall time, store writes included (a rate counter would divide by CPU time).
   state.counters["x_realtime"] = wall > 0 ? game / wall : 0;
+  // Over the process's CPU time (every thread's), which a busy machine does not stretch.
+  state.counters["x_cpu"] = cpu > 0 ? game / cpu : 0;
   state.counters["level"] = level;
   Config::ResetState();
 }

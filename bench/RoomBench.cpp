@@ -1,8 +1,6 @@
 // The guest room: from nothing to its first drawn frame, and one frame at rest.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <set>
 #include <string>
 
 #include "backend/headless/HeadlessBackend.h"
@@ -16,8 +14,6 @@
 #include "shell/GameManager1.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // A finished room: every task paid and every item in look 1.
 void Furnish(tn::PreferenceStore& prefs, const RoomDef& d) {
@@ -38,23 +34,13 @@ void LoadFurnishedRoom(tn::Engine& engine) {
   engine.scenes().LoadScene(GuestRoomDef().scene);
 }
 
-// Every room picture on disk, as resources ("Sprite/room/guest/sofa/2").
-std::vector<std::string> RoomPictures() {
-  std::vector<std::string> out;
-  const fs::path root = TN_SOURCE_ASSETS;
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(root / "Sprite/room", ec); it != fs::recursive_directory_iterator();
-       ++it)
-    if (it->path().extension() == ".svg" || it->path().extension() == ".png")
-      out.push_back(fs::relative(it->path(), root).replace_extension().generic_string());
-  return out;
-}
-
-// From nothing to a presented frame of the furnished room, then every room picture
-// the room does not show yet (other looks, swatches) drawn once more: SDL and the
-// backend start, the engine and the scene are made, each picture is rasterised.
+// From nothing to the first presented frame of the furnished room drawn at its size
+// (960 × 540, every picture waited for): SDL and the backend start, the engine is
+// made, the frame before the scene exists passes, the scene is built, and the frame
+// that shows it rasterises each of its pictures at the size it is drawn.
 void BM_RoomStartToFirstFrame(benchmark::State& state) {
-  const std::vector<std::string> all = RoomPictures();
+  size_t drawn = 0;
+  int frames = 0;
   for (auto _ : state) {
     tn::SdlBackend::Options o;
     o.headless = true;
@@ -62,21 +48,15 @@ void BM_RoomStartToFirstFrame(benchmark::State& state) {
     tn::SdlBackend backend(o);
     tn::Engine engine(backend);
     LoadFurnishedRoom(engine);
-    engine.Frame();
-    std::set<std::string> drawn;
-    for (const tn::DrawItem& it : engine.drawList().items) drawn.insert(it.sprite);
-    tn::DrawList rest;
-    for (const std::string& p : all) {
-      if (drawn.count(p)) continue;
-      tn::DrawItem it;
-      it.sprite = p;
-      it.center = {960, 540};
-      it.size = {100, 100};
-      rest.items.push_back(it);
+    // The first frame with the room in it is the one timed to.
+    for (frames = 1; frames <= 10; ++frames) {
+      engine.Frame();
+      if (engine.drawList().width > engine.drawList().height && !engine.drawList().items.empty()) break;
     }
-    backend.Present(rest);
+    drawn = engine.drawList().items.size();
   }
-  state.counters["pictures"] = static_cast<double>(all.size());
+  state.counters["items"] = static_cast<double>(drawn);
+  state.counters["frames"] = frames;
   Config::ResetState();
   GameManager1::ResetRunState();
 }

@@ -3,9 +3,12 @@
 # scene and prints, for each, frames per second, frames over 25 ms and the slowest
 # frame, the mean draw time, start to first frame, frames that showed the one before
 # again while a new screen was rasterised, CPU share after the first frame and peak
-# memory.
+# memory; then a whole session through every scene (a level won, the Menu and its
+# level list, the room selection and the three rooms, back to the Menu) in a
+# 540 × 960 and a 1080 × 1920 window, with its peak memory, frames over 25 ms after
+# the first second and first content.
 # Usage: tools/bench-window.sh [BUILD_DIR] (default build); SECONDS_PER_RUN=N to change
-# the length of each run.
+# the length of each run; ONLY=session for the sessions alone.
 set -eu
 build=${1:-build}
 secs=${SECONDS_PER_RUN:-5}
@@ -29,7 +32,7 @@ for n in $(seq 90 140); do
   break
 done
 [ -n "$display" ] || { echo "bench-window: no free X display" >&2; exit 1; }
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 2400x2400x24 -nolisten tcp >/dev/null 2>&1 &
 xpid=$!
 for _ in $(seq 100); do
   [ -e "/tmp/.X11-unix/X${display#:}" ] && break
@@ -81,10 +84,68 @@ run() {
   printf '%-14s %s\n' "$name" "$line"
 }
 
+# A new player's whole session: level 1 won (its popup's entrance too), Home, the level
+# list opened and closed, the Rooms button, each room from the selection and back,
+# Home to the Menu. The later rooms are unlocked.
+{
+  echo "wait 2"; echo "autoplay"; echo "wait 3"
+  echo "tap @PopupCanvas/WinPopup2/btnHome"; echo "wait 3"
+  echo "tap @Canvas/Menu/btnLevel"; echo "wait 2"
+  echo "key escape"; echo "wait 1"
+  echo "tap @Canvas/Menu/btnMiniGame"; echo "wait 8"
+  for room in Guest Washroom Kitchen; do
+    echo "tap @Rooms/$room"; echo "wait 6"
+    echo "tap @HUD/btnHome"; echo "wait 6"
+  done
+  echo "tap @HUD/btnHome"; echo "wait 6"
+} > "$work/session.txt"
+
+# session W H: the session in a window of W × H (portrait; rooms turn it).
+session() {
+  local w=$1 h=$2 name="session-$1x$2"
+  local data="$work/data-$name"
+  mkdir -p "$data"
+  printf 'width=%s\nheight=%s\n' "$w" "$h" > "$data/window.ini"
+  "$bin" prefs --data-dir "$data" set GuestTask11 int 1 >/dev/null
+  "$bin" prefs --data-dir "$data" set WashTask12 int 1 >/dev/null
+  # A window runs on after its script: stopped a little after the script's end.
+  local length
+  length=$(awk '$1 == "wait" { s += $2 } END { print int(s + 2) }' "$work/session.txt")
+  local line
+  line=$(SDL_AUDIODRIVER=dummy "$bin" --data-dir "$data" --seconds "$length" --frame-stats --script "$work/session.txt" 2>"$work/$name.err" | tail -1)
+  grep -m3 "session.txt" "$work/$name.err" >&2 || true
+  [ -n "$line" ] || { echo "$name: no figures ($(tail -1 "$work/$name.err"))"; return; }
+  printf '%-18s %s\n' "$name" "$(python3 -c '
+import json, sys
+j = json.loads(sys.argv[1])
+print("peak %.1f MB, %d over 25 ms after 1 s (%d in all, slowest %.1f ms), first content %.0f ms, %.1f fps, draw %.2f ms, CPU %.0f %%"
+      % (j["peakMB"], j["framesOver25msAfter1s"], j["framesOver25ms"], j["worstFrameMs"], j["firstContentMs"], j["fps"], j["drawMs"], j["cpuPercent"]))
+late = [f for f in j["slowFrames"] if f["atS"] > 1]
+if late: print("    late slow frames: " + ", ".join("%.1f ms at %.2f s (draw %.1f)" % (f["ms"], f["atS"], f["drawMs"]) for f in late))
+' "$line")"
+}
+
 echo "Xvfb $display, $secs s a run, largest level $largest"
+echo "$(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
+if [ "${ONLY:-}" = session ]; then
+  session 540 960
+  session 1080 1920
+  exit 0
+fi
 run play --scene Play
 run play-autoplay --autoplay
 run menu --scene Menu
 run menu-levels --scene Menu --script "$work/levels.txt"
 run menu-to-play --scene Menu --script "$work/to-play.txt"
 run room --scene "3.Guest Room"
+session 540 960
+session 1080 1920
+
+# The benchmarks the README quotes, in the same run, beside the window figures.
+if [ -x "$build/tilenest_bench" ] && [ "${WITH_BENCH:-1}" != 0 ]; then
+  echo
+  echo "tilenest_bench (load average $(cut -d' ' -f1-3 /proc/loadavg)):"
+  "$build/tilenest_bench" --benchmark_counters_tabular=false \
+    --benchmark_filter='BM_(StartToFirstFrame|RoomStartToFirstFrame|DrawMenuLevelList|DrawPlayScene|DrawFurnishedRoom|DrawFrame|PlaySceneFrame|AutoplayLevel)' 2>/dev/null |
+    grep '^BM_'
+fi

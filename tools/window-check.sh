@@ -80,8 +80,9 @@ run_case() {
   local id=""
   if wait_for game_window; then
     id=$(game_window)
-    # The window manager places and frames the window within the first frames.
-    sleep 2
+    # The window manager places and frames the window within the first frames; by
+    # then the boot's two seconds are over and the first scene shows its buttons.
+    sleep 4
     check_window "$name" "$id"
     import -window root "$out/$name.png"
   else

@@ -178,6 +178,11 @@ const std::vector<CommandSpec>& Commands() {
        }},
       {"dump", Op::Dump, File()},
       {"screenshot", Op::Screenshot, File()},
+      {"autoplay", Op::Autoplay,
+       [](const Args& a, ScriptCommand&) -> std::optional<std::string> {
+         if (!a.words.empty()) return "takes nothing after it";
+         return std::nullopt;
+       }},
   };
   return kCommands;
 }

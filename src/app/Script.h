@@ -13,7 +13,7 @@ struct ScriptTarget {
 
 // One line of an input script.
 struct ScriptCommand {
-  enum class Op { Wait, Frames, Tap, Press, Move, Release, Drag, Key, Dump, Screenshot };
+  enum class Op { Wait, Frames, Tap, Press, Move, Release, Drag, Key, Dump, Screenshot, Autoplay };
   Op op = Op::Wait;
   double seconds = 0;  // wait; how long a drag takes
   long frames = 0;     // frames

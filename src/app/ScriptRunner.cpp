@@ -7,6 +7,7 @@
 #include "app/SnapshotWriter.h"
 #include "backend/sdl/SdlBackend.h"
 #include "platform/Engine.h"
+#include "scenes/play/Autoplay.h"
 
 using T = tn::InputEvent::Type;
 
@@ -94,6 +95,14 @@ ScriptRunner::Status ScriptRunner::Run(const ScriptCommand& c) {
       return WriteSnapshot(engine_, c.file) ? kOk : kWriteFailed;
     case Op::Screenshot:
       return backend_.SaveScreenshot(engine_.drawList(), c.file) ? kOk : kWriteFailed;
+    case Op::Autoplay: {
+      // The level on screen played to its verdict, then the script goes on.
+      Autoplay* play = Autoplay::Install([this](const tn::InputEvent& e) { backend_.Inject(e); });
+      play->quitWhenDone = false;
+      while (!play->finished() && frames_.Step()) {
+      }
+      return kOk;
+    }
   }
   return kOk;
 }

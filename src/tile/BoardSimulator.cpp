@@ -67,6 +67,10 @@ int BoardSimulator::ChooseGreedy() const {
 
 bool BoardSimulator::PlayOnce(std::mt19937_64& rng) {
   NewDeal(rng);
+  return PlayDeal();
+}
+
+bool BoardSimulator::PlayDeal() {
   while (State() == Outcome::Playing) {
     int i = ChooseGreedy();
     if (i < 0) return false;

@@ -24,6 +24,8 @@ class BoardSimulator {
   int ChooseGreedy() const;
   // Plays one fresh deal to the end; true on a win.
   bool PlayOnce(std::mt19937_64& rng);
+  // Plays the deal on the board to the end; true on a win.
+  bool PlayDeal();
   // Share of `deals` games won, each deal drawn from a generator seeded with `seed`.
   double WinRate(int deals, uint64_t seed);
 

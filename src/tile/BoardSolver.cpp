@@ -47,6 +47,15 @@ class LostPositions {
   std::vector<uint64_t> arena_;
 };
 
+// Bits set in a word, without a call to the runtime (the build targets CPUs without a
+// population count instruction).
+inline int Bits(uint64_t x) {
+  x = x - ((x >> 1) & 0x5555555555555555ull);
+  x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+  return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
+
 uint64_t Mix(uint64_t x) {
   x += 0x9e3779b97f4a7c15ull;
   x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
@@ -58,7 +67,9 @@ constexpr int kFreeWeight = 30;
 constexpr int kBuriedWeight = 100;
 // The first round's budget (rounds double) and the spread of the later rounds' shuffle.
 constexpr int64_t kFirstRound = 1000;
-constexpr int kNoise = 150000;
+constexpr int kNoise = 2000;
+// The dead-end bound is tried when at most this many picks are left before the bar fills.
+constexpr int kDeadEndPicks = 3;
 
 class Search {
  public:
@@ -69,6 +80,7 @@ class Search {
     for (int i = 0; i < n_; ++i) typeOf[static_cast<size_t>(i)] = Dense(m.Tiles()[static_cast<size_t>(i)].type);
     for (int t : m.Bar()) Dense(t);
     inBar_.assign(types_.size(), 0);
+    nearest_.assign(types_.size(), {});
     freeOfType_.assign(types_.size(), 0);
     leftOfType_.assign(types_.size(), 0);
     for (int t : m.Bar()) {
@@ -200,7 +212,7 @@ class Search {
   int Reach(int i) const {
     int k = 1;
     const uint64_t* up = Above(i);
-    for (int w = 0; w < leafWord_; ++w) k += __builtin_popcountll(up[w] & board_[static_cast<size_t>(w)]);
+    for (int w = 0; w < leafWord_; ++w) k += Bits(up[w] & board_[static_cast<size_t>(w)]);
     return k;
   }
 
@@ -240,7 +252,7 @@ class Search {
       (*un)[static_cast<size_t>(i) / 64] |= uint64_t{1} << (i % 64);
     }
     int k = 0;
-    for (int w = 0; w < leafWord_; ++w) k += __builtin_popcountll((*un)[static_cast<size_t>(w)] & board_[static_cast<size_t>(w)]);
+    for (int w = 0; w < leafWord_; ++w) k += Bits((*un)[static_cast<size_t>(w)] & board_[static_cast<size_t>(w)]);
     return k;
   }
 
@@ -248,14 +260,16 @@ class Search {
   // takes a place, and only the places left minus one can be taken.
   bool DeadEnd() {
     const int picks = places_ - barTotal_;
-    if (leafWord_ > 8) return false;
+    // With more room the bound seldom bites and costs more than it saves.
+    if (leafWord_ > 8 || picks > kDeadEndPicks) return false;
     // Quick way out: a type whose missing copies are all free.
     for (size_t t = 0; t < types_.size(); ++t) {
       const int need = 3 - inBar_[t];
       if (need <= picks && freeOfType_[t] >= need) return false;
     }
     for (int t = 0; t < static_cast<int>(types_.size()); ++t) {
-      if (leftOfType_[static_cast<size_t>(t)] == 0) continue;
+      // Its missing copies alone take more picks than are left.
+      if (leftOfType_[static_cast<size_t>(t)] == 0 || 3 - inBar_[static_cast<size_t>(t)] > picks) continue;
       if (CompleteCost(t) <= picks) return false;
     }
     return true;
@@ -294,38 +308,30 @@ class Search {
     AddFree(i);
   }
 
-  // Tiles below i that picking it would free now.
-  int Frees(int i) const {
-    int k = 0;
-    for (int b : tiles_[static_cast<size_t>(i)].covers) {
-      const Tile& below = tiles_[static_cast<size_t>(b)];
-      if (below.onBoard && below.coverCount == 1) ++k;
-    }
-    return k;
-  }
-  // Whether picking i changes nothing on the board but the bar: no tile below it is left.
-  bool Inert(int i) const {
-    for (int b : tiles_[static_cast<size_t>(i)].covers)
-      if (tiles_[static_cast<size_t>(b)].onBoard) return false;
-    return true;
-  }
-
   // How deep the `need` tiles of i's type nearest to free lie, besides i: the covers
-  // left on them.
-  int Buried(int i, int need) const {
+  // left on them. The type's three least covered tiles are found once a position.
+  int Buried(int i, int need) {
     if (need <= 0) return 0;
-    std::array<int, 2> best{1 << 20, 1 << 20};
-    for (int j : ofType_[static_cast<size_t>(tiles_[static_cast<size_t>(i)].type)]) {
-      const Tile& other = tiles_[static_cast<size_t>(j)];
-      if (j == i || !other.onBoard) continue;
-      if (other.coverCount < best[0]) {
-        best[1] = best[0];
-        best[0] = other.coverCount;
-      } else if (other.coverCount < best[1]) {
-        best[1] = other.coverCount;
+    const size_t type = static_cast<size_t>(tiles_[static_cast<size_t>(i)].type);
+    Nearest& near = nearest_[type];
+    if (near.stamp != stamp_) {
+      near = {stamp_, {{{1 << 20, -1}, {1 << 20, -1}, {1 << 20, -1}}}};
+      for (int j : ofType_[type]) {
+        const Tile& other = tiles_[static_cast<size_t>(j)];
+        if (!other.onBoard) continue;
+        std::pair<int, int> e{other.coverCount, j};
+        for (auto& slot : near.best)
+          if (e.first < slot.first) std::swap(e, slot);
       }
     }
-    return need == 1 ? best[0] : best[0] + best[1];
+    int sum = 0;
+    for (const auto& [covers, j] : near.best) {
+      if (need == 0) break;
+      if (j == i) continue;
+      sum += covers;
+      --need;
+    }
+    return sum;
   }
 
   // The moves of this position, best first: completing a triple, a type whose triple is
@@ -347,17 +353,27 @@ class Search {
     const bool room = barTotal_ + 1 < places_;
     seenInert_.assign(types_.size(), 0);
     scored_.clear();
+    ++stamp_;
     for (int i : free_) {
       const Tile& t = tiles_[static_cast<size_t>(i)];
       const int c = inBar_[static_cast<size_t>(t.type)];
       if (c != 2 && !room) continue;
-      if (Inert(i)) {
+      // Tiles below still on the board, and those this pick frees.
+      int below = 0, frees = 0;
+      for (int b : t.covers) {
+        const Tile& under = tiles_[static_cast<size_t>(b)];
+        if (!under.onBoard) continue;
+        ++below;
+        if (under.coverCount == 1) ++frees;
+      }
+      // Of the tiles of one type that free nothing, one stands for all.
+      if (below == 0) {
         if (seenInert_[static_cast<size_t>(t.type)]) continue;
         seenInert_[static_cast<size_t>(t.type)] = 1;
       }
       const int reach = c + freeOfType_[static_cast<size_t>(t.type)];
       const int rank = c == 2 ? 3 : reach >= 3 ? 2 : reach == 2 ? 1 : 0;
-      int score = rank * 100000 + kFreeWeight * Frees(i) - kBuriedWeight * Buried(i, 2 - c);
+      int score = rank * 100000 + kFreeWeight * frees - kBuriedWeight * Buried(i, 2 - c);
       if (noise_) score += static_cast<int>(NextRandom() % static_cast<uint64_t>(noise_));
       scored_.push_back({score, i});
     }
@@ -427,6 +443,13 @@ class Search {
   std::vector<std::pair<int, int>> reachOf_;
   std::vector<std::vector<int>> moves_;
   std::vector<char> seenInert_;
+  // Each type's three least covered tiles on the board, found once a position.
+  struct Nearest {
+    uint64_t stamp = 0;
+    std::array<std::pair<int, int>, 3> best;
+  };
+  std::vector<Nearest> nearest_;
+  uint64_t stamp_ = 0;
   std::vector<std::pair<int, int>> scored_;
   std::vector<int> path_;
 };

@@ -23,7 +23,10 @@ class BoardSolver {
   };
 
   // Enough for the largest level of the pack at deal time, well under 5 ms.
-  static constexpr int64_t DEFAULT_BUDGET = 20000;
+  static constexpr int64_t DEFAULT_BUDGET = 50000;
+  // For a shuffle in play, which a player asks for once in a while: a position with a
+  // bar proves harder, and a frame's delay on the press is not seen.
+  static constexpr int64_t SHUFFLE_BUDGET = 4 * DEFAULT_BUDGET;
 
   // Solves the model's position as it stands: its tiles on the board with their types,
   // its bar and its bar size.

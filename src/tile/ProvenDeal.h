@@ -35,5 +35,5 @@ struct ProvenDeal {
   // the kept try in the model; *types gets them in the order of `tiles`.
   static ProvenDeal Shuffle(BoardModel& position, const std::vector<int>& tiles, const TripleDeal::DrawBelow& draw,
                             std::vector<int>* types, int maxTries = MAX_TRIES,
-                            int64_t budget = BoardSolver::DEFAULT_BUDGET);
+                            int64_t budget = BoardSolver::SHUFFLE_BUDGET);
 };

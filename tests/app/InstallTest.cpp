@@ -33,6 +33,14 @@ TEST_F(InstallTest, PutsTheGameItsLauncherIconAndManualUnderThePrefix) {
                         "share/icons/hicolor/scalable/apps/tilenest.svg", "share/icons/hicolor/48x48/apps/tilenest.png",
                         "share/icons/hicolor/256x256/apps/tilenest.png", "share/man/man6/tilenest.6.gz"})
     EXPECT_TRUE(fs::is_regular_file(Installed(f))) << f;
+  // The launcher names the program by its full path; the developers' sound catalogue
+  // stays in the repository; lintian is told the level files are data.
+  EXPECT_NE(ReadFile(Installed("share/applications/tilenest.desktop")).find("\nExec=/usr/bin/tilenest\n"),
+            std::string::npos);
+  EXPECT_FALSE(fs::exists(Installed("share/tilenest/Sound/CATALOGUE.txt")));
+  EXPECT_NE(ReadFile(Installed("share/lintian/overrides/tilenest"))
+                .find("package-contains-documentation-outside-usr-share-doc [usr/share/tilenest/DM_Level/*]"),
+            std::string::npos);
   if (HaveTool("desktop-file-validate")) {
     EXPECT_EQ(Shell("desktop-file-validate '" + Installed("share/applications/tilenest.desktop") + "'"), 0);
   }

@@ -96,15 +96,20 @@ TEST(RoomMenusScenarioTest, ARoomsSettingsPanelPausesAndItsHomeLeadsToTheSelecti
 }
 
 TEST(RoomMenusScenarioTest, AHandEditedCameraSizeIsComputedAgain) {
-  for (const std::vector<std::string>& value : {std::vector<std::string>{"float", "-3"}, {"float", "0"}, {"string", "NaN"}}) {
+  for (const std::vector<std::string>& value : {std::vector<std::string>{"float", "-3"}, {"float", "0"}, {"string", "NaN"},
+                                                {"float", "1e-30"}, {"float", "1e30"}, {"float", "0.49"}, {"float", "50.5"}}) {
     SCOPED_TRACE(value[1]);
     tn::test::TempDir dir;
     ASSERT_EQ(RunTilenest({"prefs", "--data-dir", dir / "data", "set", "CameraSize", value[0], value[1]}).status, 0);
     ProgramRun r = RunTilenest({"--headless", "--data-dir", dir / "data", "--scene", "2.Selection", "--seconds", "0.5",
                                 "--dump", dir / "s.json"});
     ASSERT_EQ(r.status, 0) << r.err;
+    ExpectClean(r);
     EXPECT_EQ(Snapshot(dir / "s.json")["scene"], "2.Selection");
     EXPECT_EQ(Stored(dir / "data", "CameraSize"), "5.4") << "the computed size replaces it";
+    if (value[0] == "float") {
+      EXPECT_NE(r.err.find("\"CameraSize\""), std::string::npos) << "said: " << r.err;
+    }
   }
 }
 

@@ -15,7 +15,8 @@ nlohmann::json ObjectAt(const nlohmann::json& snap, const std::string& path) {
 
 TEST(ScriptTest, MalformedLineFailsWithStatusTwoNamingTheLine) {
   tn::test::TempDir dir;
-  const char* bad[] = {"jump 1 2", "tap 10", "tap a b", "wait -1", "frames 1.5", "key space", "dump", "press 1 2 3"};
+  const char* bad[] = {"jump 1 2", "tap 10", "tap a b", "wait -1", "frames 1.5", "key space", "dump", "press 1 2 3",
+                       "autoplay 1"};
   for (const char* line : bad) {
     std::string script = dir / "script.txt";
     WriteFile(script, std::string("# a demo\n\n") + line + "\nwait 1\n");
@@ -131,6 +132,21 @@ TEST(ScriptTest, TapsAndDragsByPathOnTheBoard) {
   nlohmann::json off = scenario::Snapshot(dir / "off.json");
   EXPECT_EQ(off["game"]["slots"].size(), 1u);
   EXPECT_EQ(stateAt(off, second), "FLOOR");
+}
+
+// `autoplay` plays the level to its verdict and the script goes on after it: the run
+// does not end with the level.
+TEST(ScriptTest, AutoplayPlaysTheLevelThenTheScriptGoesOn) {
+  scenario::LevelAssets assets({{6, "items 1 2\nfloor 0 offset 0 0 origin 2 0\n| # # # # # # |\n"}});
+  tn::test::TempDir dir;
+  ASSERT_EQ(RunTilenest({"prefs", "--data-dir", dir.path(), "set", "CURR_LEVEL", "int", "6"}).status, 0);
+  std::string script = dir / "s.txt";
+  WriteFile(script, "wait 1\nautoplay\nwait 1\ndump " + dir / "after.json\n");
+  ProgramRun r = RunTilenest({"--headless", "--data-dir", dir.path(), "--scene", "Play", "--script", script});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\"result\": \"win\""), std::string::npos) << r.out;
+  nlohmann::json after = scenario::Snapshot(dir / "after.json");
+  EXPECT_EQ(ObjectAt(after, "PopupCanvas/WinPopup2")["active"], true);
 }
 
 }  // namespace

@@ -147,3 +147,44 @@ TEST(ProvenDealTest, RedrawsAnUnwinnableDealAndKeepsTheLastWhenNoneCanBeWon) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProvenDealTest, AShuffleIsDrawnAgainWhileTheBoardWithItsBarIsLost) {
+  // A column of four types: lost when three pairs and a single wait at once.
+  LevelData level;
+  level.items = {1, 2, 3, 4};
+  level.floors.resize(12);
+  for (auto& f : level.floors) f.cells = {{0, 0}};
+  BoardModel m(level, 5);
+  std::mt19937_64 deal(3);
+  m.Deal(deal);
+  std::vector<int> all;
+  for (int i = 0; i < m.Size(); ++i) all.push_back(i);
+  int redrawn = 0;
+  for (uint64_t seed = 1; seed <= 30; ++seed) {
+    std::mt19937_64 rng(seed);
+    auto draw = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    // The order the first try draws, as the board's shuffle draws it.
+    std::mt19937_64 probe(seed);
+    std::vector<int> rest, first;
+    for (int i : all) rest.push_back(m.Tiles()[static_cast<size_t>(i)].type);
+    while (!rest.empty()) {
+      const int r = std::uniform_int_distribution<int>(0, static_cast<int>(rest.size()) - 1)(probe);
+      first.push_back(rest[static_cast<size_t>(r)]);
+      rest.erase(rest.begin() + r);
+    }
+    BoardModel firstTry = m;
+    for (int i : all) firstTry.SetType(i, first[static_cast<size_t>(i)]);
+    std::vector<int> types;
+    BoardModel position = m;
+    const ProvenDeal p = ProvenDeal::Shuffle(position, all, draw, &types);
+    EXPECT_EQ(p.tries > 1, !Exhaustive(firstTry)) << seed;
+    EXPECT_TRUE(Exhaustive(position)) << seed;
+    for (int i : all) EXPECT_EQ(position.Tiles()[static_cast<size_t>(i)].type, types[static_cast<size_t>(i)]);
+    redrawn += p.tries > 1;
+  }
+  EXPECT_GT(redrawn, 2);
+}
+
+}  // namespace

@@ -39,7 +39,12 @@ void Hills(Svg& s, double baseY, const std::string& far, const std::string& near
          near);
 }
 
-bool Menu(const std::string& dir) {
+struct CloudAt {
+  double x, y, k, opacity;
+};
+
+// The menu's scenery; the splash draws it too, with its clouds clear of its title.
+bool Menu(const std::string& dir, const std::string& file, const CloudAt (&clouds)[3]) {
   Svg s(kW, kH, kW, kH);
   auto sky = s.Linear("sky", {{0, "#8fd8f0"}, {0.45, "#ffe2b8"}, {1, "#ffc08a"}});
   auto sun = s.Radial("sun", {{0, "#fffbe8@1"}, {0.3, "#fff0b0@0.8"}, {1, "#ffe08a@0"}});
@@ -48,15 +53,13 @@ bool Menu(const std::string& dir) {
   s.Rect(0, 0, kW, kH, 0, sky);
   s.Circle(760, 420, 420, sun);
   s.Path(Shapes::Rays(760, 420, 900, 18, 0.4), "#ffffff", "opacity=\"0.12\"");
-  Cloud(s, 220, 300, 1.2, 0.85);
-  Cloud(s, 880, 720, 0.9, 0.7);
-  Cloud(s, 420, 980, 0.7, 0.55);
+  for (const CloudAt& c : clouds) Cloud(s, c.x, c.y, c.k, c.opacity);
   TilePattern(s, kW, kH, "#ffffff", 0.06);
   Hills(s, 1480, far, near);
   LooseTile(s, 170, 1640, 130, -14, "#ff5e5e");
   LooseTile(s, 900, 1560, 110, 12, "#ffd23a");
   LooseTile(s, 760, 1760, 120, -6, "#7bd44c");
-  return s.Save(dir + "/Sprite/bg/menu.svg");
+  return s.Save(dir + "/Sprite/bg/" + file + ".svg");
 }
 
 bool Loading(const std::string& dir) {
@@ -194,4 +197,9 @@ bool Chapters(const std::string& dir) {
 
 }  // namespace
 
-bool BackgroundArt::Write(const std::string& dir) { return Play(dir) & Chapters(dir) & Menu(dir) & Loading(dir); }
+bool BackgroundArt::Write(const std::string& dir) {
+  const CloudAt menu[3] = {{220, 300, 1.2, 0.85}, {880, 720, 0.9, 0.7}, {420, 980, 0.7, 0.55}};
+  // The splash's title stands across y 610..810: no cloud there.
+  const CloudAt splash[3] = {{220, 300, 1.2, 0.85}, {880, 200, 0.8, 0.7}, {780, 1090, 0.7, 0.55}};
+  return Play(dir) & Chapters(dir) & Menu(dir, "menu", menu) & Menu(dir, "splash", splash) & Loading(dir);
+}

@@ -296,6 +296,12 @@ bool RoomUiArt::Write(const std::string& dir) {
   ok &= Save(dir, "edit_badge", 96, 96, 100, 100, EditBadge);
   ok &= Save(dir, "strip_bg", 1400, 250, 1400, 250, StripBg);
   ok &= Save(dir, "slot_frame", 220, 220, 220, 220, SlotFrame);
+  // The frame around the look a grid shows: a gold rim with a soft glow.
+  ok &= Save(dir, "look_frame", 240, 240, 240, 240, [](Svg& s) {
+    s.Rect(6, 6, 228, 228, 40, "none", "stroke=\"#ffe9a0\" stroke-width=\"12\" opacity=\"0.55\"");
+    s.Rect(14, 14, 212, 212, 34, "none", "stroke=\"#f2a81d\" stroke-width=\"10\"");
+    s.Rect(20, 20, 200, 200, 30, "none", "stroke=\"#fff6d8\" stroke-width=\"3\" opacity=\"0.9\"");
+  });
   ok &= Save(dir, "tick", 128, 128, 100, 100, Tick);
   ok &= Save(dir, "confetti", 40, 24, 40, 24, Confetti);
   ok &= Save(dir, "sparkle", 64, 64, 64, 64, SparklePiece);

@@ -45,6 +45,24 @@ bool Panel(const std::string& dir) {
   return s.Save(dir + "/Sprite/ui/panel.svg");
 }
 
+// The level list's lower edge: the panel's body (as Panel draws it, stretched to the
+// level popup's 980 x 1560) fading in over the last rows, with the body's rounded
+// bottom corners and its inner line, so the list melts into the frame.
+bool ListFade(const std::string& dir) {
+  constexpr double kW = 980, kH = 1560, kFade = 150;
+  const double sx = kW / 800, sy = kH / 900;
+  const double top = 848 * sy - kFade;  // the fade's top edge, in popup units from the panel's top
+  Svg s(static_cast<int>(kW), static_cast<int>(kFade), kW, kFade);
+  auto fade = s.Linear("fade", {{0, "#fbe9c8@0"}, {0.5, "#fbe8c6@1"}, {1, "#fbe8c6@1"}});
+  s.Group("transform=\"translate(0 " + N(-top) + ") scale(" + N(sx) + " " + N(sy) + ")\"");
+  const double y0 = top / sy;
+  s.Path("M34 " + N(y0) + " L766 " + N(y0) + " L766 804 A44 44 0 0 1 722 848 L78 848 A44 44 0 0 1 34 804 Z", fade);
+  s.Path("M46 " + N(y0) + " L46 800 A36 36 0 0 0 82 836 L718 836 A36 36 0 0 0 754 800 L754 " + N(y0), "none",
+         "stroke=\"#f4d7a4\" stroke-width=\"4\"");
+  s.End();
+  return s.Save(dir + "/Sprite/ui/list_fade.svg");
+}
+
 bool Header(const std::string& dir) {
   Svg s(800, 200, 800, 200);
   auto band = s.Linear("band", {{0, "#ff8f6b"}, {1, "#e4473a"}});
@@ -133,6 +151,7 @@ bool UiArt::Write(const std::string& dir) {
   ok &= Pill(dir, "btn_red", {"#ff8a78", "#e8443a", "#b02a25", "#7e1d1a"});
   ok &= RoundButton(dir);
   ok &= Panel(dir);
+  ok &= ListFade(dir);
   ok &= Header(dir);
   ok &= Badge(dir);
   ok &= Bars(dir, "bar", 600, 60, "#ffe66a", "#ffa21f", "#d07a00");

@@ -158,67 +158,113 @@ class Canvas {
   std::vector<Rgb> px_;
 };
 
+// The average of v over a window of 25 levels centred on each level.
+std::vector<double> MovingAverage(const std::vector<double>& v) {
+  const int n = static_cast<int>(v.size()), window = 25;
+  std::vector<double> avg(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const int a = std::max(0, i - window / 2), b = std::min(n - 1, i + window / 2);
+    double sum = 0;
+    for (int j = a; j <= b; ++j) sum += v[static_cast<size_t>(j)];
+    avg[static_cast<size_t>(i)] = sum / (b - a + 1);
+  }
+  return avg;
+}
+
+// One panel of curves over the levels: the share of deals lost, 0 at the bottom and
+// `top` at the top, each level faint and its moving average bold.
+struct Panel {
+  Canvas& c;
+  int left, top, width, height;
+  double scale;
+  int levels;
+
+  float X(double level) const { return left + static_cast<float>((level - 1) / std::max(1, levels - 1) * (width - 1)); }
+  float Y(double lost) const { return top + static_cast<float>((1 - std::min(1.0, lost / scale)) * height); }
+
+  // Grid, axes and labels: `steps` lines up the side, each labelled in percent with
+  // `digits` decimals, lost on the left and won on the right.
+  void Frame(int steps, int digits, const std::string& yLeft, const std::string& yRight, Rgb grid, Rgb axis, Rgb text) {
+    char buf[32];
+    for (int k = 0; k <= steps; ++k) {
+      const double lost = scale * k / steps;
+      const int y = static_cast<int>(Y(lost));
+      c.Rect(left, y, left + width - 1, y, grid);
+      if (k % 2) continue;
+      std::snprintf(buf, sizeof buf, "%.*f%%", digits, 100 * lost);
+      const std::string l = buf;
+      std::snprintf(buf, sizeof buf, "%.*f%%", digits, 100 * (1 - lost));
+      const std::string r = buf;
+      c.Text(left - 12 - Canvas::TextWidth(l, 2), y - 7, l, text, 2);
+      c.Text(left + width + 12, y - 7, r, text, 2);
+    }
+    for (int l = 0; l <= levels; l += 100) {
+      const int x = static_cast<int>(X(std::max(1, l)));
+      c.Rect(x, top, x, top + height, grid);
+      const std::string label = std::to_string(std::max(1, l));
+      c.Text(x - Canvas::TextWidth(label, 2) / 2, top + height + 12, label, text, 2);
+    }
+    c.Text(24, top + (height + Canvas::TextWidth(yLeft, 2)) / 2, yLeft, text, 2, true);
+    c.Text(left + width + 100, top + (height + Canvas::TextWidth(yRight, 2)) / 2, yRight, text, 2, true);
+    c.Rect(left, top, left, top + height, axis);
+    c.Rect(left + width, top, left + width, top + height, axis);
+    c.Rect(left, top + height, left + width, top + height, axis);
+  }
+  // A curve of lost shares (1 - win rate), faint per level and bold on average.
+  void Curve(const std::vector<double>& winRates, Rgb each, Rgb mean) {
+    std::vector<double> lost;
+    for (double w : winRates) lost.push_back(1 - w);
+    const std::vector<double> avg = MovingAverage(lost);
+    for (int i = 1; i < levels; ++i)
+      c.Line(X(i), Y(lost[static_cast<size_t>(i - 1)]), X(i + 1), Y(lost[static_cast<size_t>(i)]), each, 1.0f, 0.5f);
+    for (int i = 1; i < levels; ++i)
+      c.Line(X(i), Y(avg[static_cast<size_t>(i - 1)]), X(i + 1), Y(avg[static_cast<size_t>(i)]), mean, 3.0f);
+  }
+};
+
 }  // namespace
 
-bool WriteDifficultyPlot(const std::vector<double>& winRates, int deals, const std::string& path, std::string* error) {
-  const int left = 110, right = 110, top = 70, bottom = 130, plotW = 1000, plotH = 420;
-  Canvas c(left + plotW + right, top + plotH + bottom, {255, 255, 255});
+bool WriteDifficultyPlot(const std::vector<double>& winRates, const std::vector<double>& perfect, int deals,
+                         int perfectDeals, const std::string& path, std::string* error) {
+  const int left = 120, right = 130, plotW = 1000, plotH = 380, lowerH = 200;
+  const int top = 70, lowerTop = top + plotH + 130, bottom = 130;
+  Canvas c(left + plotW + right, lowerTop + lowerH + bottom, {255, 255, 255});
   const int n = static_cast<int>(winRates.size());
-  auto px = [&](double level) { return left + static_cast<float>((level - 1) / std::max(1, n - 1) * (plotW - 1)); };
-  // Up is harder: the height is the share of deals lost, 100% less the win rate.
-  auto py = [&](double difficulty) { return top + static_cast<float>((1 - difficulty) * plotH); };
-  const Rgb grid{225, 228, 235}, axis{60, 60, 70}, text{40, 40, 50}, each{120, 160, 230}, mean{20, 40, 140},
-      floor{220, 60, 60};
+  const Rgb grid{225, 228, 235}, axis{60, 60, 70}, text{40, 40, 50}, greedyEach{120, 160, 230}, greedyMean{20, 40, 140},
+      perfectEach{240, 170, 110}, perfectMean{200, 80, 10}, floor{220, 60, 60};
 
-  const std::string title = "LEVEL DIFFICULTY: SHARE OF " + std::to_string(deals) + " RANDOM DEALS A GREEDY PLAYER LOSES";
+  const std::string title = "SHARE OF RANDOM DEALS EACH LEVEL LOSES: GREEDY OVER " + std::to_string(deals) +
+                            ", PERFECT PLAY OVER " + std::to_string(perfectDeals);
   c.Text(left + (plotW - Canvas::TextWidth(title, 2)) / 2, 24, title, text, 2);
-  for (int k = 0; k <= 10; ++k) {
-    const int y = static_cast<int>(py(k / 10.0));
-    c.Rect(left, y, left + plotW - 1, y, grid);
-    if (k % 2) continue;
-    const std::string hard = std::to_string(k * 10) + "%", win = std::to_string(100 - k * 10) + "%";
-    c.Text(left - 12 - Canvas::TextWidth(hard, 2), y - 7, hard, text, 2);
-    c.Text(left + plotW + 12, y - 7, win, text, 2);
-  }
-  for (int l = 0; l <= n; l += 100) {
-    const int x = static_cast<int>(px(std::max(1, l)));
-    c.Rect(x, top, x, top + plotH, grid);
-    const std::string label = std::to_string(std::max(1, l));
-    c.Text(x - Canvas::TextWidth(label, 2) / 2, top + plotH + 12, label, text, 2);
-  }
-  c.Text(left + (plotW - Canvas::TextWidth("LEVEL", 2)) / 2, top + plotH + 40, "LEVEL", text, 2);
-  const std::string yLeft = "DIFFICULTY (DEALS LOST)", yRight = "WIN RATE";
-  c.Text(30, top + (plotH + Canvas::TextWidth(yLeft, 2)) / 2, yLeft, text, 2, true);
-  c.Text(left + plotW + 72, top + (plotH + Canvas::TextWidth(yRight, 2)) / 2, yRight, text, 2, true);
+  Panel all{c, left, top, plotW, plotH, 1.0, n};
+  all.Frame(10, 0, "DEALS LOST", "DEALS WON", grid, axis, text);
+  // A 10% win rate is the lowest a level may have for the greedy player.
+  c.Line(left, all.Y(0.9), left + plotW - 1, all.Y(0.9), floor, 1.5f);
+  all.Curve(winRates, greedyEach, greedyMean);
+  all.Curve(perfect, perfectEach, perfectMean);
 
-  // A 10% win rate is the lowest a level may have.
-  c.Line(left, py(0.9), left + plotW - 1, py(0.9), floor, 1.5f);
-  c.Rect(left, top, left, top + plotH, axis);
-  c.Rect(left + plotW, top, left + plotW, top + plotH, axis);
-  c.Rect(left, top + plotH, left + plotW, top + plotH, axis);
+  // Perfect play loses so few deals that its curve needs a scale of its own.
+  double most = 0;
+  for (double p : perfect) most = std::max(most, 1 - p);
+  const double scale = std::max(0.005, std::ceil(most * 200) / 200);
+  const std::string lowerTitle = "DEALS NO PLAYER CAN WIN (BEFORE THE GAME DEALS THEM AGAIN)";
+  c.Text(left + (plotW - Canvas::TextWidth(lowerTitle, 2)) / 2, lowerTop - 40, lowerTitle, text, 2);
+  Panel zoom{c, left, lowerTop, plotW, lowerH, scale, n};
+  zoom.Frame(4, 1, "LOST", "WON", grid, axis, text);
+  zoom.Curve(perfect, perfectEach, perfectMean);
+  c.Text(left + (plotW - Canvas::TextWidth("LEVEL", 2)) / 2, lowerTop + lowerH + 40, "LEVEL", text, 2);
 
-  for (int i = 1; i < n; ++i) c.Line(px(i), py(1 - winRates[i - 1]), px(i + 1), py(1 - winRates[i]), each, 1.0f, 0.6f);
-  // Moving average over 25 levels shows the trend under the sawtooth.
-  const int window = 25;
-  std::vector<double> avg(n);
-  for (int i = 0; i < n; ++i) {
-    int a = std::max(0, i - window / 2), b = std::min(n - 1, i + window / 2);
-    double s = 0;
-    for (int j = a; j <= b; ++j) s += 1 - winRates[j];
-    avg[i] = s / (b - a + 1);
-  }
-  for (int i = 1; i < n; ++i) c.Line(px(i), py(avg[i - 1]), px(i + 1), py(avg[i]), mean, 3.0f);
-
-  // Legend under the axis title.
-  const int ly = top + plotH + 84;
+  // Legend under the lower panel.
+  const int ly = lowerTop + lowerH + 84;
   int lx = left;
   auto key = [&](Rgb colour, float width, const std::string& label) {
     c.Line(lx, ly + 7, lx + 40, ly + 7, colour, width);
     c.Text(lx + 50, ly, label, text, 2);
     lx += 50 + Canvas::TextWidth(label, 2) + 40;
   };
-  key(each, 2.0f, "EACH LEVEL");
-  key(mean, 3.0f, "AVERAGE OF 25 LEVELS");
-  key(floor, 1.5f, "10% WIN RATE, THE LOWEST ALLOWED");
+  key(greedyMean, 3.0f, "GREEDY PLAYER");
+  key(perfectMean, 3.0f, "PERFECT PLAY");
+  key(floor, 1.5f, "10% GREEDY WIN RATE, THE LOWEST ALLOWED");
+  c.Text(left, ly + 26, "FAINT: EACH LEVEL. BOLD: AVERAGE OF 25 LEVELS.", text, 2);
   return c.Save(path, error);
 }

@@ -2,7 +2,10 @@
 #include <string>
 #include <vector>
 
-// Draws the difficulty (1 - win rate over `deals` deals) of every level with its moving
-// average into a PNG, win rates on the right axis. Returns false and sets *error when the
-// file cannot be written.
-bool WriteDifficultyPlot(const std::vector<double>& winRates, int deals, const std::string& path, std::string* error);
+// Draws, for every level, the share of deals a greedy player loses and the share no
+// player can win (win rates `winRates` over `deals` deals and `perfect` over
+// `perfectDeals`), with
+// their moving averages, into a PNG; perfect play again below on a scale of its own.
+// Returns false and sets *error when the file cannot be written.
+bool WriteDifficultyPlot(const std::vector<double>& winRates, const std::vector<double>& perfect, int deals,
+                         int perfectDeals, const std::string& path, std::string* error);

@@ -1,8 +1,12 @@
 // Checks the level pack and estimates how hard each level is.
-//   levelcheck [--assets DIR] [--deals N] [--quick] [--seed N] [--threads N] [--plot FILE]
+//   levelcheck [--assets DIR] [--deals N] [--proof-deals N] [--quick] [--seed N] [--threads N] [--plot FILE]
 // Every level must parse, hold its invariants and fit the screen at 9:16 and 3:4. Unless
-// --quick, a greedy player plays each level over N random deals; the win rates go to
-// DM_Level/difficulty.csv and a plot of the curve to docs/difficulty.png.
+// --quick, each level is dealt --proof-deals times (1200): the solver says whether a
+// perfect player can win each deal (the game deals again those it cannot), and a
+// greedy player plays the first --deals (200) of them.
+// Both shares, the solver's time and the deals the game would deal again go to
+// DM_Level/difficulty.csv, and both curves to docs/difficulty.png. A level no deal of
+// which can be won is a fault.
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +25,7 @@
 #include "CurvePlot.h"
 #include "tile/BoardModel.h"
 #include "tile/BoardSimulator.h"
+#include "tile/DealSurvey.h"
 #include "tile/LevelFit.h"
 #include "tile/LevelParser.h"
 
@@ -39,6 +44,7 @@ struct Options {
   std::string assets = TN_SOURCE_ASSETS;
   std::string plot = (std::filesystem::path(TN_SOURCE_ASSETS).parent_path() / "docs" / "difficulty.png").string();
   int deals = 200;
+  int proofDeals = 1200;
   bool quick = false;
   uint64_t seed = 20240611;
   int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -55,7 +61,7 @@ bool ParseArgs(int argc, char** argv, Options* o) {
       o->assets = argv[++i];
     } else if (a == "--plot" && hasValue) {
       o->plot = argv[++i];
-    } else if ((a == "--deals" || a == "--threads") && hasValue) {
+    } else if ((a == "--deals" || a == "--threads" || a == "--proof-deals") && hasValue) {
       long v = std::strtol(argv[++i], &end, 10);
       if (*end || v < 1 || v > 1000000) {
         std::fprintf(stderr, "levelcheck: bad value for %s: '%s'\n", a.c_str(), argv[i]);
@@ -65,7 +71,7 @@ bool ParseArgs(int argc, char** argv, Options* o) {
         std::fprintf(stderr, "levelcheck: --deals %ld is too few for a steady win rate; use %d or more\n", v, kMinDeals);
         return false;
       }
-      (a == "--deals" ? o->deals : o->threads) = static_cast<int>(v);
+      (a == "--deals" ? o->deals : a == "--threads" ? o->threads : o->proofDeals) = static_cast<int>(v);
     } else if (a == "--seed" && hasValue) {
       o->seed = std::strtoull(argv[++i], &end, 0);
       if (*end) {
@@ -73,7 +79,7 @@ bool ParseArgs(int argc, char** argv, Options* o) {
         return false;
       }
     } else {
-      std::fprintf(stderr, "usage: levelcheck [--assets DIR] [--deals N] [--quick] [--seed N] [--threads N] [--plot FILE]\n");
+      std::fprintf(stderr, "usage: levelcheck [--assets DIR] [--deals N] [--proof-deals N] [--quick] [--seed N] [--threads N] [--plot FILE]\n");
       return false;
     }
   }
@@ -118,7 +124,9 @@ void PrintPackShape(const std::vector<std::optional<LevelData>>& levels) {
 
 struct Row {
   int tiles = 0, floors = 0, types = 0;
+  // The greedy player's win rate.
   double winRate = 0;
+  DealSurvey survey;
 };
 
 std::vector<Row> PlayAll(const std::vector<std::optional<LevelData>>& levels, const Options& o) {
@@ -135,12 +143,13 @@ std::vector<Row> PlayAll(const std::vector<std::optional<LevelData>>& levels, co
       r.tiles = static_cast<int>(sim.Board().Tiles().size());
       r.floors = static_cast<int>(level.floors.size());
       r.types = static_cast<int>(level.items.size());
-      r.winRate = sim.WinRate(o.deals, o.seed + static_cast<uint64_t>(n) * 7919);
+      r.survey = DealSurvey::Run(level, n, std::max(o.deals, o.proofDeals), o.seed + static_cast<uint64_t>(n) * 7919, o.deals);
+      r.winRate = r.survey.GreedyShare();
       const int d = ++done;
       std::lock_guard<std::mutex> lock(printMutex);
       const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       if (tty) {
-        std::printf("\rlevelcheck: playing %4d / %d levels, %d deals each, %5.1f s", d, kLevels, o.deals, secs);
+        std::printf("\rlevelcheck: playing %4d / %d levels, %d deals each, %5.1f s", d, kLevels, std::max(o.deals, o.proofDeals), secs);
         std::fflush(stdout);
       } else if (d % 100 == 0) {
         std::printf("levelcheck: played %d / %d levels (%.1f s)\n", d, kLevels, secs);
@@ -157,10 +166,12 @@ std::vector<Row> PlayAll(const std::vector<std::optional<LevelData>>& levels, co
 
 bool WriteCsv(const std::string& path, const std::vector<Row>& rows) {
   std::ofstream out(path, std::ios::binary);
-  out << "level,tiles,floors,types,win_rate\n";
-  char buf[96];
+  out << "level,tiles,floors,types,win_rate,perfect_win_rate,not_winnable,unknown,solve_p50_ms,solve_p99_ms\n";
+  char buf[160];
   for (int n = 1; n <= kLevels; ++n) {
-    std::snprintf(buf, sizeof buf, "%d,%d,%d,%d,%.3f\n", n, rows[n].tiles, rows[n].floors, rows[n].types, rows[n].winRate);
+    const DealSurvey& v = rows[n].survey;
+    std::snprintf(buf, sizeof buf, "%d,%d,%d,%d,%.3f,%.4f,%d,%d,%.3f,%.3f\n", n, rows[n].tiles, rows[n].floors,
+                  rows[n].types, rows[n].winRate, v.PerfectShare(), v.notWinnable, v.unknown, v.solveP50Ms, v.solveP99Ms);
     out << buf;
   }
   return static_cast<bool>(out);
@@ -185,6 +196,54 @@ bool WriteHardList(const std::string& path, const std::vector<int>& hard) {
          "# Written by levelcheck from difficulty.csv.\n";
   for (size_t i = 0; i < hard.size(); ++i) out << hard[i] << (i % 10 == 9 || i + 1 == hard.size() ? "\n" : " ");
   return static_cast<bool>(out);
+}
+
+// Prints what perfect play and the solver found and returns how many levels no deal of
+// which can be won.
+int ReportPerfectPlay(const std::vector<Row>& rows, int dealsEach) {
+  int deals = 0, lost = 0, unknown = 0, problems = 0;
+  std::vector<int> redrawn;
+  double worstP99 = 0, sumP50 = 0;
+  int worstLevel = 1;
+  for (int n = 1; n <= kLevels; ++n) {
+    const DealSurvey& v = rows[n].survey;
+    deals += v.deals;
+    lost += v.notWinnable;
+    unknown += v.unknown;
+    sumP50 += v.solveP50Ms;
+    if (v.notWinnable) redrawn.push_back(n);
+    if (v.solveP99Ms > worstP99) {
+      worstP99 = v.solveP99Ms;
+      worstLevel = n;
+    }
+    if (v.EveryDealLost()) {
+      std::fprintf(stderr, "levelcheck: level %d: none of %d deals can be won; the game will start it on a lost deal\n", n,
+                   v.deals);
+      ++problems;
+    }
+  }
+  std::printf("levelcheck: perfect play wins %.2f%% of %d deals (%d cannot be won, %d unknown within the solver's budget)\n",
+              100.0 * (deals - lost) / std::max(1, deals), deals, lost, unknown);
+  std::printf("levelcheck: solver per deal: mean of the levels' medians %.3f ms; slowest 99th percentile %.3f ms (level %d)\n",
+              sumP50 / kLevels, worstP99, worstLevel);
+  std::printf("levelcheck: %zu levels had a deal the game deals again:", redrawn.size());
+  for (int n : redrawn) std::printf(" %d(%d)", n, rows[n].survey.notWinnable);
+  std::printf("\n");
+  // The ten levels with the fewest deals proven winnable (a lost or unknown deal), the
+  // greedy player's harder first on a tie.
+  std::vector<int> order;
+  for (int n = 1; n <= kLevels; ++n) order.push_back(n);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    const double pa = rows[a].survey.ProvenShare(), pb = rows[b].survey.ProvenShare();
+    return pa != pb ? pa < pb : rows[a].winRate < rows[b].winRate;
+  });
+  std::printf("levelcheck: the ten worst for perfect play (deals proven winnable of %d):", dealsEach);
+  for (int k = 0; k < 10; ++k) {
+    const DealSurvey& v = rows[order[static_cast<size_t>(k)]].survey;
+    std::printf(" %d (%d lost, %d unknown)", order[static_cast<size_t>(k)], v.notWinnable, v.unknown);
+  }
+  std::printf("\n");
+  return problems;
 }
 
 // Prints the curve per hundred levels and returns how many curve rules it breaks.
@@ -272,15 +331,18 @@ int main(int argc, char** argv) {
   std::printf("levelcheck: %zu hard levels:", hard.size());
   for (int n : hard) std::printf(" %d", n);
   std::printf("\n");
-  std::vector<double> winRates;
-  for (int n = 1; n <= kLevels; ++n) winRates.push_back(rows[n].winRate);
+  std::vector<double> winRates, perfect;
+  for (int n = 1; n <= kLevels; ++n) {
+    winRates.push_back(rows[n].winRate);
+    perfect.push_back(rows[n].survey.PerfectShare());
+  }
   std::string error;
   std::filesystem::create_directories(std::filesystem::path(o.plot).parent_path());
-  if (!WriteDifficultyPlot(winRates, o.deals, o.plot, &error)) {
+  if (!WriteDifficultyPlot(winRates, perfect, o.deals, std::max(o.deals, o.proofDeals), o.plot, &error)) {
     std::fprintf(stderr, "levelcheck: %s\n", error.c_str());
     return 1;
   }
-  const int problems = ReportCurve(rows);
+  const int problems = ReportCurve(rows) + ReportPerfectPlay(rows, std::max(o.deals, o.proofDeals));
   const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("levelcheck: wrote %s and %s in %.1f s\n", csv.c_str(), o.plot.c_str(), secs);
   return problems ? 1 : 0;

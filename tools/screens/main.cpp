@@ -2,6 +2,7 @@
 // out on one contact sheet with captions, to judge them side by side as a player sees
 // them. Each screen runs in a fresh engine on an empty, in-memory progress.
 // Usage: screens [SHEET_PNG [SHOTS_DIR]]   (default docs/screens.png, a temporary folder)
+//        screens --rooms [SHEET_PNG [SHOTS_DIR]]   the room makeover (default docs/rooms.png)
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "RoomShots.h"
 #include "ads/RewardedVideoPlayer.h"
 #include "backend/sdl/SdlBackend.h"
 #include "meta/menu/MenuManager.h"
@@ -107,8 +109,9 @@ bool Shoot(const Recipe& r, const std::string& file) {
   return backend.SaveScreenshot(engine.drawList(), file);
 }
 
-bool Sheet(const std::vector<std::pair<std::string, std::string>>& shots, const std::string& out) {
-  constexpr int kCols = 5, kCell = 270, kCaption = 34, kGap = 12;
+bool Sheet(const std::vector<std::pair<std::string, std::string>>& shots, const std::string& out, int kCols = 5,
+           int kCell = 270) {
+  constexpr int kCaption = 34, kGap = 12;
   std::vector<SDL_Surface*> pics;
   int cellH = 0;
   for (const auto& s : shots) {
@@ -117,7 +120,8 @@ bool Sheet(const std::vector<std::pair<std::string, std::string>>& shots, const 
       std::fprintf(stderr, "screens: cannot read %s: %s\n", s.second.c_str(), IMG_GetError());
       return false;
     }
-    cellH = std::max(cellH, p->h * kCell / p->w);
+    // The cells take the first picture's shape; another shape fits inside its cell.
+    if (pics.empty()) cellH = p->h * kCell / p->w;
     pics.push_back(p);
   }
   const int rows = (static_cast<int>(pics.size()) + kCols - 1) / kCols;
@@ -128,10 +132,12 @@ bool Sheet(const std::vector<std::pair<std::string, std::string>>& shots, const 
   for (size_t i = 0; i < pics.size(); ++i) {
     const int x = kGap + static_cast<int>(i) % kCols * (kCell + kGap);
     const int y = kGap + static_cast<int>(i) / kCols * (cellH + kCaption + kGap);
-    SDL_Rect dst{x, y, kCell, pics[i]->h * kCell / pics[i]->w};
+    const double fit = std::min(double(kCell) / pics[i]->w, double(cellH) / pics[i]->h);
+    const int w = static_cast<int>(pics[i]->w * fit), h = static_cast<int>(pics[i]->h * fit);
+    SDL_Rect dst{x + (kCell - w) / 2, y + (cellH - h) / 2, w, h};
     SDL_BlitScaled(pics[i], nullptr, sheet, &dst);
     if (SDL_Surface* t = font ? TTF_RenderUTF8_Blended(font, shots[i].first.c_str(), SDL_Color{60, 36, 20, 255}) : nullptr) {
-      SDL_Rect at{x + (kCell - t->w) / 2, y + dst.h + 6, t->w, t->h};
+      SDL_Rect at{x + (kCell - t->w) / 2, y + cellH + 6, t->w, t->h};
       SDL_BlitSurface(t, nullptr, sheet, &at);
       SDL_FreeSurface(t);
     }
@@ -147,13 +153,19 @@ bool Sheet(const std::vector<std::pair<std::string, std::string>>& shots, const 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string out = argc > 1 ? argv[1] : "docs/screens.png";
-  const fs::path dir = argc > 2 ? fs::path(argv[2]) : fs::temp_directory_path() / "tilenest-screens";
+  const bool rooms = argc > 1 && std::string(argv[1]) == "--rooms";
+  if (rooms) --argc, ++argv;
+  const std::string out = argc > 1 ? argv[1] : rooms ? "docs/rooms.png" : "docs/screens.png";
+  const fs::path dir = argc > 2 ? fs::path(argv[2]) : fs::temp_directory_path() / (rooms ? "tilenest-rooms" : "tilenest-screens");
+  std::vector<Recipe> recipes;
+  if (!rooms) recipes = Recipes();
+  else
+    for (const RoomShots::Shot& s : RoomShots::Shots()) recipes.push_back({s.caption, s.scene, s.prefs, s.act, s.settle, s.wait});
   std::error_code ec;
   fs::create_directories(dir, ec);
   std::vector<std::pair<std::string, std::string>> shots;
   int n = 0;
-  for (const Recipe& r : Recipes()) {
+  for (const Recipe& r : recipes) {
     const std::string file = (dir / ("screen" + std::to_string(++n) + ".png")).string();
     if (!Shoot(r, file)) {
       std::fprintf(stderr, "screens: no picture of %s\n", r.caption.c_str());
@@ -165,7 +177,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "screens: cannot start SDL: %s\n", SDL_GetError());
     return 1;
   }
-  const bool ok = Sheet(shots, out);
+  const bool ok = rooms ? Sheet(shots, out, 4, 440) : Sheet(shots, out);
   TTF_Quit();
   SDL_Quit();
   return ok ? 0 : 1;

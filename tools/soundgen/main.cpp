@@ -1,8 +1,14 @@
-// Synthesises every sound effect and the background music of the game as WAV files.
+// Synthesises every sound effect of the game as WAV files and the background music
+// as Ogg Vorbis (through oggenc of vorbis-tools: a tenth of the size of the WAV).
 // Usage: soundgen [ASSETS_DIR]
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "Effects.h"
 #include "Music.h"
@@ -12,6 +18,29 @@
 #ifndef TN_SOURCE_ASSETS
 #define TN_SOURCE_ASSETS "assets"
 #endif
+
+extern char** environ;
+
+namespace {
+
+// Encodes a WAV file as Ogg Vorbis with oggenc (run without a shell); false when it
+// could not be run or failed.
+bool EncodeOgg(const std::string& wav, const std::string& ogg) {
+  std::vector<std::string> args = {"oggenc", "--quiet", "--quality", "3", "--output", ogg, wav};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "oggenc", nullptr, nullptr, argv.data(), environ) != 0) {
+    std::fprintf(stderr, "soundgen: cannot run oggenc (Debian package vorbis-tools)\n");
+    return false;
+  }
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string dir = argc > 1 ? argv[1] : TN_SOURCE_ASSETS;
@@ -38,12 +67,15 @@ int main(int argc, char** argv) {
   catalogue += "Background music (MusicManager listBgMusic; PlayMusicBG picks one, loops it):\n";
   for (const auto& track : Music::Tracks()) {
     Synth s = Music::Render(track);
-    std::string file = "Music/" + track.name + ".wav";
+    std::string file = "Music/" + track.name + ".ogg";
+    std::string wav = dir + "/Music/" + track.name + ".wav";
     // A loop needs no fades: its end runs straight into its start.
-    if (!Wav::Write(dir + "/" + file, s.samples(), s.rate(), -3.0, 0, 0)) {
+    if (!Wav::Write(wav, s.samples(), s.rate(), -3.0, 0, 0) || !EncodeOgg(wav, dir + "/" + file)) {
       std::fprintf(stderr, "soundgen: cannot write %s\n", file.c_str());
       ok = false;
     }
+    std::error_code ec;
+    std::filesystem::remove(wav, ec);
     char line[160];
     std::snprintf(line, sizeof line, "%s\tseamless loop, %.1f s, %g bpm\n", file.c_str(),
                   s.samples().size() / static_cast<double>(s.rate()), track.bpm);

@@ -50,7 +50,10 @@ bool IsSoftware(SDL_Renderer* r) {
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
-    : renderer_(renderer), textures_(textures), texts_(texts), layering_(IsSoftware(renderer)) {}
+    : renderer_(renderer), textures_(textures), texts_(texts), layering_(IsSoftware(renderer)) {
+  // Turning pictures costs only in software.
+  if (layering_) turned_ = std::make_unique<TurnedPictures>(renderer);
+}
 
 DrawListRenderer::~DrawListRenderer() { DropLayer(); }
 
@@ -218,6 +221,7 @@ void DrawListRenderer::Draw(const DrawList& list, int outW, int outH) {
   }
   texts_.EndFrame();
   textures_.EndFrame();
+  if (turned_) turned_->EndFrame();
   lastEnd_ = RasterWorkers::Clock::now();
 }
 
@@ -334,10 +338,28 @@ void DrawListRenderer::Copy(const DrawItem& item, const TextureCache::Picture& p
     SDL_RenderCopyF(renderer_, pic.texture, whole ? nullptr : &src, &dst);
     return;
   }
+  if (whole && turned_) {
+    std::string key = item.sprite + '@' + std::to_string(out.w) + 'x' + std::to_string(out.h) + '/' + std::to_string(flip);
+    if (Turn(key, pic.texture, dst, -item.rotation, static_cast<SDL_RendererFlip>(flip))) return;
+  }
   // Rotate about the full rect's centre, wherever the filled part sits in it.
   SDL_FPoint pivot{c.x - dst.x, c.y - dst.y};
   SDL_RenderCopyExF(renderer_, pic.texture, whole ? nullptr : &src, &dst, -item.rotation, &pivot,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+bool DrawListRenderer::Turn(const std::string& key, SDL_Texture* tex, const SDL_FRect& dst, double degrees,
+                            SDL_RendererFlip flip) {
+  SDL_Color mods{};
+  SDL_BlendMode blend{};
+  SDL_GetTextureColorMod(tex, &mods.r, &mods.g, &mods.b);
+  SDL_GetTextureAlphaMod(tex, &mods.a);
+  SDL_GetTextureBlendMode(tex, &blend);
+  if (turned_->Draw(key, tex, dst, degrees, flip, mods)) return true;
+  SDL_SetTextureColorMod(tex, mods.r, mods.g, mods.b);
+  SDL_SetTextureAlphaMod(tex, mods.a);
+  SDL_SetTextureBlendMode(tex, blend);
+  return false;
 }
 
 void DrawListRenderer::DrawSprite(const DrawItem& item) {
@@ -422,7 +444,9 @@ void DrawListRenderer::DrawText(const DrawItem& item) {
   const TextCache::Label* label = texts_.Get(item.text, px, wrap, item.align, item.bold, k);
   if (!label) return;
   Vec2 c = viewport_.ToOutput(item.center);
-  float w = static_cast<float>(label->w), h = static_cast<float>(label->h);
+  // A label of a size still changing is the nearest one made, scaled.
+  float zoom = static_cast<float>(px) / static_cast<float>(label->pixelSize);
+  float w = static_cast<float>(label->w) * zoom, h = static_cast<float>(label->h) * zoom;
   float boxW = item.size.x * s;
   float x = c.x - w * 0.5f;
   if (boxW > 0 && item.align == TextAlign::Left) x = c.x - boxW * 0.5f;
@@ -430,12 +454,20 @@ void DrawListRenderer::DrawText(const DrawItem& item) {
   SetClip(item);
   SDL_SetTextureColorMod(label->texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(label->texture, k.a);
-  if (item.rotation == 0) {
+  if (item.rotation == 0 && label->pixelSize == px) {
     SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(c.y - h * 0.5f)), label->w, label->h};
     SDL_RenderCopy(renderer_, label->texture, nullptr, &dst);
     return;
   }
+  if (item.rotation == 0) {
+    SDL_FRect dst{x, c.y - h * 0.5f, w, h};
+    SDL_RenderCopyF(renderer_, label->texture, nullptr, &dst);
+    return;
+  }
   SDL_FRect dst{x, c.y - h * 0.5f, w, h};
+  if (turned_ && Turn("text:" + item.text + '@' + std::to_string(px) + '/' + std::to_string(wrap), label->texture, dst,
+                      -item.rotation, SDL_FLIP_NONE))
+    return;
   SDL_FPoint pivot{c.x - dst.x, c.y - dst.y};
   SDL_RenderCopyExF(renderer_, label->texture, nullptr, &dst, -item.rotation, &pivot, SDL_FLIP_NONE);
 }

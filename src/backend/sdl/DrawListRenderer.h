@@ -1,10 +1,13 @@
 #pragma once
 #include <SDL.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "backend/sdl/TextCache.h"
 #include "backend/sdl/TextureCache.h"
+#include "backend/sdl/TurnedPictures.h"
 #include "backend/sdl/Viewport.h"
 #include "platform/DrawList.h"
 
@@ -19,7 +22,8 @@ namespace tn {
 // since the last frame are kept as one layer and copied in one go. A live frame (one
 // a window shows) never waits long for pictures being rasterised: while most of a new
 // screen has nothing to draw yet the last frame is shown again, else the few pictures
-// not ready yet are left out until they are.
+// not ready yet are left out until they are. Turned pictures stay turned while their
+// rotation holds (TurnedPictures).
 class DrawListRenderer {
  public:
   DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts);
@@ -85,6 +89,9 @@ class DrawListRenderer {
   // item's rect, rotated about the rect's centre.
   void Copy(const DrawItem& item, const TextureCache::Picture& pic, SDL_FRect part);
   void SetClip(const DrawItem& item);
+  // Draws a turned picture through the kept turned copies; false when it is to be
+  // turned by the renderer (its mods as they were).
+  bool Turn(const std::string& key, SDL_Texture* tex, const SDL_FRect& dst, double degrees, SDL_RendererFlip flip);
   // Blacks out what was drawn outside the logical screen: the letterbox's bars stay
   // bars however far a scene's pictures reach past its edges.
   void DrawBars(int outW, int outH);
@@ -94,6 +101,7 @@ class DrawListRenderer {
   TextCache& texts_;
   Viewport viewport_;
   std::vector<SDL_Vertex> fan_;
+  std::unique_ptr<TurnedPictures> turned_;
   std::vector<TextureCache::Want> wants_;
   // The kept bottom layer and what it was made from.
   bool layering_ = false;

@@ -47,7 +47,12 @@ void FrameStats::Presented(Clock::time_point drawStart, Clock::time_point end, b
     }
     if (interval > kSlowFrameMs) {
       ++slow_;
-      if (slowest_.size() < 8) slowest_.push_back({frames_, interval, draw});
+      double at = Ms(end - first_);
+      bool late = at > kStartUpMs;
+      lateSlow_ += late;
+      // The first few of start-up and after it, to tell where they come from.
+      int64_t listed = std::count_if(slowest_.begin(), slowest_.end(), [&](const Slow& f) { return (f.atS * 1000 > kStartUpMs) == late; });
+      if (listed < (late ? 8 : 4)) slowest_.push_back({frames_, interval, draw, at / 1000.0});
     }
   }
   last_ = end;
@@ -60,18 +65,18 @@ std::string FrameStats::Json() const {
   double cpu = span > 0 ? (CpuSeconds() - firstFrameCpu_) / span * 100.0 : 0;
   char buf[512];
   std::snprintf(buf, sizeof buf,
-                "{\"frames\": %lld, \"fps\": %.1f, \"framesOver25ms\": %lld, \"worstFrameMs\": %.1f, \"worstFrame\": %lld, "
+                "{\"frames\": %lld, \"fps\": %.1f, \"framesOver25ms\": %lld, \"framesOver25msAfter1s\": %lld, \"worstFrameMs\": %.1f, \"worstFrame\": %lld, "
                 "\"drawMs\": %.2f, \"worstDrawMs\": %.1f, \"firstFrameMs\": %.0f, \"firstContentMs\": %.0f, \"heldFrames\": %lld, "
                 "\"cpuPercent\": %.1f, \"peakMB\": %.1f}",
-                static_cast<long long>(frames_), fps, static_cast<long long>(slow_), intervalWorst_,
+                static_cast<long long>(frames_), fps, static_cast<long long>(slow_), static_cast<long long>(lateSlow_), intervalWorst_,
                 static_cast<long long>(worstFrame_), meanDrawMs(),
                 drawWorst_, firstFrameMs_, firstContentMs_, static_cast<long long>(held_), cpu, PeakMb());
   std::string out = buf;
   out.pop_back();
   out += ", \"slowFrames\": [";
   for (size_t i = 0; i < slowest_.size(); ++i) {
-    std::snprintf(buf, sizeof buf, "%s{\"frame\": %lld, \"ms\": %.1f, \"drawMs\": %.1f}", i ? ", " : "",
-                  static_cast<long long>(slowest_[i].frame), slowest_[i].intervalMs, slowest_[i].drawMs);
+    std::snprintf(buf, sizeof buf, "%s{\"frame\": %lld, \"atS\": %.2f, \"ms\": %.1f, \"drawMs\": %.1f}", i ? ", " : "",
+                  static_cast<long long>(slowest_[i].frame), slowest_[i].atS, slowest_[i].intervalMs, slowest_[i].drawMs);
     out += buf;
   }
   return out + "]}";

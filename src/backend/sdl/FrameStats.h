@@ -24,14 +24,18 @@ class FrameStats {
 
   int64_t frames() const { return frames_; }
   int64_t slowFrames() const { return slow_; }
+  // Slow frames after the first second from the first frame (start-up left out).
+  int64_t lateSlowFrames() const { return lateSlow_; }
   int64_t heldFrames() const { return held_; }
   double meanDrawMs() const { return frames_ ? drawTotal_ / static_cast<double>(frames_) : 0; }
   // A frame interval above this is a visible stutter.
   static constexpr double kSlowFrameMs = 25.0;
+  static constexpr double kStartUpMs = 1000.0;
 
  private:
   int64_t frames_ = 0;
   int64_t slow_ = 0;
+  int64_t lateSlow_ = 0;
   int64_t held_ = 0;
   double drawTotal_ = 0;  // ms
   double drawWorst_ = 0;  // ms
@@ -43,6 +47,7 @@ class FrameStats {
   struct Slow {
     int64_t frame;
     double intervalMs, drawMs;
+    double atS;  // seconds after the first frame
   };
   std::vector<Slow> slowest_;  // the first few slow frames, to tell where they come from
   Clock::time_point first_{};

@@ -8,6 +8,9 @@
 namespace tn {
 
 QuietStderr::QuietStderr(bool on) {
+#ifdef __EMSCRIPTEN__
+  on = false;  // the browser's console is the page's, and no sound library talks there
+#endif
   if (!on) return;
   sink_ = std::tmpfile();
   if (!sink_) return;

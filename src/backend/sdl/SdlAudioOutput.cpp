@@ -29,6 +29,9 @@ SdlAudioOutput::SdlAudioOutput(FileLookup lookup) : lookup_(std::move(lookup)) {
 SdlAudioOutput::~SdlAudioOutput() {
   if (!open_) return;
   Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  for (auto& [path, music] : music_)
+    if (music) Mix_FreeMusic(music);
   for (auto& [path, chunk] : clips_)
     if (chunk) Mix_FreeChunk(chunk);
   Mix_CloseAudio();
@@ -47,9 +50,30 @@ Mix_Chunk* SdlAudioOutput::Clip(const std::string& path) {
   return chunk;
 }
 
+Mix_Music* SdlAudioOutput::Music(const std::string& path) {
+  auto it = music_.find(path);
+  if (it != music_.end()) return it->second;
+  std::optional<std::string> file = lookup_ ? lookup_(path) : std::nullopt;
+  bool ogg = file && file->size() > 4 && file->compare(file->size() - 4, 4, ".ogg") == 0;
+  Mix_Music* music = ogg ? Mix_LoadMUS(file->c_str()) : nullptr;
+  if (ogg && !music && reported_.insert(path).second)
+    std::fprintf(stderr, "tilenest: music '%s': %s\n", path.c_str(), Mix_GetError());
+  music_[path] = music;
+  return music;
+}
+
+int SdlAudioOutput::PlayMusic(Mix_Music* music, int voice, float volume) {
+  if (Mix_PlayMusic(music, -1) != 0) return 0;
+  Mix_VolumeMusic(MixVolume(volume));
+  musicVoice_ = voice;
+  return voice;
+}
+
 int SdlAudioOutput::Play(const std::string& clipPath, float volume, bool loop) {
   int voice = AudioOutput::Play(clipPath, volume, loop);
   if (!open_) return voice;
+  if (loop)
+    if (Mix_Music* music = Music(clipPath)) return PlayMusic(music, voice, volume);
   Mix_Chunk* chunk = Clip(clipPath);
   if (!chunk) return 0;
   int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -74,6 +98,11 @@ int SdlAudioOutput::ChannelOf(int voice) const {
 }
 
 void SdlAudioOutput::Stop(int voice) {
+  if (voice != 0 && voice == musicVoice_) {
+    Mix_HaltMusic();
+    musicVoice_ = 0;
+    return;
+  }
   int ch = ChannelOf(voice);
   if (ch < 0) return;
   Mix_HaltChannel(ch);
@@ -82,11 +111,13 @@ void SdlAudioOutput::Stop(int voice) {
 }
 
 void SdlAudioOutput::SetVolume(int voice, float volume) {
+  if (voice != 0 && voice == musicVoice_) Mix_VolumeMusic(MixVolume(volume));
   int ch = ChannelOf(voice);
   if (ch >= 0) Mix_Volume(ch, MixVolume(volume));
 }
 
 bool SdlAudioOutput::IsPlaying(int voice) const {
+  if (voice != 0 && voice == musicVoice_) return Mix_PlayingMusic() != 0;
   int ch = ChannelOf(voice);
   return ch >= 0 && Mix_Playing(ch) != 0;
 }
@@ -94,10 +125,13 @@ bool SdlAudioOutput::IsPlaying(int voice) const {
 void SdlAudioOutput::SetAllPaused(bool paused) {
   AudioOutput::SetAllPaused(paused);
   if (!open_) return;
-  if (paused)
+  if (paused) {
     Mix_Pause(-1);
-  else
+    Mix_PauseMusic();
+  } else {
     Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
 }
 
 }  // namespace tn

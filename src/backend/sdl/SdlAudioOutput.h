@@ -13,7 +13,9 @@ namespace tn {
 
 // Audio through SDL2_mixer: every clip plays on a channel of its own, so effects
 // overlap, and when all channels are busy more are added rather than one dropped.
-// Music is a looping clip like any other, with its own volume. Without an audio
+// A looping Ogg clip is music: streamed by the mixer's own thread as it plays, so
+// starting it decodes nothing on the frame thread, and one plays at a time (a new
+// track replaces the last). Without an audio
 // device the game runs silently (said once on stderr) and only the bookkeeping of
 // the base class remains.
 class SdlAudioOutput : public AudioOutput {
@@ -34,12 +36,17 @@ class SdlAudioOutput : public AudioOutput {
 
  private:
   Mix_Chunk* Clip(const std::string& path);
+  // The opened music file of a looping Ogg clip, null for any other clip.
+  Mix_Music* Music(const std::string& path);
+  int PlayMusic(Mix_Music* music, int voice, float volume);
   // Channel of a voice still playing it, or -1.
   int ChannelOf(int voice) const;
 
   FileLookup lookup_;
   bool open_ = false;
   std::map<std::string, Mix_Chunk*> clips_;
+  std::map<std::string, Mix_Music*> music_;
+  int musicVoice_ = 0;  // the voice the music plays, 0 when none
   std::set<std::string> reported_;
   std::map<int, int> voiceChannel_;
   std::vector<int> channelVoice_;  // the voice each channel plays last

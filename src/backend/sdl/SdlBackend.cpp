@@ -31,6 +31,10 @@ bool NoScreen(bool started) {
   return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
+// The tile game's shape, which the first scene has: a remembered size that must shrink
+// takes it.
+constexpr double kPortraitAspect = 9.0 / 16.0;
+
 WindowFit::Rect ToFit(const SDL_Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
 // The usable area of the display that holds the point, or of the first display.
@@ -167,10 +171,15 @@ bool SdlBackend::OpenWindow() {
     place = WindowFit::Rect{*windowState_.x, *windowState_.y, windowState_.width, windowState_.height};
     at = SDL_Point{*windowState_.x + windowState_.width / 2, *windowState_.y + windowState_.height / 2};
   }
+#ifdef __EMSCRIPTEN__
+  // The page sizes the canvas.
+  WindowFit::Rect r{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowState_.width, windowState_.height};
+#else
   // The frame is not known before the window is: room for a usual one, corrected once
   // the window manager has framed it.
-  WindowFit::Rect r =
-      WindowFit::Fit(UsableAreaAt(at), WindowFit::kGuessedFrame, windowState_.width, windowState_.height, place);
+  WindowFit::Rect r = WindowFit::Fit(UsableAreaAt(at), WindowFit::kGuessedFrame, windowState_.width,
+                                     windowState_.height, place, kPortraitAspect);
+#endif
   options_.width = r.w;
   options_.height = r.h;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -190,6 +199,9 @@ bool SdlBackend::OpenWindow() {
 }
 
 void SdlBackend::KeepOnScreen() {
+#ifdef __EMSCRIPTEN__
+  return;  // the page places and sizes the canvas
+#endif
   if (!window_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)))
     return;
   WindowFit::Frame frame;
@@ -264,6 +276,11 @@ void SdlBackend::Present(const DrawList& list) {
   if (!drawer_ || (options_.headless && !options_.drawHeadless)) return;
   FrameStats::Clock::time_point start = FrameStats::Clock::now();
   SDL_Point out = outputSize();
+  // Rasters are kept for a few screens' worth of pixels (labels for one): the pictures
+  // of a scene that was left go when a new one needs the room.
+  const size_t screen = static_cast<size_t>(out.x) * static_cast<size_t>(out.y) * 4;
+  textures_->SetBudget(kScreensOfRasters * screen);
+  texts_->SetBudget(screen);
   drawer_->Draw(list, out.x, out.y);
   SDL_RenderPresent(renderer_);
   stats_.Presented(start, FrameStats::Clock::now(), drawer_->held(), drawer_->showedContent());

@@ -70,6 +70,8 @@ class SdlBackend : public Backend {
   AudioOutput& audio() override { return *audio_; }
   Vec2 SpriteNativeSize(const std::string& path) override;
 
+  // How many screens' worth of pixels the texture cache keeps.
+  static constexpr size_t kScreensOfRasters = 4;
   // Frames per second to hold in a window (headless steps are fixed).
   void SetTargetFrameRate(int fps) { limiter_.SetTargetFrameRate(fps); }
   // Queues an input event (in logical pixels) for the next frame, behind the ones

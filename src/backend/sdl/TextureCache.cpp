@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace tn {
 
@@ -23,6 +26,8 @@ uint64_t KeyOf(int w, int h, uint32_t tint) {
   return (static_cast<uint64_t>(w) << 52) ^ (static_cast<uint64_t>(h) << 40) ^ tint;
 }
 
+size_t RasterBytes(int w, int h) { return static_cast<size_t>(w) * static_cast<size_t>(h) * 4; }
+
 double NowMs() {
   return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -31,6 +36,12 @@ double NowMs() {
 
 TextureCache::TextureCache(SDL_Renderer* renderer, FileLookup lookup)
     : renderer_(renderer), loader_(std::move(lookup)) {
+#if defined(__GLIBC__)
+  // Rasters come and go by the megabyte: each big block is mapped on its own and given
+  // back when freed, rather than left in the heap once the threshold has grown past it
+  // (which kept the pictures of every scene visited in the process's memory).
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
   if (s) {
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
@@ -75,6 +86,7 @@ TextureCache::Raster TextureCache::Upload(SDL_Surface* s, uint32_t tint, bool op
   r.texture = SDL_CreateTextureFromSurface(renderer_, s);
   SDL_FreeSurface(s);
   if (!r.texture) return r;
+  bytes_ += RasterBytes(r.w, r.h);
   SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(r.texture, SDL_ScaleModeLinear);
   return r;
@@ -107,8 +119,45 @@ Vec2 TextureCache::NativeSize(const std::string& path) {
 }
 
 void TextureCache::EndFrame() {
+  Trim();
   ++frame_;
   spentMs_ = 0;
+}
+
+void TextureCache::Free(Raster& r) {
+  if (!r.texture) return;
+  SDL_DestroyTexture(r.texture);
+  r.texture = nullptr;
+  bytes_ -= std::min(bytes_, RasterBytes(r.w, r.h));
+}
+
+void TextureCache::Trim() {
+  if (bytes_ <= budget_) return;
+  struct Old {
+    uint64_t used;
+    Source* src;
+    int w, h;
+    uint32_t tint;
+  };
+  std::vector<Old> old;
+  for (auto& [path, src] : sources_)
+    for (const Raster& r : src.rasters)
+      if (r.used + kGraceFrames < frame_) old.push_back({r.used, &src, r.w, r.h, r.tint});
+  std::sort(old.begin(), old.end(), [](const Old& a, const Old& b) { return a.used < b.used; });
+  for (const Old& o : old) {
+    if (bytes_ <= budget_) break;
+    Source& src = *o.src;
+    auto it = std::find_if(src.rasters.begin(), src.rasters.end(),
+                           [&o](const Raster& r) { return r.w == o.w && r.h == o.h && r.tint == o.tint; });
+    Free(*it);
+    src.rasters.erase(it);
+    // A picture with nothing left gives back its parsed document too.
+    if (src.rasters.empty() && src.pending.empty()) {
+      src.doc.reset();
+      src.docRead = false;
+      src.wanted.clear();
+    }
+  }
 }
 
 bool TextureCache::InBudget() const { return spentMs_ < kBudgetMs; }
@@ -138,7 +187,7 @@ void TextureCache::Evict(Source& src) {
   if (src.rasters.size() < kRastersPerPicture) return;
   auto oldest = std::min_element(src.rasters.begin(), src.rasters.end(),
                                  [](const Raster& a, const Raster& b) { return a.used < b.used; });
-  if (oldest->texture) SDL_DestroyTexture(oldest->texture);
+  Free(*oldest);
   src.rasters.erase(oldest);
 }
 

@@ -20,8 +20,9 @@ namespace tn {
 // the size is scaled instead, so an animation does not rasterise on every frame; a
 // size asked for three frames running has settled and gets its own raster. A tint or
 // opacity that holds as long is baked into a raster of its own too, so the copy needs
-// no per-pixel colour work. A few rasters are kept per picture, the least recently
-// used go first.
+// no per-pixel colour work. A few rasters are kept per picture, and all of them
+// together within a byte budget: past it, the rasters used longest ago go first (a
+// screen that was left), never one drawn in the last half second.
 //
 // SVG pictures are rasterised on worker threads. Drawing for a window (live frames)
 // never waits long for them: a settled size is drawn scaled from the nearest raster
@@ -68,6 +69,11 @@ class TextureCache {
   void EndFrame();
   // How many textures are held.
   size_t textureCount() const;
+  // Bytes of pixels the rasters hold, and the most they hold after a frame (a screen
+  // that draws more than that keeps what it drew lately).
+  size_t bytes() const { return bytes_; }
+  void SetBudget(size_t bytes) { budget_ = bytes; }
+  size_t budget() const { return budget_; }
   // Raster sizes (w, h) held for a picture, untinted and tinted, for tests.
   std::vector<std::pair<int, int>> Rasters(const std::string& path) const;
   // The threads that rasterise (tests pause them).
@@ -77,6 +83,11 @@ class TextureCache {
   // Frames a size or tint is asked for in a row before it gets a raster of its own.
   static constexpr int kSettleFrames = 3;
   static constexpr SDL_Color kPlain{255, 255, 255, 255};
+  // Frames a raster is kept past its last use whatever the budget, so a picture that
+  // blinks or an animation's sizes are not rasterised again and again.
+  static constexpr uint64_t kGraceFrames = 30;
+  // Budget until one is set.
+  static constexpr size_t kDefaultBudget = size_t{64} << 20;
 
  private:
   struct Raster {
@@ -121,6 +132,10 @@ class TextureCache {
   Raster* NearPlain(Source& src, int w, int h);
   // Makes room for one more raster of a picture.
   void Evict(Source& src);
+  // Frees a raster's texture and its bytes.
+  void Free(Raster& r);
+  // Drops the rasters used longest ago until the held bytes are within the budget.
+  void Trim();
   // Whether a size and tint has been asked for on kSettleFrames frames running.
   bool Settled(Source& src, int w, int h, uint32_t tint);
   bool InBudget() const;
@@ -143,6 +158,8 @@ class TextureCache {
   std::unordered_map<std::string, Source> sources_;
   uint64_t frame_ = 1;
   double spentMs_ = 0;  // rasterising settled sizes this frame
+  size_t bytes_ = 0;
+  size_t budget_ = kDefaultBudget;
   bool live_ = false;   // this frame queues rather than waits
   std::vector<Source*> busy_;  // pictures with rasters being made
   // Last: the workers stop before the pictures they make for go.

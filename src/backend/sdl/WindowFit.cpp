@@ -1,6 +1,7 @@
 #include "backend/sdl/WindowFit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace tn {
@@ -16,12 +17,19 @@ int Slide(int pos, int size, int lo, int hi) {
 
 }  // namespace
 
-WindowFit::Rect WindowFit::Fit(const Rect& usable, const Frame& frame, int w, int h, std::optional<Rect> place) {
+WindowFit::Rect WindowFit::Fit(const Rect& usable, const Frame& frame, int w, int h, std::optional<Rect> place,
+                               double aspect) {
   Rect r;
   const int roomW = std::max(1, usable.w - frame.left - frame.right);
   const int roomH = std::max(1, usable.h - frame.top - frame.bottom);
   w = std::max(1, w);
   h = std::max(1, h);
+  if (aspect > 0 && (w > roomW || h > roomH)) {
+    if (w > h * aspect)
+      w = std::max(1, static_cast<int>(std::lround(h * aspect)));
+    else
+      h = std::max(1, static_cast<int>(std::lround(w / aspect)));
+  }
   // In whole numbers, so that the side that limits gets exactly the room there is.
   if (static_cast<int64_t>(w) * roomH <= static_cast<int64_t>(h) * roomW) {
     r.h = std::min(h, roomH);

@@ -18,8 +18,11 @@ struct WindowFit {
 
   // The inside of a window of w × h (and at x, y when a place is remembered) fitted to
   // usable: shrunk to fit, keeping its aspect, and moved the least so that its frame
-  // is on the area; without a place it is centred.
-  static Rect Fit(const Rect& usable, const Frame& frame, int w, int h, std::optional<Rect> place = std::nullopt);
+  // is on the area; without a place it is centred. With an aspect (width / height), a
+  // window that must shrink takes that shape first (a remembered size from another
+  // screen becomes the game's shape).
+  static Rect Fit(const Rect& usable, const Frame& frame, int w, int h, std::optional<Rect> place = std::nullopt,
+                  double aspect = 0);
   // Whether the window at inside, with its frame, lies wholly on usable.
   static bool Fits(const Rect& usable, const Frame& frame, const Rect& inside);
 };

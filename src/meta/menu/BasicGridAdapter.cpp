@@ -1,11 +1,15 @@
 #include "meta/menu/BasicGridAdapter.h"
 
 #include <algorithm>
+#include <string>
 
 #include "meta/menu/ItemLevel.h"
 #include "platform/GameObject.h"
 #include "platform/ui/RecyclingGrid.h"
+#include "platform/ui/Image.h"
 #include "shell/Config.h"
+#include "shell/kit/Widget.h"
+#include "tile/Chapters.h"
 
 void MyGridItemViewsHolder::CollectViews() {
   if (itemLevel) return;
@@ -16,8 +20,10 @@ tn::RecyclingGrid* BasicGridAdapter::Grid() const { return gameObject()->GetComp
 
 void BasicGridAdapter::Start() {
   started_ = true;
-  if (tn::RecyclingGrid* grid = Grid())
+  if (tn::RecyclingGrid* grid = Grid()) {
     grid->bindCell = [this](tn::GameObject& cell, int index) { UpdateViewsHolder(cell, index); };
+    grid->bindHeader = ShowChapterHeader;
+  }
   StartRoutine(FillLater());
 }
 
@@ -50,4 +56,11 @@ void BasicGridAdapter::UpdateViewsHolder(tn::GameObject& cell, int index) {
   if (!holder) holder = cell.AddComponent<MyGridItemViewsHolder>();
   holder->CollectViews();
   if (ItemLevel* item = holder->itemLevel.get()) item->SetInitItemLevel(Data[static_cast<size_t>(index)].infoLevel);
+}
+
+void BasicGridAdapter::ShowChapterHeader(tn::GameObject& header, int section) {
+  const Chapters::Chapter c = Chapters::Of(section * Chapters::LEVELS_PER_CHAPTER + 1);
+  Widget::SetText(header.Find("Name"), "Chapter " + std::to_string(c.number) + ": " + c.name);
+  if (tn::GameObject* icon = header.Find("Icon"))
+    if (auto* img = icon->GetComponent<tn::Image>()) img->sprite = "Sprite/" + Config::Name(c.theme) + "/1";
 }

@@ -39,6 +39,9 @@ class BasicGridAdapter : public tn::Component {
 
   // Shows item `index` in a cell.
   void UpdateViewsHolder(tn::GameObject& cell, int index);
+  // Shows a chapter's number, name and first picture in a section header (its labels
+  // "Name" and picture "Icon").
+  static void ShowChapterHeader(tn::GameObject& header, int section);
   bool filled() const { return filled_; }
 
  private:

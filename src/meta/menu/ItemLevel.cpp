@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "meta/menu/LevelPopup.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shell/Config.h"
 #include "shell/kit/Widget.h"
+#include "tile/HardLevels.h"
 
 ItemLevel::ItemLevel() { Bind("TouchLevel", [this] { TouchLevel(); }); }
 
@@ -22,6 +25,7 @@ void ItemLevel::ShowInfoLevel() {
   const int current = Config::currLevel;
   const bool open = level <= current || Config::isHackMode;
   Widget::SetShown(currentMark.get(), level == current);
+  Widget::SetShown(hardMark.get(), open && HardLevels::IsHard(level));
   Widget::SetInteractable(btnLevel.get(), open);
   if (iconLock) iconLock->gameObject()->SetActive(!open);
   if (tn::Text* t = txtLevel.get()) {
@@ -42,4 +46,14 @@ void ItemLevel::ShowInfoLevel() {
 
 void ItemLevel::TouchLevel() {
   if (LevelPopup::instance) LevelPopup::instance->SelectLevel(infoLevel);
+}
+
+void ItemLevel::OnPointerClick() {
+  const bool open = infoLevel.level <= Config::currLevel || Config::isHackMode;
+  auto* button = gameObject()->GetComponent<tn::Button>();
+  if (open || (button && button->scrolled())) return;
+  tn::Transform& t = gameObject()->transform();
+  tn::DOKill(t);
+  t.SetLocalRotation(0);
+  tn::DOPunchRotation(t, {0, 0, 9}, kShakeSeconds, 8, 0.5f);
 }

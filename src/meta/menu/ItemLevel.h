@@ -24,6 +24,8 @@ class ItemLevel : public tn::Component {
   tn::Ref<tn::GameObject> btnLevel;
   // A glowing ring shown behind the level being played; may be unset.
   tn::Ref<tn::GameObject> currentMark;
+  // "Hard" on an unlocked level the pack marks hard; may be unset.
+  tn::Ref<tn::GameObject> hardMark;
   // The level the cell shows.
   InfoLevel infoLevel;
 
@@ -36,4 +38,8 @@ class ItemLevel : public tn::Component {
   void ShowInfoLevel();
   // The cell was tapped: the level popup plays its level.
   void TouchLevel();
+  // A tap on a locked cell shakes it (its button takes no click).
+  void OnPointerClick() override;
+  // How long the shake of a locked cell lasts, in seconds.
+  static constexpr float kShakeSeconds = 0.35f;
 };

@@ -32,7 +32,10 @@ void ItemShop_FreeCoin::Update() {
   if (tn::GameObject* label = btnBuy ? btnBuy->Find("Label") : nullptr) Widget::SetText(label, offered ? "Free" : "Claimed");
   if (tn::Text* next = txtNext.get()) {
     const bool counting = !offered && !Config::CheckDaily_FreeCoin();
-    next->text = counting ? NextIn(TimeStamps::SecondsToTomorrow()) : "";
+    // Two short lines fit between the count and the button.
+    std::string text = counting ? NextIn(TimeStamps::SecondsToTomorrow()) : "";
+    if (counting) text.replace(text.find(" in ") + 3, 1, "\n");
+    next->text = text;
     Widget::SetShown(next->gameObject(), counting);
   }
 }

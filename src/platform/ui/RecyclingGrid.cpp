@@ -33,6 +33,32 @@ GameObject* RecyclingGrid::CellFor(int index) const {
   return it == bound_.end() ? nullptr : it->second.get();
 }
 
+GameObject* RecyclingGrid::HeaderFor(int section) const {
+  auto it = headers_.find(section);
+  return it == headers_.end() ? nullptr : it->second.get();
+}
+
+float RecyclingGrid::HeaderTop(int section) const {
+  const float step = cellSize.y + spacing.y;
+  return paddingTop + static_cast<float>(section) * (rowsPerSection * step + headerHeight);
+}
+
+float RecyclingGrid::RowTop(int row) const {
+  const float step = cellSize.y + spacing.y;
+  if (!Sectioned()) return paddingTop + row * step;
+  return HeaderTop(row / rowsPerSection) + headerHeight + static_cast<float>(row % rowsPerSection) * step;
+}
+
+int RecyclingGrid::RowAt(float y) const {
+  const float step = cellSize.y + spacing.y;
+  if (step <= 0) return 0;
+  if (!Sectioned()) return static_cast<int>(std::floor((y - paddingTop) / step));
+  const float sectionStep = rowsPerSection * step + headerHeight;
+  const int section = static_cast<int>(std::floor((y - paddingTop) / sectionStep));
+  const float within = y - HeaderTop(section) - headerHeight;
+  return section * rowsPerSection + std::clamp(static_cast<int>(std::floor(within / step)), 0, rowsPerSection - 1);
+}
+
 void RecyclingGrid::Layout() {
   ScrollRect* s = Scroll();
   GameObject* content = s ? s->content.get() : nullptr;
@@ -45,7 +71,9 @@ void RecyclingGrid::Layout() {
   l.anchorMin = {0, 1};
   l.anchorMax = {1, 1};
   l.pivot = {0.5f, 1};
-  l.sizeDelta = {0, paddingTop + paddingBottom + rows * cellSize.y + std::max(0, rows - 1) * spacing.y};
+  const int sections = Sectioned() ? (rows + rowsPerSection - 1) / rowsPerSection : 0;
+  l.sizeDelta = {0, paddingTop + paddingBottom + rows * cellSize.y + std::max(0, rows - 1) * spacing.y +
+                        static_cast<float>(sections) * headerHeight};
 }
 
 void RecyclingGrid::Place(GameObject& cell, int index) const {
@@ -57,8 +85,7 @@ void RecyclingGrid::Place(GameObject& cell, int index) const {
   l.anchorMin = l.anchorMax = {0, 1};
   l.pivot = {0, 1};
   l.sizeDelta = cellSize;
-  l.anchoredPosition = {(width - rowWidth) * 0.5f + col * (cellSize.x + spacing.x),
-                        -(paddingTop + row * (cellSize.y + spacing.y))};
+  l.anchoredPosition = {(width - rowWidth) * 0.5f + col * (cellSize.x + spacing.x), -RowTop(row)};
 }
 
 void RecyclingGrid::ScrollToItem(int index) {
@@ -66,7 +93,9 @@ void RecyclingGrid::ScrollToItem(int index) {
   GameObject* content = s ? s->content.get() : nullptr;
   if (!content || columns <= 0) return;
   int row = std::clamp(index, 0, std::max(0, count_ - 1)) / columns;
-  content->transform().rect().anchoredPosition.y = row * (cellSize.y + spacing.y);
+  content->transform().rect().anchoredPosition.y = RowTop(row) - paddingTop;
+  // The first row of a section shows its header too.
+  if (Sectioned() && row % rowsPerSection == 0) content->transform().rect().anchoredPosition.y -= headerHeight;
   s->StopMovement();
   s->SetNormalizedPosition(s->normalizedPosition());  // pulls it back inside the limits
   Sync(false);
@@ -82,12 +111,14 @@ void RecyclingGrid::Sync(bool rebindAll) {
   float viewHeight = view->transform().CanvasRect().Height();
   float step = cellSize.y + spacing.y;
   int first = 0, last = -1;
+  int firstRow = 0, lastRow = -1;
   if (count_ > 0 && step > 0) {
-    int firstRow = static_cast<int>(std::floor((offset - paddingTop) / step));
-    int lastRow = static_cast<int>(std::floor((offset + viewHeight - paddingTop) / step));
+    firstRow = RowAt(offset);
+    lastRow = RowAt(offset + viewHeight);
     first = std::max(0, firstRow * columns);
     last = std::min(count_ - 1, (lastRow + 1) * columns - 1);
   }
+  SyncHeaders(firstRow, std::min(lastRow, (count_ - 1) / columns), rebindAll);
   // Free the cells that left the view (or whose object is gone).
   for (auto it = bound_.begin(); it != bound_.end();) {
     GameObject* cell = it->second.get();
@@ -104,7 +135,10 @@ void RecyclingGrid::Sync(bool rebindAll) {
   for (int i = first; i <= last; ++i) {
     auto found = bound_.find(i);
     if (found != bound_.end()) {
-      if (rebindAll && bindCell) bindCell(*found->second.get(), i);
+      if (!rebindAll) continue;
+      // The list changed: its layout may have too.
+      Place(*found->second.get(), i);
+      if (bindCell) bindCell(*found->second.get(), i);
       continue;
     }
     GameObject* cell = nullptr;
@@ -122,6 +156,52 @@ void RecyclingGrid::Sync(bool rebindAll) {
     bound_[i] = Ref<GameObject>(cell);
     Place(*cell, i);
     if (bindCell) bindCell(*cell, i);
+  }
+}
+
+void RecyclingGrid::SyncHeaders(int firstRow, int lastRow, bool rebindAll) {
+  ScrollRect* s = Scroll();
+  GameObject* content = s ? s->content.get() : nullptr;
+  const bool on = Sectioned() && makeHeader && content && lastRow >= firstRow;
+  const int first = on ? std::max(0, firstRow) / rowsPerSection : 0, last = on ? lastRow / rowsPerSection : -1;
+  for (auto it = headers_.begin(); it != headers_.end();) {
+    GameObject* h = it->second.get();
+    if (h && it->first >= first && it->first <= last) {
+      ++it;
+      continue;
+    }
+    if (h) {
+      h->SetActive(false);
+      spareHeaders_.push_back(it->second);
+    }
+    it = headers_.erase(it);
+  }
+  const float width = content ? content->transform().CanvasRect().Width() : 0;
+  const float rowWidth = columns * cellSize.x + (columns - 1) * spacing.x;
+  for (int k = first; k <= last; ++k) {
+    auto found = headers_.find(k);
+    if (found != headers_.end()) {
+      if (rebindAll && bindHeader) bindHeader(*found->second.get(), k);
+      continue;
+    }
+    GameObject* h = nullptr;
+    while (!h && !spareHeaders_.empty()) {
+      h = spareHeaders_.back().get();
+      spareHeaders_.pop_back();
+    }
+    if (h) {
+      h->SetActive(true);
+    } else {
+      h = makeHeader(content);
+      if (!h) return;
+    }
+    headers_[k] = Ref<GameObject>(h);
+    RectLayout& l = h->transform().rect();
+    l.anchorMin = l.anchorMax = {0, 1};
+    l.pivot = {0, 1};
+    l.sizeDelta = {rowWidth, headerHeight};
+    l.anchoredPosition = {(width - rowWidth) * 0.5f, -HeaderTop(k)};
+    if (bindHeader) bindHeader(*h, k);
   }
 }
 

@@ -28,6 +28,13 @@ class RecyclingGrid : public Component {
   Vec2 spacing{20, 20};
   float paddingTop = 20;
   float paddingBottom = 20;
+  // Rows may come in sections of this many rows, each under a header of its own
+  // (0: no sections). Headers are made and reused like cells.
+  int rowsPerSection = 0;
+  float headerHeight = 0;
+  std::function<GameObject*(GameObject* parent)> makeHeader;
+  // Shows section `section` (0-based) in a header.
+  std::function<void(GameObject& header, int section)> bindHeader;
 
   void Start() override;
   void LateUpdate() override;
@@ -44,6 +51,11 @@ class RecyclingGrid : public Component {
   int createdCellCount() const { return created_; }
   // Scrolls so the item's row is at the top of the view (as far as the list allows).
   void ScrollToItem(int index);
+  // The header in sight for a section, or null.
+  GameObject* HeaderFor(int section) const;
+  // Distance from the content's top to a row's top, and to a section header's top.
+  float RowTop(int row) const;
+  float HeaderTop(int section) const;
 
  private:
   ScrollRect* Scroll() const;
@@ -51,11 +63,17 @@ class RecyclingGrid : public Component {
   void Place(GameObject& cell, int index) const;
   // Makes the bound set match the rows in sight.
   void Sync(bool rebindAll);
+  void SyncHeaders(int firstRow, int lastRow, bool rebindAll);
+  bool Sectioned() const { return rowsPerSection > 0 && headerHeight > 0; }
+  // The row at a distance from the content's top (a header counts to the row under it).
+  int RowAt(float y) const;
 
   int count_ = 0;
   int created_ = 0;
   std::map<int, Ref<GameObject>> bound_;
   std::vector<Ref<GameObject>> spare_;
+  std::map<int, Ref<GameObject>> headers_;
+  std::vector<Ref<GameObject>> spareHeaders_;
 };
 
 }  // namespace tn

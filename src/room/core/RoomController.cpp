@@ -15,6 +15,7 @@
 #include "room/core/MyButton.h"
 #include "room/core/RoomAnimation.h"
 #include "room/core/RoomGrid.h"
+#include "room/core/StoredRoomProgress.h"
 #include "room/core/UnlockController.h"
 #include "shell/GameManager1.h"
 #include "shell/SceneTransition.h"
@@ -67,6 +68,7 @@ tn::GameObject* RoomController::TaskGroup(int c) const {
 void RoomController::Start() {
   SetInstance(true);
   active = this;
+  StoredRoomProgress::Mend(def);
   UnlockController* u = unlock();
   if (u && !u->lockButton.empty() && Done(u->lockButton[0].get())) {
     if (auto* o = cleanWall.get()) o->SetActive(true);
@@ -153,9 +155,17 @@ void RoomController::ShowUndoneGroups(bool on) {
     if (tn::GameObject* o = g.get(); o && !Done(o)) o->SetActive(on);
 }
 
+bool RoomController::StripUp(const tn::GameObject* grid) const {
+  return grid && RoomGrid::Y(*grid) > (def.gridShownY + def.gridHiddenY) / 2;
+}
+
 void RoomController::VariantPressed(int c, int k) {
   const RoomItemDef* item = def.Item(c);
   if (!item) return;
+  // A strip resting below the screen (reachable by a tap off the room, or in the bar
+  // of a taller window) takes no taps, and no look is stored for an item not paid for.
+  if (!StripUp(At(grids, c - 1)) && !StripUp(At(gridsSecond, c - 1))) return;
+  if (static_cast<size_t>(c) >= def.doneKeys.size() || Prefs().GetInt(def.doneKeys[static_cast<size_t>(c)], 0) != 1) return;
   const auto& looks = itemSprites[static_cast<size_t>(c - 1)];
   if (k < 0 || k >= static_cast<int>(looks.size())) {
     std::fprintf(stderr, "tilenest: '%s' has no look %d\n", item->object.c_str(), k);
@@ -201,10 +211,32 @@ void RoomController::FrontButtonsPressed(int c) {
   }
 }
 
-void RoomController::TickButtonPressed() {
-  PlayParticle();
+void RoomController::CatchUp() {
   UnlockController* u = unlock();
-  if (u && !u->RemainingBtns.empty()) u->lockButton.push_back(u->RemainingBtns.front());
+  if (!u) return;
+  // Tasks 0..T are in play, whatever order they were paid in (the cleaning and the
+  // first item start in play together).
+  const int last = std::min(std::max(TaskCount(), 1), def.N());
+  auto inPlay = [u](const std::string& name) {
+    for (auto& g : u->lockButton)
+      if (g && g->name() == name) return true;
+    return false;
+  };
+  for (int c = 0; c <= last; ++c) {
+    const std::string& name = def.doneKeys[static_cast<size_t>(c)];
+    if (inPlay(name)) continue;
+    for (auto& g : u->RemainingBtns) {
+      if (!g || g->name() != name) continue;
+      u->lockButton.push_back(g);
+      break;
+    }
+  }
+}
+
+void RoomController::TickButtonPressed() {
+  if (!StripUp(At(grids, btnSelectedNo - 1))) return;
+  PlayParticle();
+  CatchUp();
   // The category chosen last, as the drop set it (the stored key holds the same).
   if (tn::GameObject* g = At(grids, btnSelectedNo - 1)) RoomGrid::MoveY(*g, def.gridHiddenY);
   ShowUndoneGroups(true);
@@ -226,6 +258,7 @@ void RoomController::DirectObjectsPressed(int g) {
 }
 
 void RoomController::TickFromDirectTapped() {
+  if (!StripUp(At(gridsSecond, gridNumber))) return;
   PlayParticle();
   if (tn::GameObject* grid = At(gridsSecond, gridNumber)) RoomGrid::MoveY(*grid, def.secondGridHiddenY);
   ShowUndoneGroups(true);

@@ -55,6 +55,8 @@ class RoomController : public tn::Component {
   void FrontButtonsPressed(int c);
   // Confirms the look chosen after a payment; brings the next task.
   void TickButtonPressed();
+  // Puts in play every task the stored counter has reached that is not yet.
+  void CatchUp();
   // Opens the re-edit grid of item g (category g + 1).
   void DirectObjectsPressed(int g);
   // Closes the re-edit grid.
@@ -93,6 +95,8 @@ class RoomController : public tn::Component {
   virtual void SetInstance(bool on) = 0;
 
  private:
+  // Whether a look strip is up on the screen (a strip below it takes no taps).
+  bool StripUp(const tn::GameObject* grid) const;
   UnlockController* unlock() const;
   void ApplyStoredLooks();
   void ShowPlaced(int taskCount, size_t lockCount);

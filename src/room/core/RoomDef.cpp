@@ -41,6 +41,7 @@ void RoomDef::AddItems(const std::vector<RoomItemRow>& rows) {
       it.position = {p->x, p->y};
       it.size = {p->w, p->h};
       it.sortingOrder = p->sortingOrder;
+      it.worn = p->worn;
     }
     // By default the spot is the item's centre and the badge its top right corner.
     it.target = r.target.value_or(OnScreen(it.position));

@@ -32,6 +32,8 @@ struct RoomItemDef {
   // Where its drop target and its after-button sit (seen with the camera at y 0).
   tn::Vec2 target{0, 0};
   tn::Vec2 after{0, 0};
+  // Whether a fresh room shows a worn old piece at its spot ("<spriteFolder>/old").
+  bool worn = false;
 };
 
 // One item's row of a room table: names, keys and class; the drop spot and the

@@ -5,6 +5,8 @@ namespace tn {
 // One picture of a room scene as the art was drawn for it: the object's name under "Room/",
 // the resource (a folder of looks "<folder>/0", "/1", ... when `looks` > 0), the centre and
 // size in world units (100 px per unit, y up) and the order on the "Room" sorting layer.
+// A worn piece also has an old picture ("<folder>/old") that a fresh room shows at its spot
+// until the new one is placed.
 struct RoomPiece {
   const char* name;
   const char* folder;
@@ -12,6 +14,7 @@ struct RoomPiece {
   float w, h;
   int sortingOrder;
   int looks;
+  bool worn = false;
 };
 
 // The piece named `name` in a table, or null.

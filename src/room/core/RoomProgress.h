@@ -7,9 +7,9 @@ struct RoomDef;
 // The Menu's Rooms dot, the win popup's "Decorate" and the room's task bar ask it.
 namespace RoomProgress {
 
-// The three rooms in the order they open: guest room, washroom, kitchen.
+// The rooms in the order they open (the registry's, by scene number).
 const std::vector<const RoomDef*>& Rooms();
-// The room of that scene number (2, 3, 4), or null.
+// The room of that scene number, or null.
 const RoomDef* Room(int sceneNumber);
 // Whether the room is open: its lock key (the room before's last task) reads 1.
 bool Unlocked(const RoomDef& def);
@@ -21,7 +21,7 @@ int Tasks(const RoomDef& def);
 int NextTask(const RoomDef& def);
 // Whether `coins` pay the room's next task (false for a finished or locked room).
 bool CanAfford(const RoomDef& def, int coins);
-// Whether `coins` pay the very first task, the guest room's cleaning, still undone.
+// Whether `coins` pay the very first task, the first room's cleaning, still undone.
 bool FirstTaskAffordable(int coins);
 // Scene number of the first open room whose next task `coins` pay, or -1.
 int AffordableRoom(int coins);

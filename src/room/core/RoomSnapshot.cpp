@@ -6,6 +6,7 @@
 #include "room/rewards/CoinCollectionSystem.h"
 #include "room/core/RoomController.h"
 #include "room/core/RoomDraggable.h"
+#include "room/core/RoomPresenter.h"
 #include "room/core/UnlockController.h"
 #include "room/menu/RoomsDot.h"
 #include "shell/GameManager1.h"
@@ -40,6 +41,17 @@ void Write(nlohmann::json& game) {
   for (int c = 1; c <= room->def.N(); ++c)
     numbers[room->def.Item(c)->numberField] = room->itemNumbers[static_cast<size_t>(c - 1)];
   r["numbers"] = numbers;
+  // What the room shows of its progress.
+  if (RoomPresenter* p = RoomPresenter::instance) {
+    r["taskBar"] = p->TaskBarText();
+    r["pulsing"] = p->Pulsing();
+    r["badgesShown"] = p->BadgesShown();
+    r["celebrated"] = p->Celebrated();
+    nlohmann::json old = nlohmann::json::array();
+    for (auto& o : p->oldPieces)
+      if (o && o->activeSelf()) old.push_back(o->name());
+    r["oldPieces"] = old;
+  }
   game["room"] = r;
 }
 

@@ -13,6 +13,7 @@
 #include "room/core/RoomDraggable.h"
 #include "room/core/RoomGrid.h"
 #include "room/core/RoomMath.h"
+#include "room/core/StoredRoomProgress.h"
 #include "shell/Config.h"
 #include "shell/GameManager1.h"
 #include "shell/SoundManager.h"
@@ -52,6 +53,8 @@ void UnlockController::Register() {
   if (registered_) return;
   registered_ = true;
   SetInstance(true);
+  // Before the first read of the room's keys.
+  StoredRoomProgress::Mend(def);
   for (auto& g : lockButton)
     if (tn::GameObject* o = g.get(); o && Prefs().GetInt(o->name(), 0) == 1) o->SetActive(false);
 }
@@ -154,6 +157,13 @@ bool UnlockController::Accept(int c) {
   Prefs().Save();
   room->test = false;
   room->AfterButtonRule(false);
+  // The cleaning has no tick: the task its payment brings and the badges of the items
+  // placed before it show now (an item paid before the cleaning waits for it).
+  if (c == 0) {
+    room->CatchUp();
+    room->ShowUndoneGroups(true);
+    room->AfterButtonRule(true);
+  }
   return true;
 }
 

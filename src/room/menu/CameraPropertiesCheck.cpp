@@ -14,12 +14,21 @@ constexpr const char* kKey = "CameraSize";
 constexpr float kDepth = 10;
 // Distances this close count as equal: the camera keeps its size.
 constexpr float kSame = 1e-4f;
+// Sizes a screen of ours can have; a stored size outside them (a hand edit) would draw
+// an empty room for good, so it is worked out again.
+constexpr float kMinSize = 0.5f;
+constexpr float kMaxSize = 50;
 
 }  // namespace
 
 float CameraPropertiesCheck::StoredSize() {
-  const float v = tn::Engine::Get().prefs().GetFloat(kKey, 0);
-  return std::isfinite(v) && v > 0 ? v : 0;
+  tn::PreferenceStore& prefs = tn::Engine::Get().prefs();
+  if (!prefs.HasKey(kKey)) return 0;
+  const float v = prefs.GetFloat(kKey, 0);
+  if (v >= kMinSize && v <= kMaxSize) return v;
+  std::fprintf(stderr, "tilenest: stored \"%s\" %g is outside %g to %g; the camera size is worked out again\n", kKey,
+               static_cast<double>(v), static_cast<double>(kMinSize), static_cast<double>(kMaxSize));
+  return 0;
 }
 
 float CameraPropertiesCheck::PlaceMarkers() const {

@@ -1,6 +1,7 @@
 #include "room/menu/ExitPopUp.h"
 
 #include "platform/Engine.h"
+#include "room/rewards/RewardedVideoScript.h"
 #include "shell/SoundManager.h"
 
 namespace {
@@ -48,4 +49,7 @@ void ExitPopUp::NoButton() {
   SetShown(ExitPopBg.get(), false);
   SetShown(blackTexture.get(), false);
   for (auto& b : arrayOfButtonsToHide) SetShown(b.get(), true);
+  // The video reward's lock outlasts the pop-up: its buttons stay away until it ends.
+  if (auto* video = tn::Engine::Get().FindObjectOfType<RewardedVideoScript>(true); video && video->locked())
+    video->ApplyLock();
 }

@@ -7,7 +7,7 @@
 #include "platform/ResetRegistry.h"
 
 // The tile game's Rooms button tells the player the rooms are waiting: a dot while the
-// balance pays the next task of an open room, and once ever, when the guest room's
+// balance pays the next task of an open room, and once ever, when the first room's
 // cleaning first becomes affordable, a hand pointing at the button.
 class RoomsDot : public tn::Component {
  public:
@@ -22,7 +22,7 @@ class RoomsDot : public tn::Component {
   tn::Ref<tn::GameObject> handParent;
   tn::Vec2 handAt{0, 0};
   // The room whose next task a balance pays (scene number, -1 for none), and whether
-  // the balance pays the very first task, the guest room's cleaning, still undone.
+  // the balance pays the very first task, the first room's cleaning, still undone.
   std::function<int(int coins)> affordableRoom;
   std::function<bool(int coins)> firstTaskAffordable;
 

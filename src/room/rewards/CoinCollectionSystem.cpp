@@ -13,7 +13,11 @@
 
 void CoinCollectionSystem::Awake() { SetStaticInstance<CoinCollectionSystem>(instance, this, true); }
 
-void CoinCollectionSystem::OnDestroy() { SetStaticInstance<CoinCollectionSystem>(instance, this, false); }
+void CoinCollectionSystem::OnDestroy() {
+  // Coins on their way when the room closes still count.
+  SettlePending();
+  SetStaticInstance<CoinCollectionSystem>(instance, this, false);
+}
 
 void CoinCollectionSystem::Start() {
   rewardScript = tn::Engine::Get().FindObjectOfType<RewardedVideoScript>(true);

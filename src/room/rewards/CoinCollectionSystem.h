@@ -56,6 +56,14 @@ class CoinCollectionSystem : public tn::Component {
   void ShowRoomBalance();
 
  private:
+  // Credits or charges the amounts whose rising text has not arrived yet: a new text
+  // replaces the old one's animation, never its coins.
+  void SettlePending();
+  struct Pending {
+    int amount;
+    bool add;
+  };
+  std::vector<Pending> pending_;
   void FlyCoin(size_t k, int amount);
   void TakeRestPlaces();
   void FadeText(bool releaseLock);

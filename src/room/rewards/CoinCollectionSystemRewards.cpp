@@ -15,6 +15,7 @@
 #include "room/core/RoomMath.h"
 #include "shell/GameManager1.h"
 #include "shell/SoundManager.h"
+#include "shell/kit/Widget.h"
 
 namespace {
 
@@ -91,20 +92,23 @@ void CoinCollectionSystem::FlyCoin(size_t k, int amount) {
     return;
   }
   tn::DOScale(coin->transform(), 0.0f, s);
-  tn::DOMove(coin->transform(), label->transform().position(), s).OnComplete(next);
+  // To where the label stands on screen: the coin and the label live in different
+  // canvases, whose own coordinates do not meet.
+  const tn::Vec2 home = coin->transform().rect().anchoredPosition;
+  Widget::PlaceAt(coin, Widget::ScreenPoint(label));
+  const tn::Vec2 to = coin->transform().rect().anchoredPosition;
+  coin->transform().rect().anchoredPosition = home;
+  tn::DOAnchorPos(coin->transform(), to, s).OnComplete(next);
 }
 
 void CoinCollectionSystem::JustAddOrSubractCoin(int amount, bool choice, bool singleCoin) {
   const float d = GameManager1::gameSpeed;
   if (SoundManager* s = SoundManager::instance) s->PlaySound_Win();
   tn::Ref<CoinCollectionSystem> self(this);
-  auto settle = [self, amount, choice, singleCoin] {
+  pending_.push_back({amount, choice});
+  auto settle = [self, singleCoin] {
     if (!self) return;
-    if (choice) self->AddCoins(amount);
-    else self->SubtractCoins(amount);
-    tn::Engine::Get().prefs().SetInt("CurrentCoinAmount", self->currentCoin);
-    if (CoinGroup* g = CoinGroup::instance) g->ShowCoin();
-    self->ShowRoomBalance();
+    self->SettlePending();
     tn::DOVirtual::DelayedCall(0.25f, [self, singleCoin] {
       if (self) self->FadeText(!singleCoin);
     }).SetTarget(self.get());
@@ -127,6 +131,18 @@ void CoinCollectionSystem::JustAddOrSubractCoin(int amount, bool choice, bool si
   tn::DOFade(*text, 1, d);
   if (t.IsRect()) tn::DOAnchorPos(t, {previousPosition.x, previousPosition.y + 50}, d).OnComplete(settle);
   else tn::DOLocalMove(t, {previousPosition.x, previousPosition.y + 50, 0}, d).OnComplete(settle);
+}
+
+void CoinCollectionSystem::SettlePending() {
+  if (pending_.empty()) return;
+  for (const Pending& p : pending_) {
+    if (p.add) AddCoins(p.amount);
+    else SubtractCoins(p.amount);
+  }
+  pending_.clear();
+  tn::Engine::Get().prefs().SetInt("CurrentCoinAmount", currentCoin);
+  if (CoinGroup* g = CoinGroup::instance) g->ShowCoin();
+  ShowRoomBalance();
 }
 
 void CoinCollectionSystem::FadeOutText() { FadeText(true); }

@@ -20,6 +20,7 @@ void Click() {
 }  // namespace
 
 void RewardedVideoScript::SetLock(bool locked) {
+  locked_ = locked;
   for (auto& b : UiBtns) Show(b, !locked);
   for (auto& b : carsInterActable)
     if (tn::GameObject* g = b.get()) Widget::SetInteractable(g, !locked);

@@ -39,8 +39,11 @@ class RewardedVideoScript : public tn::Component {
   // The pop-up lock, applied or released.
   void ApplyLock();
   void ReleaseLock();
+  // Whether the lock holds (from the video button until the reward or a refusal ends).
+  bool locked() const { return locked_; }
 
  private:
   void SetLock(bool locked);
+  bool locked_ = false;
   void CloseAndRelease(tn::GameObject* popup);
 };

@@ -16,7 +16,7 @@ RoomDef MakeGuest() {
   d.classes = RoomClassesOf<Main_Manager, ItemUnlockScript, drag_btn>();
   d.cardObject = "Guest";
   d.cardTitle = "Guest Room";
-  d.coinSpots = {{-8.3f, -4.6f}, {8.4f, -2.6f}, {-1.2f, 4.4f}};
+  d.coinSpots = {{-8.3f, -3.7f}, {8.4f, -2.6f}, {-4.6f, 4.4f}};
   d.taskKey = "TaskNo";
   d.selectedKey = "btnSelectedNo";
   d.gridHiddenY = -209;

@@ -18,7 +18,7 @@ RoomDef MakeKitchen() {
   d.cardTitle = "Kitchen";
   d.lockKey = "WashTask12";
   d.lockText = "Finish the Washroom";
-  d.coinSpots = {{-8.3f, -4.6f}, {8.4f, -4.6f}};
+  d.coinSpots = {{-8.3f, -3.7f}, {8.4f, -4.6f}};
   d.taskKey = "TaskNo2";
   d.selectedKey = "btnSelectedNo2";
   d.gridHiddenY = -207;

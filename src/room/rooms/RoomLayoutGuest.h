@@ -21,15 +21,15 @@ inline constexpr RoomPiece kGuestRoomPieces[] = {
     {"ShellFront", "Sprite/room/guest/shell_front",  0.0f, -1.35f, 19.2f, 13.5f, 30, 0},
     {"dirtyWall",  "Sprite/room/guest/dirty",        0.0f, -1.35f, 19.2f, 13.5f, 40, 0},
     {"cleanWall",  "Sprite/room/guest/clean",        0.0f, -1.35f, 19.2f, 13.5f, 40, 0},
-    {"wallArt",    "Sprite/room/guest/wallArt",     -1.0f,  2.0f,   3.75f, 2.5f,  52, 3},
-    {"roofLamp",   "Sprite/room/guest/roofLamp",     1.5f,  3.96f,  2.5f,  2.875f, 55, 3},
-    {"rug",        "Sprite/room/guest/rug",         -1.0f, -3.85f,  8.0f,  2.75f, 60, 3},
-    {"sideLamp",   "Sprite/room/guest/sideLamp",    -5.2f, -0.4f,   2.5f,  5.0f,  62, 3},
-    {"sofa",       "Sprite/room/guest/sofa",        -1.0f, -1.54f,  6.0f,  3.125f, 64, 3},
+    {"wallArt",    "Sprite/room/guest/wallArt",     -1.0f,  1.55f,  3.75f, 2.5f,  52, 3},
+    {"roofLamp",   "Sprite/room/guest/roofLamp",    -1.0f,  4.106f, 2.25f, 2.5875f, 55, 3},
+    {"rug",        "Sprite/room/guest/rug",         -1.0f, -3.85f,  8.0f,  2.75f, 60, 3, true},
+    {"sideLamp",   "Sprite/room/guest/sideLamp",    -5.2f, -0.4f,   2.5f,  5.0f,  62, 3, true},
+    {"sofa",       "Sprite/room/guest/sofa",        -1.0f, -1.54f,  6.0f,  3.125f, 64, 3, true},
     {"cussions",   "Sprite/room/guest/cussions",    -1.0f, -1.04f,  4.75f, 1.5f,  65, 3},
-    {"sideChair",  "Sprite/room/guest/sideChair",    4.4f, -1.575f, 2.75f, 3.25f, 66, 3},
+    {"sideChair",  "Sprite/room/guest/sideChair",    4.4f, -1.575f, 2.75f, 3.25f, 66, 3, true},
     {"floorWase",  "Sprite/room/guest/floorWase",    7.5f, -1.4f,   1.75f, 3.0f,  67, 3},
-    {"table",      "Sprite/room/guest/table",       -1.0f, -3.75f,  3.5f,  1.5f,  70, 3},
+    {"table",      "Sprite/room/guest/table",       -1.0f, -3.75f,  3.5f,  1.5f,  70, 3, true},
 };
 
 }  // namespace tn

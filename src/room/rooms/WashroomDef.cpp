@@ -18,7 +18,7 @@ RoomDef MakeWashroom() {
   d.cardTitle = "Washroom";
   d.lockKey = "GuestTask11";
   d.lockText = "Finish the Guest Room";
-  d.coinSpots = {{-8.3f, -4.6f}, {8.4f, -4.6f}};
+  d.coinSpots = {{-8.3f, -3.7f}, {8.4f, -4.6f}};
   d.taskKey = "TaskNo1";
   d.selectedKey = "btnSelectedNo1";
   d.gridHiddenY = -209;

@@ -51,9 +51,9 @@ GameObject* Row(GameObject* content, const std::string& name, Item type, const s
   GameObject* row = Node(name, content, {kTop, {0, 0}}, {kRowWidth, kRowHeight});
   PivotTo(row, kTop);
   Plate(row, "Bg", "Sprite/ui/panel", {0, 0}, {kRowWidth, kRowHeight}, kCream);
-  Picture(row, "Icon", ShopItemArt::Icon(type), {-325, 0}, {130, 130});
-  Label(row, "Title", title, {-135, 36}, {230, 60}, 44);
-  *count = Label(row, "txtCounItem", "", {-135, -30}, {230, 70}, 60);
+  Picture(row, "Icon", ShopItemArt::Icon(type), {-330, 0}, {116, 116});
+  Label(row, "Title", title, {-160, 36}, {210, 60}, 44);
+  *count = Label(row, "txtCounItem", "", {-160, -30}, {210, 70}, 60);
   return row;
 }
 
@@ -79,15 +79,16 @@ void FillList(ShopPopup2& shop, GameObject* content, GameObject* root) {
   daily->itemShopData = {Item::COIN, 50, 0};
   daily->txtCounItem = count;
   daily->btnBuy = PillButton("btnBuy", free, kRowButtonAt, "btn_green", "", "Free", kRowButton);
-  daily->txtNext = Label(free, "txtNext", "", {40, -52}, {200, 40}, 30);
+  // Between the count and the button, on two lines ("Next in" over the time).
+  daily->txtNext = Label(free, "txtNext", "", {30, -2}, {150, 96}, 32);
 
   GameObject* video = Row(content, "ItemShop_VideoCoin", Item::COIN, "Watch & Earn", &count);
   auto* perVideo = video->AddComponent<ItemShop_VideoCoin>();
   perVideo->itemShopData = {Item::COIN, 40, 0};
   perVideo->txtCounItem = count;
   perVideo->btnBuy = PillButton("btnBuy", video, kRowButtonAt, "btn_orange", "Sprite/ui/video", "Watch", kRowButton);
-  perVideo->txtCountVideo = Label(video, "txtCountVideo", "", {30, 26}, {150, 60}, 52);
-  Label(video, "Left", "left today", {30, -30}, {170, 44}, 32);
+  perVideo->txtCountVideo = Label(video, "txtCountVideo", "", {30, 24}, {150, 60}, 52);
+  Label(video, "Left", "left today", {30, -28}, {150, 44}, 30);
   // Over the whole shop while the video runs.
   GameObject* lock = Blocker(root);
   lock->SetName("videoLock");

@@ -39,6 +39,7 @@
 #include "shell/ConfigItemShopData.h"
 #include "shell/KwUIButton.h"
 #include "shell/KwUIView.h"
+#include "tile/Chapters.h"
 #include "shell/MiniGameHandler.h"
 #include "room/menu/RoomsDot.h"
 #include "room/core/RoomProgress.h"
@@ -92,11 +93,12 @@ void SideCaption(GameObject* button, const char* text) {
   Label(pill->gameObject(), "Caption", text, {0, 2}, {200, 52}, 40, kWhite);
 }
 
-// One cell of the level list: a tile with the number, three stars and a lock.
+// One cell of the level list: a tile with the number, three stars, a lock, and a
+// "Hard" tag on a level the pack marks hard.
 GameObject* MakeLevelCell(GameObject* content) {
-  GameObject* cell = Node("ItemLevelCell", content, {0, 0}, {190, 210});
+  GameObject* cell = Node("ItemLevelCell", content, {0, 0}, {160, 184});
   // Behind the tile: a pulsing glow marks the level being played.
-  tn::Image* mark = Picture(cell, "Current", "Sprite/ui/glow", {0, 0}, {300, 300});
+  tn::Image* mark = Picture(cell, "Current", "Sprite/ui/glow", {0, 0}, {260, 260});
   mark->color = {1, 0.85f, 0.35f, 1};
   tn::DOScale(mark->transform(), 1.12f, 0.7f).SetEase(tn::Ease::InOutQuad).SetLoops(-1, tn::LoopType::Yoyo);
   mark->gameObject()->SetActive(false);
@@ -111,12 +113,25 @@ GameObject* MakeLevelCell(GameObject* content) {
   item->currentMark = mark->gameObject();
   item->spriteStar_On = "Sprite/ui/star_on";
   item->spriteStar_Off = "Sprite/ui/star_off";
-  item->txtLevel = Label(view, "txtLevel", "1", {0, 22}, {150, 90}, 76);
-  item->iconLock = Picture(view, "iconLock", "Sprite/ui/lock", {0, 14}, {104, 104});
+  item->txtLevel = Label(view, "txtLevel", "1", {0, 20}, {130, 80}, 66);
+  item->iconLock = Picture(view, "iconLock", "Sprite/ui/lock", {0, 12}, {88, 88});
   for (int i = 0; i < 3; ++i)
     item->listStars.push_back(
-        Picture(view, "Star" + std::to_string(i), item->spriteStar_Off, {-50.0f + 50.0f * i, -58}, {52, 52}));
+        Picture(view, "Star" + std::to_string(i), item->spriteStar_Off, {-42.0f + 42.0f * i, -50}, {44, 44}));
+  tn::Image* hard = Plate(view, "Hard", "Sprite/ui/btn_red", {0, 84}, {104, 44});
+  LabelOn(hard->gameObject(), "Hard", 28, kWhite);
+  hard->gameObject()->SetActive(false);
+  item->hardMark = hard->gameObject();
   return cell;
+}
+
+// The band over each chapter's block of rows: its first picture, number and name.
+GameObject* MakeChapterHeader(GameObject* content) {
+  GameObject* header = Node("ChapterHeader", content, {0, 0}, {872, 76});
+  Plate(header, "Band", kPillSprite, {0, 0}, {872, 68}, kPill);
+  Picture(header, "Icon", "Sprite/fruits/1", {-380, 0}, {56, 56});
+  Label(header, "Name", "Chapter 1", {30, 2}, {740, 56}, 40, kWhite);
+  return header;
 }
 
 LevelPopup* BuildLevelPopup(GameObject* canvas) {
@@ -129,20 +144,22 @@ LevelPopup* BuildLevelPopup(GameObject* canvas) {
   Picture(pill->gameObject(), "Star", "Sprite/ui/star_on", {-120, 2}, {86, 86});
   popup->txtCounStar = Label(pill->gameObject(), "txtCounStar", "0/3000", {30, 2}, {220, 64}, 48, kWhite);
 
-  const List list = MakeList("LevelList", panel, {0, -90}, {900, 1260}, true);
+  const List list = MakeList("LevelList", panel, {0, -65}, {900, 1210}, true);
   auto* grid = list.view->AddComponent<tn::RecyclingGrid>();
-  grid->columns = 4;
-  grid->cellSize = {190, 210};
-  grid->spacing = {26, 26};
+  // Five to a row: a chapter of fifty levels is a block of ten rows under its band.
+  grid->columns = 5;
+  grid->cellSize = {160, 184};
+  grid->spacing = {18, 22};
+  grid->rowsPerSection = Chapters::LEVELS_PER_CHAPTER / grid->columns;
+  grid->headerHeight = 96;
   grid->makeCell = MakeLevelCell;
+  grid->makeHeader = MakeChapterHeader;
   list.view->AddComponent<BasicGridAdapter>();
 
-  // The list's lower edge fades into the panel instead of cutting a row hard: the
-  // lowest band is solid, so the list's own edge never shows.
-  constexpr int kFadeBands = 6;
-  for (int i = 0; i < kFadeBands; ++i)
-    Plate(panel, "ListFade" + std::to_string(i), "", {0, -90 - 630 + 10 + 20.0f * static_cast<float>(i)}, {900, 20},
-          {1, 0.97f, 0.9f, 1.0f - static_cast<float>(i) / kFadeBands});
+  // The list's lower edge fades into the panel's body instead of cutting a row hard;
+  // the picture follows the body's rounded corners and inner line (drawn by artgen for
+  // this panel's size), and the list ends above the frame.
+  Picture(panel, "ListFade", "Sprite/ui/list_fade", {0, 780 - 1469.87f + 75}, {980, 150});
   popup->btnClose = RoundButton("btnClose", panel, {430, 720}, 120, kCloseFace, "");
   popup->popup = panel;
   popup->lockGroup = Blocker(root);

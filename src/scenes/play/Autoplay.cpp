@@ -230,5 +230,5 @@ void Autoplay::Finish() {
   const double game = GameTime() - startedGameAt_;
   std::fprintf(stderr, "autoplay: %.1f s of game time in %.2f s (%.0f times real time)\n", game, wall,
                wall > 0 ? game / wall : 0.0);
-  tn::Engine::Get().device().Quit();
+  if (quitWhenDone) tn::Engine::Get().device().Quit();
 }

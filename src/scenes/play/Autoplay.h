@@ -40,6 +40,8 @@ class Autoplay : public tn::Component {
   std::string ResultJson() const;
   // Called with the result line when the run ends; prints it on stdout by default.
   std::function<void(const std::string&)> onFinished;
+  // Whether the program ends with the verdict (a script plays on after it).
+  bool quitWhenDone = true;
 
  private:
   void Tap(tn::Vec2 screen);

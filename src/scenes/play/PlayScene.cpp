@@ -111,7 +111,7 @@ void BuildPlay(tn::Scene& scene) {
   LabelOn(level, "Level: 1", 44, kWhite);
   AddView(level, UIAnimationPresets::DropIn());
   // A hard level says so beside its number.
-  tn::Image* hard = Plate(level, "HardMark", kPillSprite, {-255, 0}, {150, 64}, Color::Hex(0xe8414f));
+  tn::Image* hard = Plate(level, "HardMark", "Sprite/ui/btn_red", {-255, 0}, {150, 64});
   hard->raycastTarget = false;
   LabelOn(hard->gameObject(), "Hard", 40, kWhite);
 

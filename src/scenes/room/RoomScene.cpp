@@ -11,6 +11,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/SortingLayers.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleEmitter.h"
@@ -28,6 +29,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/room/RoomArt.h"
 #include "scenes/room/RoomMenusBuilder.h"
+#include "scenes/room/RoomProgressView.h"
 #include "scenes/room/RoomRewardsBuilder.h"
 #include "shell/GameManager1.h"
 #include "shell/ShellAudio.h"
@@ -46,7 +48,6 @@ constexpr auto kLand = tn::Orientation::LandscapeLeft;
 constexpr float kPopupScale = 0.8f;   // an open drag pop-up
 constexpr float kGridHeight = 200;
 constexpr Color kInk{0.30f, 0.17f, 0.10f, 1};
-constexpr Color kRed{0.57f, 0.01f, 0.01f, 1};
 
 GameObject* Thing(const std::string& name, GameObject* parent, Vec3 pos) { return Kit::WorldObject(name, parent, pos); }
 
@@ -180,13 +181,25 @@ void BuildTasks(const RoomDef& def, Built& b) {
   }
 }
 
+// A placed item is edited by tapping the item itself: its after-button covers the item
+// (nearer for the items in front, behind every bubble) and shows only a small, faint
+// badge inside it. The wall's and the floor's badges sit where the HUD leaves room.
+constexpr float kBadge = 0.4f;
+Vec2 BadgeSpot(const RoomItemDef& item) {
+  if (item.surface) return item.sortingOrder <= 10 ? Vec2{-5.2f, 3.2f} : Vec2{-6.2f, -4.0f};
+  return {item.position.x + item.size.x / 2 - kBadge * 0.8f, item.position.y + item.size.y / 2 - kBadge * 0.8f};
+}
+
 void BuildAfterButtons(const RoomDef& def, RoomController& room) {
   GameObject* root = Thing("AfterButtons", nullptr, {0, 0, 0});
   for (int c = 1; c <= def.N(); ++c) {
-    const Vec2 at = def.Item(c)->after;
-    GameObject* after = Thing("After" + std::to_string(c - 1), root, {at.x, at.y, 0});
-    Sprite(after, RoomArt::Ui("edit_badge"), {0.9f, 0.9f}, 100);
-    Kit::WorldBox(after, {0.9f, 0.9f}, true);
+    const RoomItemDef& item = *def.Item(c);
+    const float z = 0.2f - 0.001f * static_cast<float>(item.sortingOrder);
+    // The button stands at its badge; its collider reaches over the whole item.
+    const Vec2 spot = BadgeSpot(item);
+    GameObject* after = Thing("After" + std::to_string(c - 1), root, {spot.x, spot.y, z});
+    Sprite(Thing("Badge", after, {0, 0, 0}), RoomArt::Ui("edit_badge"), {kBadge, kBadge}, 100, {1, 1, 1, 0.4f});
+    Kit::WorldBox(after, item.size, true)->offset = {item.position.x - spot.x, item.position.y - spot.y};
     Press(after, &room, "DirectObjectsPressed", c - 1);
     after->SetActive(false);
     room.afterButton.push_back(after);
@@ -203,10 +216,11 @@ void BuildEffects(RoomController& room) {
   canvas->renderMode = tn::RenderMode::World;
   canvas->sortingLayerName = kRoomLayer;
   canvas->sortingOrder = 320;
+  // A light plate and dark ink, in the room's own font: readable over any room.
   auto* backdrop = panel->AddComponent<tn::Image>();
-  backdrop->sprite = Kit::kPillSprite;
+  backdrop->sprite = "Sprite/ui/panel";
   backdrop->raycastTarget = false;
-  Kit::Label(panel, "Label", "0", Vec2{20, 0}, {200, 90}, 72, kRed);
+  Kit::Label(panel, "Label", "0", Vec2{20, 0}, {200, 90}, 72, kInk);
   Kit::Picture(panel, "Coin", "Sprite/ui/coin", Vec2{-95, 0}, {70, 70});
   less->SetActive(false);
   room.lessText = less;
@@ -233,6 +247,8 @@ void BuildGrid(GameObject* parent, int g, const RoomItemDef& item, RoomControlle
     GameObject* v = Kit::IconButton("Variant" + std::to_string(k), grid, Vec2{-420.0f + 280.0f * k, 0}, {180, 180},
                                     RoomArt::Ui("slot_frame"));
     Kit::Picture(v, "Look", RoomArt::Swatch(item, k), Vec2{0, 0}, {150, 150});
+    // Around the look the room shows now (the room's presenter keeps it there).
+    Kit::Plate(v, "Frame", RoomArt::Ui("look_frame"), Vec2{0, 0}, {214, 214})->gameObject()->SetActive(false);
     Calls(v, room, [c = g + 1, k](RoomController& r) { r.VariantPressed(c, k); });
   }
   GameObject* tick = Kit::IconButton("Tick", grid, Vec2{440, 0}, {160, 160}, RoomArt::Ui("tick"));
@@ -268,7 +284,9 @@ GameObject* BuildHud(tn::Scene& scene, RoomController& room, EnableDisableItems&
   GameObject* bonus = Kit::Node("RoomCoin", hud, Kit::Place(Kit::kTopRight, {-560, -100}), {240, 90});
   Kit::Plate(bonus, "Bg", Kit::kPillSprite, Vec2{0, 0}, {240, 90}, Kit::kCaptionPill);
   Kit::Picture(bonus, "Coin", RoomArt::Ui("bonus_coin"), Vec2{-105, 0}, {96, 96});
-  sys.coinTextObject = Kit::Label(bonus, "coinText", "0", Vec2{15, 2}, {140, 64}, 50, Kit::kWhite)->gameObject();
+  // A score of its own: the bonus coins never pay, and the label says so.
+  sys.coinTextObject = Kit::Label(bonus, "coinText", "0", Vec2{15, 12}, {140, 50}, 42, Kit::kWhite)->gameObject();
+  Kit::Label(bonus, "Caption", "BONUS", Vec2{15, -24}, {140, 30}, 24, {0.85f, 0.88f, 0.95f, 1});
   return hud;
 }
 
@@ -277,10 +295,17 @@ void BuildMiniGamePop(tn::Scene& scene, RoomController& room) {
   GameObject* panel = Kit::Node("Panel", root, Vec2{0, 60}, {1000, 640});
   panel->transform().SetLocalScale(0);
   Kit::Plate(panel, "Bg", "Sprite/ui/panel", Vec2{0, 0}, {1000, 640});
-  Kit::Label(panel, "Title", "Need more coins?", Vec2{0, 200}, {820, 110}, 84);
+  // The title says how many coins the task lacks (the room's presenter fills it in).
+  Kit::Label(panel, "Title", "Need more coins?", Vec2{0, 200}, {860, 110}, 76);
   Kit::Label(panel, "Body", "Play a puzzle to earn them", Vec2{0, 70}, {820, 90}, 60);
   Calls(Kit::PillButton("btnPlay", panel, Vec2{0, -150}, "btn_green", "Sprite/ui/play", "Play"), room,
         [](RoomController& r) { r.MiniGameButtonPressed(); });
+  GameObject* close = Kit::IconButton("btnClose", panel, Vec2{440, 260}, {120, 120}, "Sprite/ui/close");
+  tn::Ref<GameObject> keepRoot(root), keepPanel(panel);
+  Widget::OnClick(close, [keepRoot, keepPanel] {
+    if (GameObject* p = keepPanel.get()) p->transform().SetLocalScale(0);
+    if (GameObject* r = keepRoot.get()) r->SetActive(false);
+  });
   root->SetActive(false);
   room.miniGamePop = root;
 }
@@ -324,6 +349,7 @@ void BuildRoomScene(tn::Scene& scene, const RoomDef& def) {
     BuildGrid(second, c - 1, *def.Item(c), *b.room, true, def.secondGridHiddenY);
   }
   BuildMiniGamePop(scene, *b.room);
+  RoomProgressView::Build(scene, def, *b.room, hud);
 
   // The settings panel and the quit pop-up over everything, and the hand cursor.
   GameObject* popups = Kit::CameraCanvas(scene, "PopupCanvas", kLand, kUiLayer, 40);

@@ -51,17 +51,21 @@ int LookShown(const RoomDef& def, int c) {
   return item.surface ? -1 : 0;
 }
 
-// What the room shows now, back to front as its sorting orders stack it.
-std::vector<Layer> LayersOf(const RoomDef& def) {
+// What the room shows now (or, `fresh`, before its first task), back to front as its
+// sorting orders stack it. An item not placed yet shows its worn old piece, if it has one.
+std::vector<Layer> LayersOf(const RoomDef& def, bool fresh) {
   std::vector<Layer> out;
   for (const std::string& name : def.thumbnailLayers) AddPiece(out, def, name, RoomArt::Piece(def, name));
-  const bool cleaned = !def.doneKeys.empty() && Stored(def.doneKeys[0]) == 1;
+  const bool cleaned = !fresh && !def.doneKeys.empty() && Stored(def.doneKeys[0]) == 1;
   const std::string wall = cleaned ? "cleanWall" : "dirtyWall";
   AddPiece(out, def, wall, RoomArt::Piece(def, wall));
   for (int c = 1; c <= def.N() && c < static_cast<int>(def.doneKeys.size()); ++c) {
-    const int k = LookShown(def, c);
-    if (k < 0) continue;
+    const int k = fresh ? -1 : LookShown(def, c);
     const RoomItemDef& item = *def.Item(c);
+    if (k < 0 && item.worn && (fresh || Stored(def.doneKeys[static_cast<size_t>(c)]) != 1))
+      out.push_back({item.object + "Old", RoomArt::Old(item), item.position.x, item.position.y, item.size.x, item.size.y,
+                     item.sortingOrder});
+    if (k < 0) continue;
     out.push_back({item.object, RoomArt::Look(item, k), item.position.x, item.position.y, item.size.x, item.size.y,
                    item.sortingOrder});
   }
@@ -71,12 +75,12 @@ std::vector<Layer> LayersOf(const RoomDef& def) {
 
 }  // namespace
 
-tn::GameObject* Build(tn::GameObject* parent, const RoomDef& def, Kit::Place at, float width) {
+tn::GameObject* Build(tn::GameObject* parent, const RoomDef& def, Kit::Place at, float width, bool fresh) {
   const float height = width * kRoomH / kRoomW;
   tn::GameObject* root = Kit::Node("Thumb", parent, at, {width, height});
   root->AddComponent<tn::RectMask>();
   const float k = width / kRoomW;
-  for (const Layer& l : LayersOf(def))
+  for (const Layer& l : LayersOf(def, fresh))
     Kit::Plate(root, l.name, l.sprite, {l.x * k, (l.y - kRoomCentreY) * k}, {l.w * k, l.h * k});
   return root;
 }

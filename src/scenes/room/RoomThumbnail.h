@@ -12,7 +12,7 @@ class GameObject;
 namespace RoomThumbnail {
 
 // Draws the room under parent, filling a box of `width` at the room's shape (19.2 by
-// 13.5); returns the picture's root.
-tn::GameObject* Build(tn::GameObject* parent, const RoomDef& def, Kit::Place at, float width);
+// 13.5); returns the picture's root. `fresh` draws it as it was before its first task.
+tn::GameObject* Build(tn::GameObject* parent, const RoomDef& def, Kit::Place at, float width, bool fresh = false);
 
 }  // namespace RoomThumbnail

@@ -94,6 +94,36 @@ TEST_F(DrawListRendererTest, RotationTurnsAboutTheCentreAndClipKeepsInside) {
   EXPECT_TRUE(Near(At(300, 300), kBg));
 }
 
+// A rotation that holds is turned once and copied after that; a big picture that keeps
+// turning is turned at half resolution. Both look as the renderer's own turn does.
+TEST_F(DrawListRendererTest, TurnedPicturesLookTheSameKeptOrTurningAtHalfResolution) {
+  Asset("Sprite/bar.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='10'><rect width='60' height='10' fill='#ff0000'/></svg>");
+  auto frame = [&](float degrees) {
+    DrawList list;
+    list.clearColor = tn::Color::Hex(kBg);
+    DrawItem bar = Box({540, 960}, {600, 200}, 0xffffff);  // big enough to turn at half resolution
+    bar.sprite = "Sprite/bar";
+    bar.rotation = degrees;
+    list.items.push_back(bar);
+    Draw(list);
+  };
+  // Tall after a quarter turn, on every frame: turned by the renderer, then kept.
+  for (int f = 0; f < 3; ++f) {
+    frame(90);
+    EXPECT_TRUE(Near(At(540, 700), 0xff0000)) << f;
+    EXPECT_TRUE(Near(At(540, 1220), 0xff0000)) << f;
+    EXPECT_TRUE(Near(At(800, 960), kBg)) << f;
+  }
+  // Turning a little every frame: still where the renderer would put it.
+  for (int f = 0; f < 3; ++f) {
+    frame(45.0f + static_cast<float>(f));
+    float rad = (45.0f + static_cast<float>(f)) * tn::kPi / 180.0f;
+    EXPECT_TRUE(Near(At(540 + 200 * std::cos(rad), 960 - 200 * std::sin(rad)), 0xff0000, 24)) << f;
+    EXPECT_TRUE(Near(At(540 + 200 * std::cos(rad), 960 + 200 * std::sin(rad)), kBg, 24)) << f;
+  }
+}
+
 TEST_F(DrawListRendererTest, LetterboxesTheLogicalScreenIntoAWiderOutput) {
   // 540 × 960 output, landscape logical screen: bars above and below.
   DrawList list;
@@ -216,6 +246,65 @@ TEST_F(DrawListRendererTest, ANewScreensPicturesAreRasterisedTogetherAtTheirSize
     EXPECT_TRUE(Near(At(100 + 200 * i, 300), colours[i])) << i << " " << std::hex << At(100 + 200 * i, 300);
   }
   EXPECT_TRUE(Near(At(540, 900), colours[0]));
+}
+
+// Past the byte budget the rasters of a screen that was left go, oldest first, once
+// they have not been drawn for a while; those the frames draw stay whatever the budget.
+TEST_F(DrawListRendererTest, RastersOfAScreenThatWasLeftGoPastTheBudget) {
+  SolidSvg("Sprite/old", "#ff0000");
+  SolidSvg("Sprite/older", "#00ff00");
+  SolidSvg("Sprite/now", "#0000ff");
+  const size_t raster = 100 * 100 * 4;
+  textures->SetBudget(2 * raster + raster / 2);
+  textures->Get("Sprite/older", 100, 100);
+  textures->EndFrame();
+  textures->Get("Sprite/old", 100, 100);
+  textures->EndFrame();
+  for (uint64_t f = 0; f <= tn::TextureCache::kGraceFrames; ++f) {
+    textures->Get("Sprite/now", 100, 100);
+    EXPECT_FALSE(textures->Rasters("Sprite/old").empty()) << f;  // recently drawn: kept
+    textures->EndFrame();
+  }
+  EXPECT_TRUE(textures->Rasters("Sprite/older").empty());
+  EXPECT_FALSE(textures->Rasters("Sprite/old").empty());  // within the budget with the one drawn
+  textures->Get("Sprite/now", 100, 100);
+  textures->EndFrame();
+  textures->SetBudget(0);
+  for (uint64_t f = 0; f <= tn::TextureCache::kGraceFrames; ++f) {
+    textures->Get("Sprite/now", 100, 100);
+    textures->EndFrame();
+  }
+  EXPECT_TRUE(textures->Rasters("Sprite/old").empty());
+  EXPECT_EQ(textures->Rasters("Sprite/now"), (std::vector<std::pair<int, int>>{{100, 100}}));
+  EXPECT_EQ(textures->bytes(), raster + 16 * 16 * 4);  // and the white for plain fills
+  // A picture whose rasters went is made again when it is drawn again.
+  EXPECT_NE(textures->Get("Sprite/old", 100, 100).texture, nullptr);
+}
+
+// A label growing in (a popup's scale) is the nearest one made, scaled, until a size
+// holds for a few frames: the text is rendered a couple of times, not every frame.
+TEST_F(DrawListRendererTest, AGrowingLabelIsRenderedOncePerSettledSize) {
+  const tn::TextCache::Label* first = texts->Get("Level Complete!", 40, 400, tn::TextAlign::Center);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->pixelSize, 40);
+  texts->EndFrame();
+  for (int px = 42; px < 80; px += 2) {
+    const tn::TextCache::Label* l = texts->Get("Level Complete!", px, px * 10, tn::TextAlign::Center);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->pixelSize, 40) << px;
+    texts->EndFrame();
+  }
+  EXPECT_EQ(texts->labelCount(), 1u);
+  // Laid out differently (another wrap for its size), or twice the size: rendered now.
+  EXPECT_EQ(texts->Get("Level Complete!", 44, 100, tn::TextAlign::Center)->pixelSize, 44);
+  EXPECT_EQ(texts->Get("Level Complete!", 90, 900, tn::TextAlign::Center)->pixelSize, 90);
+  texts->EndFrame();
+  const tn::TextCache::Label* settled = nullptr;
+  for (int frame = 0; frame < tn::TextCache::kSettleFrames; ++frame) {
+    settled = texts->Get("Level Complete!", 80, 800, tn::TextAlign::Center);
+    texts->EndFrame();
+  }
+  EXPECT_EQ(settled->pixelSize, 80);
 }
 
 TEST_F(DrawListRendererTest, ASettledTintIsBakedAndDrawsTheSame) {

@@ -36,6 +36,8 @@ namespace {
 // Room kept between a label's inked text and its plate's edge, in logical pixels.
 constexpr float kSideMargin = 6;
 constexpr float kTopMargin = 2;
+// How far a label's ink may reach past its own box: a glyph's side bearing.
+constexpr float kBoxSlack = 2;
 
 std::string PathOf(const tn::GameObject* o) {
   std::string p;
@@ -44,6 +46,9 @@ std::string PathOf(const tn::GameObject* o) {
 }
 
 bool IsButton(const tn::GameObject* o) { return o->GetComponent<KwUIButton>() || o->GetComponent<tn::Button>(); }
+
+MenuManager* Menu() { return MenuManager::instance; }
+GamePlayManager* Game() { return GamePlayManager::instance; }
 
 class LabelFitTest : public SceneFixture {
  protected:
@@ -112,6 +117,8 @@ class LabelFitTest : public SceneFixture {
     std::map<std::string, int> prefs;
     std::function<void()> open;
     double wait = 2.0;
+    // How long the scene runs before `open`.
+    double settle = 2.5;
   };
 
   void Show(const Screen& s, tn::Vec2 window) {
@@ -125,7 +132,7 @@ class LabelFitTest : public SceneFixture {
     engine.device().SetScreenSize(window);
     engine.random().Seed(3);
     engine.scenes().LoadScene(s.scene);
-    Seconds(2.5);
+    Seconds(s.settle);
     if (s.open) {
       s.open();
       Seconds(s.wait);
@@ -133,7 +140,7 @@ class LabelFitTest : public SceneFixture {
   }
 
   // Each label on a button that reaches past its plate, as "path "text": why".
-  std::vector<std::string> Faults() {
+  std::vector<std::string> Faults(bool onButtons = true) {
     const tn::DrawList& list = engine.drawList();
     std::map<const tn::GameObject*, const tn::DrawItem*> plates;
     for (const tn::DrawItem& it : list.items)
@@ -143,7 +150,9 @@ class LabelFitTest : public SceneFixture {
       if (it.kind != tn::DrawItem::Kind::Text || !it.source || it.text.empty()) continue;
       const tn::GameObject* button = it.source;
       while (button && !IsButton(button)) button = button->parent();
-      if (!button) continue;
+      if (!button && onButtons) continue;
+      if (!button)
+        for (button = it.source; button->parent();) button = button->parent();
       // The plate the text is drawn on: the nearest drawn picture at or above it, or
       // one drawn before it beside it under its centre (a bar's track behind its count).
       const tn::DrawItem* plate = nullptr;
@@ -184,61 +193,106 @@ class LabelFitTest : public SceneFixture {
     return out;
   }
 
+  // Shows every screen and popup in both windows and reports each fault `check` finds
+  // there once.
+  void ForEveryScreen(const std::function<std::vector<std::string>()>& check) {
+    using Item = Config::SHOPITEM;
+    using Booster = Config::ITEMHELP_TYPE;
+    const std::vector<ConfigItemShopData> prizes{{Item::COIN, 50, 0}, {Item::UNDO, 1, 0}, {Item::SHUFFLE, 2, 0}};
+    const Screen screens[] = {
+        {"menu", "Menu", {{"chest_countStar", 8}}, nullptr},
+        {"menu, full chest", "Menu", {{"chest_countStar", 15}}, nullptr},
+        {"level popup", "Menu", {}, [] { Menu()->OpenPopupLevel(); }},
+        {"settings", "Menu", {}, [] { Menu()->OpenSettingPopup(); }},
+        {"rate", "Menu", {}, [] { Menu()->OpenRatePopup(); }},
+        {"shop", "Menu", {}, [] { Menu()->OpenShopCoin(); }},
+        {"shop, gift taken", "Menu", {{Config::DAILY_FREECOIN, 99999999}}, [] { Menu()->OpenShopCoin(); }},
+        {"spin", "Menu", {}, [] { SpinPopup::instance->OpenSpinPopup(); }},
+        {"chest", "Menu", {{"chest_countStar", 15}}, [] { Menu()->OpenChestPopup(true); }, 10.0},
+        {"reward", "Menu", {}, [&prizes] { Menu()->OpenRewardPopup(prizes, false); }},
+        {"reward, x2", "Menu", {}, [&prizes] { Menu()->OpenRewardPopup(prizes, true); }},
+        {"rewarded video", "Menu", {}, [] { RewardedVideoPlayer::Open({}, nullptr, nullptr); }, 6.0},
+        {"play", "Play", {}, nullptr},
+        {"pause", "Play", {}, [] { Game()->TouchPause(); }},
+        {"win", "Play", {}, [] {
+           Game()->starGroup->currStar = 3;
+           Game()->SetGameWin();
+         }, 3.0},
+        {"lose", "Play", {}, [] { Game()->SetGameLose(); }, 3.0},
+        {"lose, after no thanks", "Play", {}, [this] {
+           Game()->SetGameLose();
+           Seconds(3.0);
+           backend.Key(tn::Key::Escape);
+         }},
+        {"booster buy", "Play", {}, [] { Game()->OpenBuyItemPopup(Booster::UNDO); }},
+        {"free booster", "Play", {}, [] { Game()->OpenFreeItemPopup(Booster::SHUFFLE); }},
+        {"shop in play", "Play", {}, [] { Game()->OpenShopPopup(); }},
+        {"spin in play", "Play", {}, [] { Game()->OpenSpinPopup(); }},
+        {"chest in play", "Play", {}, [] { Game()->OpenChestPopup(false); }, 10.0},
+        {"rate in play", "Play", {}, [] { Game()->popups.OpenRatePopup(); }},
+        {"reward in play", "Play", {}, [&prizes] { Game()->OpenRewardPopup(prizes, false); }},
+        {"new booster", "Play", {{Config::CURR_LEVEL, 3}}, [] {}, 0.5},
+        {"chapter banner", "Play", {{Config::CURR_LEVEL, 51}}, nullptr, 0, 0.8},
+        {"level popup, chapter 2", "Menu", {{Config::CURR_LEVEL, 55}}, [] { Menu()->OpenPopupLevel(); }},
+        {"splash", "LoadScene", {}, nullptr, 0, 1.0},
+    };
+    // Both scenes stand in portrait; a tablet's 3:4 window widens what lies around them.
+    const tn::Vec2 windows[] = {{1080, 1920}, {1440, 1920}};
+    std::set<std::string> seen;
+    for (tn::Vec2 window : windows)
+      for (const Screen& s : screens) {
+        Show(s, window);
+        for (const std::string& f : check())
+          if (seen.insert(f).second)
+            ADD_FAILURE() << s.name << " at " << window.x << "x" << window.y << ": " << f;
+      }
+  }
+
+  // Each label whose laid-out text reaches past its own box, as "path "text": why".
+  std::vector<std::string> BoxFaults() {
+    std::vector<std::string> out;
+    for (const tn::DrawItem& it : engine.drawList().items) {
+      if (it.kind != tn::DrawItem::Kind::Text || !it.source || it.text.empty() || it.rotation != 0) continue;
+      if (it.size.x <= 0 || it.size.y <= 0) continue;
+      const int px = static_cast<int>(std::lround(it.fontSize));
+      tn::Rect ink;
+      float picture = 0;
+      if (!Ink(it.text, px, static_cast<int>(std::ceil(it.size.x)), it.align, it.bold, &picture, &ink)) continue;
+      float cx = it.center.x;
+      if (it.align == tn::TextAlign::Left) cx = it.center.x - it.size.x / 2 + picture / 2;
+      if (it.align == tn::TextAlign::Right) cx = it.center.x + it.size.x / 2 - picture / 2;
+      const tn::Rect text{cx + ink.minX, it.center.y + ink.minY, cx + ink.maxX, it.center.y + ink.maxY};
+      const float halfW = it.size.x / 2 + kBoxSlack, halfH = it.size.y / 2 + kBoxSlack;
+      if (text.minX >= it.center.x - halfW && text.maxX <= it.center.x + halfW && text.minY >= it.center.y - halfH &&
+          text.maxY <= it.center.y + halfH)
+        continue;
+      char why[160];
+      std::snprintf(why, sizeof why, "text %.0fx%.0f at %.0f px, box %.0fx%.0f", text.Width(), text.Height(), it.fontSize,
+                    it.size.x, it.size.y);
+      out.push_back(PathOf(it.source) + " \"" + it.text + "\": " + why);
+    }
+    return out;
+  }
+
   std::map<int, TTF_Font*> fonts_;
   std::shared_ptr<FakePrimaryNetwork> ads_;
 };
 
-MenuManager* Menu() { return MenuManager::instance; }
-GamePlayManager* Game() { return GamePlayManager::instance; }
-
 TEST_F(LabelFitTest, NoLabelOnAButtonReachesPastItsPlate) {
   if (!HaveFont()) GTEST_SKIP() << "no font to measure with";
-  using Item = Config::SHOPITEM;
-  using Booster = Config::ITEMHELP_TYPE;
-  const std::vector<ConfigItemShopData> prizes{{Item::COIN, 50, 0}, {Item::UNDO, 1, 0}, {Item::SHUFFLE, 2, 0}};
-  const Screen screens[] = {
-      {"menu", "Menu", {{"chest_countStar", 8}}, nullptr},
-      {"menu, full chest", "Menu", {{"chest_countStar", 15}}, nullptr},
-      {"level popup", "Menu", {}, [] { Menu()->OpenPopupLevel(); }},
-      {"settings", "Menu", {}, [] { Menu()->OpenSettingPopup(); }},
-      {"rate", "Menu", {}, [] { Menu()->OpenRatePopup(); }},
-      {"shop", "Menu", {}, [] { Menu()->OpenShopCoin(); }},
-      {"shop, gift taken", "Menu", {{Config::DAILY_FREECOIN, 99999999}}, [] { Menu()->OpenShopCoin(); }},
-      {"spin", "Menu", {}, [] { SpinPopup::instance->OpenSpinPopup(); }},
-      {"chest", "Menu", {{"chest_countStar", 15}}, [] { Menu()->OpenChestPopup(true); }, 10.0},
-      {"reward", "Menu", {}, [&prizes] { Menu()->OpenRewardPopup(prizes, false); }},
-      {"reward, x2", "Menu", {}, [&prizes] { Menu()->OpenRewardPopup(prizes, true); }},
-      {"rewarded video", "Menu", {}, [] { RewardedVideoPlayer::Open({}, nullptr, nullptr); }, 6.0},
-      {"play", "Play", {}, nullptr},
-      {"pause", "Play", {}, [] { Game()->TouchPause(); }},
-      {"win", "Play", {}, [] {
-         Game()->starGroup->currStar = 3;
-         Game()->SetGameWin();
-       }, 3.0},
-      {"lose", "Play", {}, [] { Game()->SetGameLose(); }, 3.0},
-      {"lose, after no thanks", "Play", {}, [this] {
-         Game()->SetGameLose();
-         Seconds(3.0);
-         backend.Key(tn::Key::Escape);
-       }},
-      {"booster buy", "Play", {}, [] { Game()->OpenBuyItemPopup(Booster::UNDO); }},
-      {"free booster", "Play", {}, [] { Game()->OpenFreeItemPopup(Booster::SHUFFLE); }},
-      {"shop in play", "Play", {}, [] { Game()->OpenShopPopup(); }},
-      {"spin in play", "Play", {}, [] { Game()->OpenSpinPopup(); }},
-      {"chest in play", "Play", {}, [] { Game()->OpenChestPopup(false); }, 10.0},
-      {"rate in play", "Play", {}, [] { Game()->popups.OpenRatePopup(); }},
-      {"reward in play", "Play", {}, [&prizes] { Game()->OpenRewardPopup(prizes, false); }},
-  };
-  // Both scenes stand in portrait; a tablet's 3:4 window widens what lies around them.
-  const tn::Vec2 windows[] = {{1080, 1920}, {1440, 1920}};
-  std::set<std::string> seen;
-  for (tn::Vec2 window : windows)
-    for (const Screen& s : screens) {
-      Show(s, window);
-      for (const std::string& f : Faults())
-        if (seen.insert(f).second)
-          ADD_FAILURE() << s.name << " at " << window.x << "x" << window.y << ": " << f;
-    }
+  ForEveryScreen([this] { return Faults(); });
+}
+
+// Every label's text, as it is laid out (wrapped at its width), stays inside the label's
+// own box: a line that wraps below it or a word that runs past its side would land on
+// whatever stands next to it (a row's edge, a button).
+TEST_F(LabelFitTest, EveryLabelStaysInsideItsBox) {
+  if (!HaveFont()) GTEST_SKIP() << "no font to measure with";
+  ForEveryScreen([this] {
+    std::vector<std::string> out = BoxFaults();
+    for (const std::string& f : Faults(false)) out.push_back(f);
+    return out;
+  });
 }
 
 }  // namespace

@@ -29,6 +29,24 @@ TEST_F(SdlAudioOutputTest, ABurstOfEffectsGetsAChannelEach) {
   EXPECT_EQ(audio.playedCount(), first + 8);
 }
 
+// The music tracks are Ogg: streamed one at a time, a new track in place of the last.
+TEST_F(SdlAudioOutputTest, LoopingOggClipsPlayAsOneMusicTrack) {
+  tn::SdlAudioOutput audio(tn::DefaultAssetLookup());
+  ASSERT_TRUE(audio.open());
+  int first = audio.Play("Music/bg1", 0.5f, true);
+  int effect = audio.Play("Sound/click1", 0.5f, true);
+  ASSERT_TRUE(audio.IsPlaying(first));
+  int second = audio.Play("Music/bg2", 0.5f, true);
+  EXPECT_TRUE(audio.IsPlaying(second));
+  EXPECT_FALSE(audio.IsPlaying(first));
+  EXPECT_TRUE(audio.IsPlaying(effect));
+  audio.SetAllPaused(true);
+  audio.SetAllPaused(false);
+  audio.Stop(second);
+  EXPECT_FALSE(audio.IsPlaying(second));
+  EXPECT_TRUE(audio.IsPlaying(effect));
+}
+
 TEST_F(SdlAudioOutputTest, MissingClipPlaysNothing) {
   tn::SdlAudioOutput audio(tn::DefaultAssetLookup());
   EXPECT_EQ(audio.Play("Sound/none", 1, false), 0);

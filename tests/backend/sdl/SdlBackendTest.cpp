@@ -92,6 +92,38 @@ TEST(SdlBackendTest, WindowOnTheDummyDriverDrawsAndTogglesFullscreen) {
   unsetenv("SDL_AUDIODRIVER");
 }
 
+TEST(SdlBackendTest, ARememberedWindowThatNoLongerFitsIsCorrectedAndAFullscreenSizeNeverKept) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  tn::test::TempDir dir;
+  const std::string file = dir / "window.ini";
+  // A size from a larger screen, above and left of this one (the dummy display is
+  // 1024 × 768).
+  tn::WindowState big;
+  big.SetSize(1024, 1280);
+  big.x = -300;
+  big.y = -76;
+  ASSERT_TRUE(big.Save(file));
+  {
+    tn::SdlBackend::Options o;
+    o.windowStateFile = file;
+    tn::SdlBackend backend(o);
+    ASSERT_TRUE(backend.ok()) << backend.error();
+    backend.ToggleFullscreen();
+    backend.ToggleFullscreen();
+  }
+  tn::WindowState kept = tn::WindowState::Load(file);
+  EXPECT_LE(kept.height, 768 - tn::WindowFit::kGuessedFrame.top);
+  EXPECT_NEAR(static_cast<double>(kept.width) / kept.height, 9.0 / 16.0, 0.01) << "shrunk to the game's shape";
+  ASSERT_TRUE(kept.x && kept.y);
+  EXPECT_GE(*kept.x, 0);
+  EXPECT_GE(*kept.y, tn::WindowFit::kGuessedFrame.top);
+  EXPECT_LE(*kept.x + kept.width, 1024);
+  EXPECT_FALSE(kept.fullscreen);
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("SDL_AUDIODRIVER");
+}
+
 // A window manager that will not turn the window (a tiled or maximised window): the
 // landscape scene is drawn whole at its own aspect with bars above and below, and a
 // click maps through the same letterbox.

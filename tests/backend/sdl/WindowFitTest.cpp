@@ -41,6 +41,18 @@ TEST(WindowFitTest, ShrinksKeepingTheAspectAndPutsTheFrameOnTheUsableArea) {
   }
 }
 
+TEST(WindowFitTest, AWindowThatMustShrinkTakesTheGivenShapeAndOneThatFitsKeepsItsOwn) {
+  const WindowFit::Frame frame{24, 5, 5, 5};
+  // A remembered 1024 × 1280 from a larger screen becomes 9:16 on 1366 × 768.
+  Rect shrunk = WindowFit::Fit({0, 0, 1366, 742}, frame, 1024, 1280, std::nullopt, 9.0 / 16.0);
+  EXPECT_EQ(shrunk.h, 713);
+  EXPECT_EQ(shrunk.w, 401);
+  // The player's own wide window that fits stays as it is.
+  Rect kept = WindowFit::Fit({0, 0, 1920, 1050}, frame, 800, 900, std::nullopt, 9.0 / 16.0);
+  EXPECT_EQ(kept.w, 800);
+  EXPECT_EQ(kept.h, 900);
+}
+
 TEST(WindowFitTest, FitsCountsTheFrame) {
   const WindowFit::Frame frame{24, 5, 5, 5};
   const Rect usable{0, 0, 1366, 742};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/ui/RecyclingGrid.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -80,4 +82,38 @@ TEST_F(RecyclingGridTest, DragStartedOnARecycledCellKeepsScrollingAndEnds) {
   backend.Release({540, -2000});
   Frames(1);
   EXPECT_FALSE(scroll->dragging());
+}
+
+// Sections of rows under headers of their own: rows sit below their header, headers
+// come and go with their rows, and scrolling to a section's first item shows its header.
+TEST_F(RecyclingGridTest, SectionsSitUnderHeadersThatComeAndGoWithTheirRows) {
+  std::map<const GameObject*, int> bound;  // header -> section
+  grid->rowsPerSection = 10;
+  grid->headerHeight = 60;
+  grid->makeHeader = [this](GameObject* parent) { return Make("header", parent); };
+  grid->bindHeader = [&bound](GameObject& header, int section) { bound[&header] = section; };
+  grid->SetItemCount(1000);
+  Frames(1);
+  const float step = 200 + 20;
+  // 4 columns of 10 rows: a section of 40 items; the content grows by a header each.
+  EXPECT_FLOAT_EQ(scroll->content->transform().rect().sizeDelta.y, 40 + 250 * 200 + 249 * 20 + 25 * 60);
+  EXPECT_FLOAT_EQ(grid->HeaderTop(0), 20);
+  EXPECT_FLOAT_EQ(grid->RowTop(0), 20 + 60);
+  EXPECT_FLOAT_EQ(grid->RowTop(9), 20 + 60 + 9 * step);
+  EXPECT_FLOAT_EQ(grid->HeaderTop(1), 20 + 60 + 10 * step);
+  EXPECT_FLOAT_EQ(grid->RowTop(10), 20 + 2 * 60 + 10 * step);
+  ASSERT_NE(grid->HeaderFor(0), nullptr);
+  EXPECT_EQ(grid->HeaderFor(1), nullptr);
+  EXPECT_FLOAT_EQ(grid->CellFor(0)->transform().rect().anchoredPosition.y, -grid->RowTop(0));
+  // Item 200 opens section 5: its header is in sight above it, section 0's is gone.
+  grid->ScrollToItem(200);
+  Frames(1);
+  GameObject* header = grid->HeaderFor(5);
+  ASSERT_NE(header, nullptr);
+  EXPECT_EQ(bound[header], 5);
+  EXPECT_FLOAT_EQ(header->transform().rect().anchoredPosition.y, -grid->HeaderTop(5));
+  EXPECT_FLOAT_EQ(scroll->content->transform().rect().anchoredPosition.y, grid->HeaderTop(5) - 20);
+  EXPECT_EQ(grid->HeaderFor(0), nullptr);
+  EXPECT_EQ(Label(200), "201");
+  EXPECT_FLOAT_EQ(grid->CellFor(200)->transform().rect().anchoredPosition.y, -grid->RowTop(50));
 }

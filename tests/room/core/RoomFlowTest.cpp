@@ -2,8 +2,11 @@
 
 #include "platform/anim/Animation.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "shell/KwUIButton.h"
 #include "platform/ui/ParticleEmitter.h"
 #include "platform/ui/Text.h"
+#include "shell/Config.h"
+#include "shell/GameManager1.h"
 
 namespace {
 
@@ -180,6 +183,35 @@ TEST_P(RoomReEditTest, EveryItemReEditsAndMovesTheCameraUnlessItPops) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomReEditTest, ::testing::ValuesIn(kRooms));
 
+// The answer to a drop is the unlock controller's return value; the shared flag is
+// written for its readers but a stale value steers nothing.
+TEST_F(RoomFixture, TheDropIsAnsweredByItsReturnValueNotByTheSharedFlag) {
+  Enter(DoneUpTo(2), 40);
+  EXPECT_FALSE(unlock().LockButtonPressed(2)) << "50 on 40 coins";
+  EXPECT_FALSE(GameManager1::instance->is_coll);
+  EXPECT_EQ(Stored("TaskNo"), 2);
+  EXPECT_FALSE(unlock().LockButtonPressed(99)) << "no price";
+  Config::SetCoin(60);
+  EXPECT_TRUE(unlock().LockButtonPressed(2));
+  EXPECT_TRUE(GameManager1::instance->is_coll);
+  EXPECT_EQ(Stored("TaskNo"), 3);
+  EXPECT_EQ(Stored("GuestTask2"), 1);
+
+  // The flag still reads "accepted": a picture let go off its ring flies home all the same.
+  Seconds(1.2);
+  Press(Obj("Grids/Grid1/Tick"));
+  Seconds(0.6);
+  TapObj(Task(3) + "/FrontBtn");
+  Seconds(0.5);
+  tn::GameObject* rug = Draggable(3);
+  const tn::Vec3 home = rug->transform().position();
+  GameManager1::instance->is_coll = true;
+  Drag(rug, tn::Vec2{200, 200});
+  Seconds(2);
+  EXPECT_NEAR(rug->transform().position().x, home.x, 1e-3);
+  EXPECT_NEAR(rug->transform().position().y, home.y, 1e-3);
+}
+
 TEST_F(RoomFixture, APlacedItemIsNotReEditedWhileATaskPopUpIsOpen) {
   Enter(DoneUpTo(4));
   TapObj(Task(4) + "/FrontBtn");
@@ -277,4 +309,53 @@ TEST_F(RoomFixture, CoinPlusOffersThePuzzle) {
   EXPECT_FALSE(Obj("MiniGamePop")->activeSelf());
   Press(Obj("HUD/Menu_CoinGroup/btnAddCoin"));
   EXPECT_TRUE(Obj("MiniGamePop")->activeSelf());
+}
+
+// The look strips rest below the screen; a tap there (a point off the room, or the bar
+// of a window taller than the room) changes nothing: no look, no task, for items paid
+// for or not.
+TEST_F(RoomFixture, StripsBelowTheScreenTakeNoTaps) {
+  Enter(DoneUpTo(3));
+  Seconds(0.5);
+  const size_t inPlay = unlock().lockButton.size();
+  const std::string paidLook = SpriteOf("Room/" + def->Item(2)->object);
+  for (const char* strips : {"Grids", "GridsSecond"}) {
+    for (int g : {1, 5}) {  // item 2 is paid for, item 6 is not
+      const std::string grid = std::string(strips) + "/Grid" + std::to_string(g);
+      // Through the pointer, and as a click that lands on the strip's buttons wherever
+      // the window puts it.
+      Tap(Widget::ScreenPoint(Obj(grid + "/Variant1")));
+      Tap(Widget::ScreenPoint(Obj(grid + "/Tick")));
+      for (const char* button : {"/Variant1", "/Tick"}) Obj(grid + button)->GetComponent<KwUIButton>()->OnPointerClickCallBack_Completed.Raise();
+      Seconds(0.5);
+      EXPECT_FALSE(store->HasKey(def->Item(g + 1)->flagKey)) << grid;
+    }
+  }
+  EXPECT_EQ(unlock().lockButton.size(), inPlay);
+  EXPECT_EQ(SpriteOf("Room/" + def->Item(2)->object), paidLook);
+}
+
+// Tasks paid out of order, in one visit or across two, show the next task and the
+// placed item's badge at once, as a new visit would show them.
+TEST_F(RoomFixture, TheWallBeforeTheCleaningShowsWhatFollowsAtOnce) {
+  for (bool leave : {false, true}) {
+    SCOPED_TRACE(leave ? "across visits" : "in one visit");
+    store->DeleteAll();
+    Enter({}, 500);
+    Furnish(1, 2);
+    Seconds(0.5);
+    EXPECT_EQ(Stored("TaskNo"), 1);
+    EXPECT_FALSE(Obj(Task(2))->activeSelf()) << "the cleaning comes first";
+    if (leave) Enter({}, Config::currCoin);
+    Furnish(0, 0);
+    Seconds(0.5);
+    EXPECT_EQ(Stored("TaskNo"), 2);
+    EXPECT_TRUE(Obj(Task(2))->activeSelf());
+    EXPECT_TRUE(Obj("AfterButtons/After0")->activeSelf());
+    EXPECT_EQ(Names(unlock().lockButton), Groups(0, 2));
+    // The same as entering afresh.
+    Enter({}, Config::currCoin);
+    EXPECT_TRUE(Obj(Task(2))->activeSelf());
+    EXPECT_TRUE(Obj("AfterButtons/After0")->activeSelf());
+  }
 }

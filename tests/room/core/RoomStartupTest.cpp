@@ -23,7 +23,8 @@ Expect For(const std::string& kind, int n) {
   if (kind == "one left") return {n, n, {0, n}, {n - 1, n}, {n}, n, true};
   if (kind == "complete") return {n + 1, n + 1, {0, 1}, {n - 1, n}, {}, n, true};
   if (kind == "negative") return {-3, 0, {0, 1}, {2, n}, {0, 1}, 0, false};
-  return {INT_MAX, n + 1, {0, 1}, {n - 1, n}, {}, 0, true};  // "huge"
+  // A counter past the done tasks reads as their number: here the complete room.
+  return {INT_MAX, n + 1, {0, 1}, {n - 1, n}, {}, n, true};  // "huge"
 }
 
 const RoomDef* const kRooms[] = {&GuestRoomDef(), &WashroomDef(), &KitchenDef()};
@@ -67,8 +68,10 @@ INSTANTIATE_TEST_SUITE_P(TaskCounter, RoomStartupTest,
 
 TEST_F(RoomFixture, StoredLooksComeBackAndBadOnesKeepTheScenePicture) {
   // Three looks: index 3 is the first past the end.
-  Enter({{"TaskNo", 12}, {"Rug", 1}, {"RugNo", 2}, {"Sofa", 1}, {"SofaNo", 99}, {"Wall", 1}, {"WallNo", -1},
-         {"Table", 0}, {"TableNo", 1}, {"SideChair", 1}, {"Cussion", 1}, {"CussionNo", 3}});
+  std::map<std::string, int> stored = DoneUpTo(12);
+  stored.insert({{"TaskNo", 12}, {"Rug", 1}, {"RugNo", 2}, {"Sofa", 1}, {"SofaNo", 99}, {"Wall", 1}, {"WallNo", -1},
+                 {"Table", 0}, {"TableNo", 1}, {"SideChair", 1}, {"Cussion", 1}, {"CussionNo", 3}});
+  Enter(stored);
   EXPECT_EQ(SpriteOf("Room/rug"), "Sprite/room/guest/rug/2");
   EXPECT_EQ(SpriteOf("Room/sofa"), "Sprite/room/guest/sofa/0");
   EXPECT_EQ(SpriteOf("Room/cussions"), "Sprite/room/guest/cussions/0");
@@ -129,11 +132,12 @@ TEST_F(RoomFixture, KitchenUnlockHidesDoneGroupsWhenCreated) {
 }
 
 TEST_F(RoomFixture, PaymentAtTheLimitsOfHandEditedStores) {
-  // A counter at the int limit stays there; a balance equal to the price leaves 0.
+  // A counter at the int limit with nothing done reads as 0; a balance equal to the
+  // price leaves 0.
   Enter({{"TaskNo", INT_MAX}}, 20);
   ASSERT_TRUE(Obj(Task(0))->activeSelf());
   OpenAndDrop(0);
-  EXPECT_EQ(Stored("TaskNo"), INT_MAX);
+  EXPECT_EQ(Stored("TaskNo"), 1);
   EXPECT_EQ(Config::currCoin, 0);
   EXPECT_EQ(Stored("GuestTask0"), 1);
 }

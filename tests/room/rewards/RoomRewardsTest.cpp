@@ -99,6 +99,28 @@ TEST_F(RoomRewardsTest, VideoRewardFliesCoinsRaisesTheAmountAndReleasesTheLock) 
   EXPECT_EQ(Stored("coin"), 100);
 }
 
+// The quit pop-up over the video reward's pop-up: its No gives back only what the lock
+// does not hold, so Home and Settings stay away until the reward ends.
+TEST_F(RoomRewardsTest, TheVideoLockHoldsThroughTheQuitPopUp) {
+  Enter();
+  Press(Obj("HUD/btnVideo"));
+  ASSERT_TRUE(Locked());
+  backend.Key(tn::Key::Escape);
+  Frames(1);
+  ASSERT_TRUE(Obj("PopupCanvas/ExitPopUp/ExitPopBg")->activeSelf());
+  Press(Obj("PopupCanvas/ExitPopUp/ExitPopBg/No"));
+  EXPECT_FALSE(Obj("PopupCanvas/ExitPopUp/ExitPopBg")->activeSelf());
+  EXPECT_TRUE(Locked());
+  EXPECT_TRUE(GameManager1::gamePaused);
+  Press(Obj("VideoAdPopUp/Panel/btnNo"));
+  EXPECT_TRUE(Released());
+  // Without the lock, No gives everything back.
+  backend.Key(tn::Key::Escape);
+  Frames(1);
+  Press(Obj("PopupCanvas/ExitPopUp/ExitPopBg/No"));
+  EXPECT_TRUE(Released());
+}
+
 TEST_F(RoomRewardsTest, NoAndTheErrorPopUpsGiveNothingAndReleaseTheLock) {
   Enter();
   Press(Obj("HUD/btnVideo"));
@@ -155,6 +177,30 @@ TEST_F(RoomRewardsTest, ATappedCoinAddsFiveVanishesAndIsBackNextVisit) {
   Enter();
   EXPECT_TRUE(Obj("Coins/Coin0")->activeSelf());
   EXPECT_EQ(Label(), "55");
+}
+
+// Every coin pays, however close the taps: a second coin's rising text replaces the
+// first one's, not its five coins; coins still rising when the room closes count too.
+TEST_F(RoomRewardsTest, CoinsTappedCloseTogetherEachPay) {
+  for (double apart : {0.0, 0.1, 0.3, 0.45}) {
+    SCOPED_TRACE(apart);
+    store->DeleteAll();
+    Enter();
+    TapObj("Coins/Coin0");
+    Seconds(apart);
+    TapObj("Coins/Coin1");
+    Seconds(2);
+    EXPECT_EQ(Stored("CurrentCoinAmount"), 60);
+    EXPECT_EQ(Label(), "60");
+  }
+  store->DeleteAll();
+  Enter();
+  TapObj("Coins/Coin0");
+  TapObj("Coins/Coin1");
+  Seconds(0.6);
+  engine.scenes().LoadScene("Test");
+  Frames(2);
+  EXPECT_EQ(Stored("CurrentCoinAmount"), 60);
 }
 
 TEST_F(RoomRewardsTest, ACoinIsIgnoredWhileAPopUpHoldsTheRoom) {

@@ -19,7 +19,10 @@ class FourthRoomTest : public RoomFixture {
     engine.scenes().LoadScene("2.Selection");
     Seconds(1.5);
   }
-  std::string CardText() { return Obj("Rooms/Attic/Progress/Text")->GetComponent<tn::Text>()->text; }
+  std::string CardText() {
+    tn::GameObject* o = Obj("Rooms/Attic/Progress/Text");
+    return o ? o->GetComponent<tn::Text>()->text : "(no card)";
+  }
   // Runs game time until that scene is up; false when it did not come within the limit.
   bool Reaches(const std::string& scene, double limit) {
     const double start = engine.time().time();
@@ -27,9 +30,8 @@ class FourthRoomTest : public RoomFixture {
     return engine.scenes().activeName() == scene;
   }
   bool HasPiece(const std::string& name) {
-    for (tn::GameObject* ch : Obj("Rooms/Attic/Thumb")->children())
-      if (ch->name() == name) return true;
-    return false;
+    tn::GameObject* thumb = Obj("Rooms/Attic/Thumb");
+    return thumb && thumb->Find(name) != nullptr;
   }
 };
 
@@ -49,8 +51,19 @@ TEST_F(FourthRoomTest, LockedUntilTheKitchenThenCleanedPaidFurnishedAndShownOnIt
   store->SetInt("coin", 500);
   Reload();
 
-  // Four cards, the attic locked behind the kitchen: its press opens nothing.
+  // Four cards side by side within the 1920 wide canvas, the attic last and locked
+  // behind the kitchen: its press opens nothing.
   OpenSelection();
+  float lastRight = -960;
+  for (const char* card : {"Guest", "Washroom", "Kitchen", "Attic"}) {
+    tn::GameObject* o = Obj(std::string("Rooms/") + card);
+    ASSERT_NE(o, nullptr) << card;
+    tn::Transform& t = o->transform();
+    const float half = t.rect().sizeDelta.x * t.localScale().x / 2;
+    EXPECT_GE(t.rect().anchoredPosition.x - half, lastRight) << card;
+    lastRight = t.rect().anchoredPosition.x + half;
+  }
+  EXPECT_LE(lastRight, 960);
   EXPECT_EQ(CardText(), "Finish the Kitchen");
   ASSERT_NE(engine.Find("KitchenTask12"), nullptr) << "the lock marker watches the kitchen's last task";
   Tap(Widget::ScreenPoint(Obj("Rooms/Attic")));
@@ -70,6 +83,7 @@ TEST_F(FourthRoomTest, LockedUntilTheKitchenThenCleanedPaidFurnishedAndShownOnIt
   Seconds(1.5);
   ASSERT_NE(Attic_Manager::instance, nullptr);
   EXPECT_EQ(Names(unlock().lockButton), Groups(0, 1));
+  EXPECT_TRUE(Obj("Coins/Coin0")->activeSelf()) << "its own coin spot";
 
   // Cleaned, then each item paid and given its second look.
   Furnish(0, 0);

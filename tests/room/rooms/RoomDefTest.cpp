@@ -44,12 +44,13 @@ struct Room {
   int total;
   float gridHidden, secondGridHidden;
   bool registersAtCreation;
+  size_t coins;             // tappable silver coins lying in the room
   std::vector<Task> tasks;  // category 0 (cleaning: no keys) to N
 };
 
 const Room& Guest() {
   static const Room r{GuestRoomDef(), "3.Guest Room", 2, "TaskNo", "btnSelectedNo", "GuestTask", "Guest", "Guest Room",
-                      11, "", "", 750, -209, -207, false,
+                      11, "", "", 750, -209, -207, false, 3,
                       {{"", "", 20, plain},
                        {"Wall", "WallNo", 40, plain},
                        {"Floor", "FlooNo", 50, camera},
@@ -67,7 +68,7 @@ const Room& Guest() {
 
 const Room& Wash() {
   static const Room r{WashroomDef(), "4.Washroom", 3, "TaskNo1", "btnSelectedNo1", "WashTask", "Washroom", "Washroom",
-                      12, "GuestTask11", "Finish the Guest Room", 980, -209, -209, false,
+                      12, "GuestTask11", "Finish the Guest Room", 980, -209, -209, false, 2,
                       {{"", "", 30, plain},
                        {"WallW", "WallWNo", 60, plain},
                        {"FloorW", "FlooWNo", 70, camera},
@@ -86,7 +87,7 @@ const Room& Wash() {
 
 const Room& Kitchen() {
   static const Room r{KitchenDef(), "5.Kitchen", 4, "TaskNo2", "btnSelectedNo2", "KitchenTask", "Kitchen", "Kitchen",
-                      12, "WashTask12", "Finish the Washroom", 1280, -207, -207, true,
+                      12, "WashTask12", "Finish the Washroom", 1280, -207, -207, true, 2,
                       {{"", "", 40, plain},
                        {"WallK", "WallKNo", 70, plain},
                        {"FloorK", "FlooKNo", 80, camera},
@@ -122,6 +123,7 @@ TEST_P(RoomDefTest, DefinitionMatchesTheReadmeTable) {
   EXPECT_EQ(d.gridShownY, 40.11f);
   EXPECT_EQ(d.unlockRegistersAtCreation, r.registersAtCreation);
   EXPECT_EQ(d.Total(), r.total);
+  EXPECT_EQ(d.coinSpots.size(), r.coins);
   // The card's count is the number of items.
   ASSERT_EQ(d.N(), r.cardCount);
   ASSERT_EQ(static_cast<int>(r.tasks.size()), r.cardCount + 1);

@@ -185,9 +185,10 @@ TEST_F(ShopPopupTest, ATakenGiftSaysClaimedAndCountsDownToMidnight) {
     const char* next;
   };
   // Whole minutes round up: the line never says a gift is due before it is.
-  for (Case c : {Case{12 * 3600, "Next in 12h 0m"}, Case{5 * 3600 + 12 * 60 + 30, "Next in 5h 13m"},
-                 Case{3600, "Next in 1h 0m"}, Case{3541, "Next in 1h 0m"}, Case{3540, "Next in 59m"}, Case{61, "Next in 2m"}, Case{60, "Next in 1m"},
-                 Case{1, "Next in 1m"}}) {
+  // The label shows it on two lines, "Next in" over the time.
+  for (Case c : {Case{12 * 3600, "Next in\n12h 0m"}, Case{5 * 3600 + 12 * 60 + 30, "Next in\n5h 13m"},
+                 Case{3600, "Next in\n1h 0m"}, Case{3541, "Next in\n1h 0m"}, Case{3540, "Next in\n59m"},
+                 Case{61, "Next in\n2m"}, Case{60, "Next in\n1m"}, Case{1, "Next in\n1m"}}) {
     SCOPED_TRACE(c.left);
     TimeStamps::SetNowForTest(midnight - c.left);
     Frames(1);
@@ -210,7 +211,7 @@ TEST_F(ShopPopupTest, ATakenGiftSaysClaimedAndCountsDownToMidnight) {
   EXPECT_EQ(Config::currCoin, coins + 50);
   Frames(1);
   EXPECT_EQ(label(), "Claimed");
-  EXPECT_EQ(gift->txtNext->text, "Next in 24h 0m");
+  EXPECT_EQ(gift->txtNext->text, "Next in\n24h 0m");
 }
 
 TEST_F(ShopPopupTest, TheVideoEntryRewardsTenTimesADayAndNothingForAFailedVideo) {

@@ -440,3 +440,40 @@ TEST_F(MenuSceneTest, SettingsRateOpensTheRatingPromptAndTheShopOpensFromTwoButt
 }
 
 }  // namespace
+
+// The list shows each chapter's block of rows under its band, "Hard" on the unlocked
+// levels the pack marks hard, and a tap on a locked level shakes it and starts nothing.
+TEST_F(MenuSceneTest, TheListShowsChaptersHardLevelsAndShakesALockedTap) {
+  Progress(55);
+  OpenMenu();
+  OpenLevels();
+  // Opened on the current level: the row before it ends chapter 1, then chapter 2's band.
+  tn::GameObject* band = Grid()->HeaderFor(1);
+  ASSERT_NE(band, nullptr);
+  EXPECT_EQ(Widget::GetText(band->Find("Name")), "Chapter 2: Candy Pier");
+  EXPECT_EQ(band->Find("Icon")->GetComponent<tn::Image>()->sprite, "Sprite/sweets/1");
+  ASSERT_NE(Cell(50), nullptr);
+  EXPECT_LT(Widget::ScreenPoint(Cell(50)->gameObject()).y, Widget::ScreenPoint(band).y);
+  EXPECT_GT(Widget::ScreenPoint(Cell(51)->gameObject()).y, Widget::ScreenPoint(band).y);
+  // Level 50 is hard and passed; 54 is not hard; 60 is hard but locked, so it hides that too.
+  EXPECT_TRUE(Shown(Cell(50)->hardMark.get()));
+  EXPECT_FALSE(Shown(Cell(54)->hardMark.get()));
+  ASSERT_NE(Cell(60), nullptr);
+  EXPECT_FALSE(Shown(Cell(60)->hardMark.get()));
+  EXPECT_FALSE(Shown(Cell(60)->txtLevel->gameObject()));
+  // A tap on a locked level: a short shake, then it rests again; the menu stays.
+  tn::GameObject* locked = Cell(58)->gameObject();
+  Tap(Widget::ScreenPoint(locked));
+  Seconds(ItemLevel::kShakeSeconds / 3);
+  EXPECT_GT(std::abs(locked->transform().localRotation()), 0.5f);
+  Seconds(ItemLevel::kShakeSeconds);
+  EXPECT_NEAR(locked->transform().localRotation(), 0, 0.01f);
+  Seconds(1);
+  EXPECT_EQ(Active(), "Menu");
+  EXPECT_FALSE(Config::isSelectLevel);
+  // An open one does not shake.
+  tn::GameObject* open = Cell(53)->gameObject();
+  Tap(Widget::ScreenPoint(open));
+  Seconds(ItemLevel::kShakeSeconds / 3);
+  EXPECT_NEAR(open->transform().localRotation(), 0, 0.01f);
+}

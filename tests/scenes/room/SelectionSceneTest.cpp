@@ -184,6 +184,38 @@ TEST_F(SelectionSceneTest, CardsShowProgressAndTheKitchenWaitsForTheWashroom) {
   EXPECT_EQ(LoadingScene::SceneNumber, 2);
 }
 
+// A card draws what its room shows now: an item paid for without a look picked in its
+// first look (a bare wall stays bare), and the ribbon only once every task is done.
+TEST_F(SelectionSceneTest, ACardShowsItsRoomAsItStandsAndARibbonOnlyWhenFinished) {
+  auto has = [&](const std::string& card, const std::string& piece) {
+    tn::GameObject* thumb = Path("Rooms/" + card + "/Thumb");
+    return thumb && thumb->Find(piece) != nullptr;
+  };
+  auto sprite = [&](const std::string& card, const std::string& piece) {
+    tn::GameObject* o = Path("Rooms/" + card + "/Thumb/" + piece);
+    return o ? o->GetComponent<tn::Image>()->sprite : std::string("(none)");
+  };
+  for (int c = 0; c <= 10; ++c) engine.prefs().SetInt("GuestTask" + std::to_string(c), 1);
+  engine.prefs().SetInt("Rug", 1);
+  engine.prefs().SetInt("RugNo", 2);
+  Open("2.Selection");
+  EXPECT_EQ(sprite("Guest", "rug"), "Sprite/room/guest/rug/2");
+  EXPECT_EQ(sprite("Guest", "sofa"), "Sprite/room/guest/sofa/0") << "paid, no look picked";
+  EXPECT_FALSE(has("Guest", "wall")) << "a wall paid without a look stays bare, as in the room";
+  EXPECT_FALSE(has("Guest", "cussions")) << "not paid";
+  EXPECT_TRUE(has("Guest", "cleanWall"));
+  EXPECT_EQ(Path("Rooms/Guest/Complete"), nullptr) << "one task left";
+  EXPECT_FALSE(has("Washroom", "basin"));
+  EXPECT_TRUE(has("Washroom", "basinOld")) << "an unpaid item shows its worn old piece";
+  EXPECT_FALSE(has("Guest", "sofaOld")) << "a paid one does not";
+
+  engine.prefs().SetInt("GuestTask11", 1);
+  Open("2.Selection");
+  EXPECT_NE(Path("Rooms/Guest/Complete"), nullptr);
+  EXPECT_TRUE(has("Guest", "cussions"));
+  EXPECT_EQ(Path("Rooms/Washroom/Complete"), nullptr);
+}
+
 TEST_F(SelectionSceneTest, CursorReplacesTheSystemPointerWhileTheSceneLasts) {
   Open("2.Selection");
   EXPECT_FALSE(engine.device().cursorVisible());

@@ -2,13 +2,16 @@
 #   cmake -DROOT=<source dir> [-DGUIDE=<file.md>] -P CheckGuideNames.cmake
 # In the guide, a name in backticks is checked when it is
 #   a path from the top of the repository (`src/tile/ItemTile.cpp`, `tools/levelcheck/`),
-#   a call (`ItemTile::OnMouseUpAsButton()`, `Config::SetCoin`, `LoadScene()`):
+#   a call (`ItemTile::OnMouseUpAsButton()`, `Config::SetCoin`, `LoadScene()`) or a name
+#   in mixed case (`GameManager1`, `OnMouseDrag`, `WaitSeconds`):
 #     every identifier of it must be a word of the code in src/, tools/, tests/ or bench/.
 # Anything else in backticks (commands, keys, texts) is left alone.
 cmake_minimum_required(VERSION 3.20)
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source dir> [-DGUIDE=<file.md>] -P CheckGuideNames.cmake")
 endif()
+# A relative root (`-DROOT=.`) would make every path below relative to nothing.
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 if(NOT GUIDE)
   set(GUIDE "${ROOT}/docs/ARCHITECTURE.md")
 endif()
@@ -62,7 +65,7 @@ foreach(q ${quoted})
       string(APPEND problems "${name}: no such file or folder\n")
     endif()
   elseif(name MATCHES "^~?[A-Za-z_][A-Za-z0-9_]*(::~?[A-Za-z_][A-Za-z0-9_]*)*(\\(\\))?$"
-         AND (name MATCHES "::" OR name MATCHES "\\(\\)$"))
+         AND (name MATCHES "::" OR name MATCHES "\\(\\)$" OR (name MATCHES "[a-z]" AND name MATCHES "[A-Z]")))
     math(EXPR calls "${calls} + 1")
     load_code()
     string(REGEX REPLACE "\\(\\)$" "" plain "${name}")

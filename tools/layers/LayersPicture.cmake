@@ -6,6 +6,8 @@ cmake_minimum_required(VERSION 3.20)
 if(NOT ROOT OR NOT OUT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source dir> -DOUT=<file.svg> -P LayersPicture.cmake")
 endif()
+# A relative root (`-DROOT=.`) would make every path below relative to nothing.
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 
 # Rows top to bottom, comma-separated layer:column entries. The backends stand in columns of their
 # own so that their arrows run straight down to the engine, which spans the whole width.

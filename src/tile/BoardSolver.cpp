@@ -64,7 +64,6 @@ uint64_t Mix(uint64_t x) {
 }
 
 constexpr int kFreeWeight = 30;
-constexpr int kBuriedWeight = 100;
 // The first round's budget (rounds double) and the spread of the later rounds' shuffle.
 constexpr int64_t kFirstRound = 1000;
 constexpr int kNoise = 2000;
@@ -80,7 +79,6 @@ class Search {
     for (int i = 0; i < n_; ++i) typeOf[static_cast<size_t>(i)] = Dense(m.Tiles()[static_cast<size_t>(i)].type);
     for (int t : m.Bar()) Dense(t);
     inBar_.assign(types_.size(), 0);
-    nearest_.assign(types_.size(), {});
     freeOfType_.assign(types_.size(), 0);
     leftOfType_.assign(types_.size(), 0);
     for (int t : m.Bar()) {
@@ -308,32 +306,6 @@ class Search {
     AddFree(i);
   }
 
-  // How deep the `need` tiles of i's type nearest to free lie, besides i: the covers
-  // left on them. The type's three least covered tiles are found once a position.
-  int Buried(int i, int need) {
-    if (need <= 0) return 0;
-    const size_t type = static_cast<size_t>(tiles_[static_cast<size_t>(i)].type);
-    Nearest& near = nearest_[type];
-    if (near.stamp != stamp_) {
-      near = {stamp_, {{{1 << 20, -1}, {1 << 20, -1}, {1 << 20, -1}}}};
-      for (int j : ofType_[type]) {
-        const Tile& other = tiles_[static_cast<size_t>(j)];
-        if (!other.onBoard) continue;
-        std::pair<int, int> e{other.coverCount, j};
-        for (auto& slot : near.best)
-          if (e.first < slot.first) std::swap(e, slot);
-      }
-    }
-    int sum = 0;
-    for (const auto& [covers, j] : near.best) {
-      if (need == 0) break;
-      if (j == i) continue;
-      sum += covers;
-      --need;
-    }
-    return sum;
-  }
-
   // The moves of this position, best first: completing a triple, a type whose triple is
   // all free now, a pair, a single; within a rank, the pick that frees most. A pick that
   // fills the bar without a triple is never a move. Of the tiles of one type that free
@@ -353,7 +325,6 @@ class Search {
     const bool room = barTotal_ + 1 < places_;
     seenInert_.assign(types_.size(), 0);
     scored_.clear();
-    ++stamp_;
     for (int i : free_) {
       const Tile& t = tiles_[static_cast<size_t>(i)];
       const int c = inBar_[static_cast<size_t>(t.type)];
@@ -373,7 +344,7 @@ class Search {
       }
       const int reach = c + freeOfType_[static_cast<size_t>(t.type)];
       const int rank = c == 2 ? 3 : reach >= 3 ? 2 : reach == 2 ? 1 : 0;
-      int score = rank * 100000 + kFreeWeight * frees - kBuriedWeight * Buried(i, 2 - c);
+      int score = rank * 100000 + kFreeWeight * frees;
       if (noise_) score += static_cast<int>(NextRandom() % static_cast<uint64_t>(noise_));
       scored_.push_back({score, i});
     }
@@ -443,13 +414,6 @@ class Search {
   std::vector<std::pair<int, int>> reachOf_;
   std::vector<std::vector<int>> moves_;
   std::vector<char> seenInert_;
-  // Each type's three least covered tiles on the board, found once a position.
-  struct Nearest {
-    uint64_t stamp = 0;
-    std::array<std::pair<int, int>, 3> best;
-  };
-  std::vector<Nearest> nearest_;
-  uint64_t stamp_ = 0;
   std::vector<std::pair<int, int>> scored_;
   std::vector<int> path_;
 };

@@ -1,6 +1,7 @@
 #include "scenes/room/RoomScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -185,9 +186,24 @@ void BuildTasks(const RoomDef& def, Built& b) {
 // (nearer for the items in front, behind every bubble) and shows only a small, faint
 // badge inside it. The wall's and the floor's badges sit where the HUD leaves room.
 constexpr float kBadge = 0.4f;
-Vec2 BadgeSpot(const RoomItemDef& item) {
+// An item's badge: in the first inside corner (top right, top left, bottom right, bottom
+// left) that no item in front of it covers.
+Vec2 BadgeSpot(const RoomDef& def, const RoomItemDef& item) {
   if (item.surface) return item.sortingOrder <= 10 ? Vec2{-5.2f, 3.2f} : Vec2{-6.2f, -4.0f};
-  return {item.position.x + item.size.x / 2 - kBadge * 0.8f, item.position.y + item.size.y / 2 - kBadge * 0.8f};
+  const float dx = item.size.x / 2 - kBadge * 0.8f, dy = item.size.y / 2 - kBadge * 0.8f;
+  const Vec2 corners[] = {{dx, dy}, {-dx, dy}, {dx, -dy}, {-dx, -dy}};
+  for (const Vec2& d : corners) {
+    const Vec2 at{item.position.x + d.x, item.position.y + d.y};
+    bool covered = false;
+    for (int c = 1; c <= def.N(); ++c) {
+      const RoomItemDef& o = *def.Item(c);
+      if (o.surface || o.sortingOrder <= item.sortingOrder) continue;
+      covered |= std::abs(at.x - o.position.x) < o.size.x / 2 + kBadge / 2 &&
+                 std::abs(at.y - o.position.y) < o.size.y / 2 + kBadge / 2;
+    }
+    if (!covered) return at;
+  }
+  return {item.position.x + dx, item.position.y + dy};
 }
 
 void BuildAfterButtons(const RoomDef& def, RoomController& room) {
@@ -196,7 +212,7 @@ void BuildAfterButtons(const RoomDef& def, RoomController& room) {
     const RoomItemDef& item = *def.Item(c);
     const float z = 0.2f - 0.001f * static_cast<float>(item.sortingOrder);
     // The button stands at its badge; its collider reaches over the whole item.
-    const Vec2 spot = BadgeSpot(item);
+    const Vec2 spot = BadgeSpot(def, item);
     GameObject* after = Thing("After" + std::to_string(c - 1), root, {spot.x, spot.y, z});
     Sprite(Thing("Badge", after, {0, 0, 0}), RoomArt::Ui("edit_badge"), {kBadge, kBadge}, 100, {1, 1, 1, 0.4f});
     Kit::WorldBox(after, item.size, true)->offset = {item.position.x - spot.x, item.position.y - spot.y};

@@ -173,8 +173,10 @@ foreach(name ${layers})
   string(APPEND svg "<text x=\"${tx}\" y=\"${ty}\" font-size=\"17\" text-anchor=\"middle\" fill=\"#1f2733\">src/${name}/</text>\n")
 endforeach()
 list(LENGTH all_edges nall)
+# The caption gives no count: an include between folders that a drawn path already
+# implies changes nothing a reader sees, so it must not make the picture stale.
 math(EXPR cy "${height} - 14")
-string(APPEND svg "<text x=\"40\" y=\"${cy}\" font-size=\"13\" fill=\"#3d4a5c\">An arrow: the upper folder includes the lower one (arrows that a path of others already implies are left out; ${nall} pairs in all).</text>\n")
+string(APPEND svg "<text x=\"40\" y=\"${cy}\" font-size=\"13\" fill=\"#3d4a5c\">An arrow: the upper folder includes the lower one (an arrow that a path of others already implies is left out).</text>\n")
 string(APPEND svg "</svg>\n")
 file(WRITE "${OUT}" "${svg}")
 list(LENGTH edges nedges)

@@ -75,7 +75,7 @@ void BM_PlaySceneFrameBurst(benchmark::State& state) {
   int frame = 0;
   for (auto _ : state) {
     if (frame++ % 20 == 0)
-      for (int i = 0; i < 3; ++i) fx->Emit({-1.2f + 1.2f * static_cast<float>(i), barY}, MatchBurst::BurstColour(1), 3);
+      for (int i = 0; i < 3; ++i) fx->Emit({-1.2f + 1.2f * static_cast<float>(i), barY}, MatchBurst::BurstColours(Config::THEME_TYPE::fruits, 1), 3);
     engine.Frame();
   }
   state.counters["level"] = level;

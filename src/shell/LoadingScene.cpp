@@ -54,8 +54,10 @@ const LoadingScene::Target* LoadingScene::SceneFor(int sceneNumber) {
   return nullptr;
 }
 
+bool LoadingScene::IsFixedTarget(int sceneNumber) { return kFixed.count(sceneNumber) != 0; }
+
 void LoadingScene::AddTarget(int sceneNumber, const std::string& scene, tn::Orientation orientation) {
-  if (kFixed.count(sceneNumber)) {
+  if (IsFixedTarget(sceneNumber)) {
     std::fprintf(stderr, "tilenest: scene number %d is taken; '%s' is not added\n", sceneNumber, scene.c_str());
     return;
   }

@@ -42,6 +42,8 @@ class LoadingScene : public tn::Component {
   // The scene of a number: the fixed ones (0 the tile game's menu, 1 the room
   // selection, 5 the puzzle) and those added; null for any other number.
   static const Target* SceneFor(int sceneNumber);
+  // Whether a number is one of the fixed targets, which no room may take.
+  static bool IsFixedTarget(int sceneNumber);
   // Adds the target of a number (the rooms add theirs when they are registered).
   static void AddTarget(int sceneNumber, const std::string& scene, tn::Orientation orientation);
   static void ClearAddedTargets();

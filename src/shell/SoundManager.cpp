@@ -1,5 +1,7 @@
 #include "shell/SoundManager.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -16,6 +18,7 @@ void SoundManager::Awake() {
   Bind("PlaySound_Wind", [this] { PlaySound_Wind(); });
   Bind("PlaySound_BlockMoveFinish", [this] { PlaySound_BlockMoveFinish(); });
   Bind("PlaySound_FreeBlock", [this] { PlaySound_FreeBlock(); });
+  Bind("PlaySound_FreeBlock_Combo", [this](int combo) { PlaySound_FreeBlock_Combo(combo); });
   Bind("PlaySound_Clear", [this] { PlaySound_Clear(); });
   Bind("PlaySound_NoMoreMove", [this] { PlaySound_NoMoreMove(); });
   Bind("PlaySound_ShowBoard", [this] { PlaySound_ShowBoard(); });
@@ -52,6 +55,16 @@ void SoundManager::PlaySound_BlockClick() { PlayEffect(block_click); }
 void SoundManager::PlaySound_Wind() { PlayEffect(sfx_wind); }
 void SoundManager::PlaySound_BlockMoveFinish() { PlayEffect(blockMoveFinish); }
 void SoundManager::PlaySound_FreeBlock() { PlayEffect(free_block); }
+
+std::string SoundManager::FreeBlockClip(int combo) {
+  if (combo <= 1) return "Sound/free_block";
+  return "Sound/free_block_" + std::to_string(std::min(combo, MATCH_PITCH_STEPS + 1));
+}
+
+void SoundManager::PlaySound_FreeBlock_Combo(int combo) {
+  if (combo <= 1) return PlaySound_FreeBlock();
+  PlayEffect(FreeBlockClip(combo));
+}
 void SoundManager::PlaySound_Clear() { PlayEffect(blockClear); }
 void SoundManager::PlaySound_NoMoreMove() { PlayEffect(no_more_move); }
 void SoundManager::PlaySound_ShowBoard() { PlayEffect(showBoard); }

@@ -34,6 +34,12 @@ class SoundManager : public tn::Component {
   void PlaySound_Wind();
   void PlaySound_BlockMoveFinish();
   void PlaySound_FreeBlock();
+  // The match sound a step higher for each further match of a combo (count 1 is the
+  // plain one), up to MATCH_PITCH_STEPS steps.
+  void PlaySound_FreeBlock_Combo(int combo);
+  static constexpr int MATCH_PITCH_STEPS = 5;
+  // The clip of a match at this combo count.
+  static std::string FreeBlockClip(int combo);
   void PlaySound_Clear();
   void PlaySound_NoMoreMove();
   void PlaySound_ShowBoard();

@@ -14,8 +14,7 @@ std::string RestLayer(int floorIndex, bool tutorial) { return tutorial ? "Tut" :
 std::string HoverLayer(bool tutorial) { return tutorial ? "TutHover" : "Hover"; }
 std::string MoveLayer(bool tutorial) { return tutorial ? "TutMove" : "Move"; }
 
-// Just outside the board's area: a floor starts close enough to be on screen while it
-// fades in, instead of far off the screen's edge and cut by it.
+// Just outside the board's area: where a floor starts when there is no screen to plan by.
 tn::Vec2 StartOffset(Config::START_MOVE_TYPE side) {
   switch (side) {
     case Config::START_MOVE_TYPE::TOP:
@@ -30,57 +29,18 @@ tn::Vec2 StartOffset(Config::START_MOVE_TYPE side) {
   return {0, 0};
 }
 
-namespace {
-
-// World room between a floor at rest and the screen's edge on a side, kept clear of
-// the edge by a hair.
-float Room(Config::START_MOVE_TYPE side, const tn::Rect& rest, const tn::Rect& screen) {
-  constexpr float kEdge = 0.05f;
-  float room = 0;
-  switch (side) {
-    case Config::START_MOVE_TYPE::TOP:
-      room = screen.maxY - rest.maxY;
-      break;
-    case Config::START_MOVE_TYPE::BOTTOM:
-      room = rest.minY - screen.minY;
-      break;
-    case Config::START_MOVE_TYPE::LEFT:
-      room = rest.minX - screen.minX;
-      break;
-    case Config::START_MOVE_TYPE::RIGHT:
-      room = screen.maxX - rest.maxX;
-      break;
-  }
-  return std::max(0.0f, room - kEdge);
-}
-
-// The side's offset, no longer than the room allows with the ease's back-off; the
-// share of the full offset it keeps goes to *kept.
-tn::Vec2 Shortened(Config::START_MOVE_TYPE side, const tn::Rect& rest, const tn::Rect& screen, float unit, float* kept) {
-  const tn::Vec2 full = StartOffset(side);
-  const float length = std::max(std::abs(full.x), std::abs(full.y)) * unit;
-  const float fits = Room(side, rest, screen) / (1 + ENTRY_BACK_OFF);
-  *kept = length > 0 ? std::min(1.0f, fits / length) : 1.0f;
-  return full * *kept;
-}
-
-}  // namespace
-
-tn::Vec2 FitStartOffset(Config::START_MOVE_TYPE side, const tn::Rect& rest, const tn::Rect& screen, float unit) {
+tn::Vec2 OutsideStartOffset(Config::START_MOVE_TYPE side, const tn::Rect& rest, const tn::Rect& screen, float unit) {
   using S = Config::START_MOVE_TYPE;
-  float kept = 1;
-  const tn::Vec2 own = Shortened(side, rest, screen, unit, &kept);
-  if (kept >= 0.5f) return own;
-  // Too close to that edge to read as a way in: come from the side with the most room.
-  tn::Vec2 best = own;
-  for (S other : {S::TOP, S::BOTTOM, S::LEFT, S::RIGHT}) {
-    float share = 0;
-    const tn::Vec2 offset = Shortened(other, rest, screen, unit, &share);
-    if (share <= kept) continue;
-    kept = share;
-    best = offset;
+  // From below a floor would cross the bar: it drops in from above instead.
+  if (side == S::BOTTOM) side = S::TOP;
+  // Just clear of the screen's edge, in the floor's own units.
+  constexpr float kClear = 0.1f;
+  const float u = unit > 0 ? unit : 1;
+  switch (side) {
+    case S::LEFT: return {(screen.minX - rest.maxX - kClear) / u, 0};
+    case S::RIGHT: return {(screen.maxX - rest.minX + kClear) / u, 0};
+    default: return {0, (screen.maxY - rest.minY + kClear) / u};
   }
-  return best;
 }
 
 int TallestColumn(const std::vector<LevelFloor>& floors) {

@@ -52,14 +52,12 @@ std::string MoveLayer(bool tutorial);
 
 // Offset of a floor's start position for its entry side, in the floor's frame.
 tn::Vec2 StartOffset(Config::START_MOVE_TYPE side);
-// The in-back ease of the way in first backs off this share of the way, outwards.
-constexpr float ENTRY_BACK_OFF = 0.1f;
-// The start offset of a floor entering from `side` that keeps all of it inside `screen`
-// along the whole way in: `rest` is the floor's extent at rest and `unit` the world size
-// of one floor unit. The side's offset is shortened to the room on that side; a side
-// with less than half its offset of room gives way to the side with the most room
-// (shortened in turn).
-tn::Vec2 FitStartOffset(Config::START_MOVE_TYPE side, const tn::Rect& rest, const tn::Rect& screen, float unit);
+// The start offset of a floor entering from `side` from outside the play area: from
+// just beyond the screen's left or right edge, or from above its top (a floor from the
+// bottom comes from above: its way would cross the bar). `rest` is the floor's extent at
+// rest and `screen` what the camera shows, in world units; `unit` is the world size of
+// one floor unit, the offset's unit.
+tn::Vec2 OutsideStartOffset(Config::START_MOVE_TYPE side, const tn::Rect& rest, const tn::Rect& screen, float unit);
 
 // Rows of the tallest column of any floor (the tall-board fit): per floor and column,
 // lowest to highest painted row.

@@ -10,7 +10,6 @@
 #include "shell/SoundManager.h"
 #include "tile/BoardGeometry.h"
 #include "tile/GameLevelManager.h"
-#include "tile/LevelFit.h"
 
 void FloorEntrance::Plan(GameLevelManager& board) {
   board.listStartOffsets.clear();
@@ -19,13 +18,7 @@ void FloorEntrance::Plan(GameLevelManager& board) {
   const tn::Vec2 size = tn::Engine::Get().device().screenSize();
   const tn::Vec3 topLeft = camera->ScreenToWorldPoint({0, 0});
   const tn::Vec3 bottomRight = camera->ScreenToWorldPoint(size);
-  tn::Rect screen{topLeft.x, bottomRight.y, bottomRight.x, topLeft.y};
-  // The header with the star meter and the boosters' footer are drawn over the board:
-  // a floor on its way in stays between them, so neither cuts it.
-  if (size.y > 0) {
-    screen.minY = std::max(screen.minY, FooterTopForAspect(size.x / size.y));
-    screen.maxY = std::min(screen.maxY, PlayAreaForAspect(size.x / size.y).maxY);
-  }
+  const tn::Rect screen{topLeft.x, bottomRight.y, bottomRight.x, topLeft.y};
   const auto& floors = board.listFloors;
   // Each floor's tiles at rest, in world units.
   std::vector<tn::Rect> rest(floors.size(), tn::Rect{1e9f, 1e9f, -1e9f, -1e9f});
@@ -38,12 +31,14 @@ void FloorEntrance::Plan(GameLevelManager& board) {
     tn::Rect& r = rest[static_cast<size_t>(cell.floorIndex)];
     r = {std::min(r.minX, p.x - half), std::min(r.minY, p.y - half), std::max(r.maxX, p.x + half), std::max(r.maxY, p.y + half)};
   }
+  // Every floor comes in from outside the screen, side-on or from above, so none
+  // crosses the bar on its way.
   for (size_t f = 0; f < floors.size(); ++f) {
     const Config::START_MOVE_TYPE side =
         f < Config::listStartMoveType.size() ? Config::listStartMoveType[f] : Config::START_MOVE_TYPE::TOP;
     const float unit = floors[f]->transform().lossyScale().x;
     board.listStartOffsets.push_back(rest[f].minX > rest[f].maxX ? BoardGeometry::StartOffset(side)
-                                                                : BoardGeometry::FitStartOffset(side, rest[f], screen, unit));
+                                                                : BoardGeometry::OutsideStartOffset(side, rest[f], screen, unit));
   }
 }
 

@@ -5,9 +5,9 @@ class GameLevelManager;
 // The level's opening: where each floor starts its way in, and the floors' entry sounds.
 class FloorEntrance {
  public:
-  // Fits each floor's way in to the main camera's view between the header and the
-  // boosters' footer, so no floor is cut by the screen's edge or passes under the HUD
-  // on its way (nothing to fit without a camera: the sides' offsets).
+  // Starts each floor just outside the main camera's view, beyond the left or right
+  // edge or above the top, so the floors sweep in as one movement and none crosses
+  // the bar (nothing to fit without a camera: the sides' offsets).
   static void Plan(GameLevelManager& board);
   // The empty bar stands from the first frame, so the screen never starts bare; it
   // settles with a small bounce at the moment it used to slide in.

@@ -204,6 +204,9 @@ void GameLevelManager::FloorGenerateItemTileDatas() {
       tile->SetItemTileTut();
     }
   }
+  // A tile that will rest under another is shaded from its first frame, not all at once
+  // when the floors land.
+  for (int i = 0; i < n; ++i) BoardCovering::Show(*this, i);
   FloorEntrance::PlaySounds(*this);
   boardCreated = true;
   StartRoutine(HandOverRoutine(HandOverDelay()));
@@ -307,18 +310,20 @@ void GameLevelManager::SetMoveItemSlot_Finished(ItemTile* _itemTile) {
     StartRoutine(CheckGameOver_IEnumerator());
     return;
   }
+  const int combo = ComboCounter::instance ? ComboCounter::instance->OnMatch() : 1;
+  // The outer two slide onto the middle one, in bar order.
+  ItemTileSlot* middle = m[1];
   for (ItemTileSlot* s : m) {
     listItemSlots.erase(std::remove(listItemSlots.begin(), listItemSlots.end(), s), listItemSlots.end());
     listCheckUndo_ItemTileSlots.erase(
         std::remove(listCheckUndo_ItemTileSlots.begin(), listCheckUndo_ItemTileSlots.end(), s),
         listCheckUndo_ItemTileSlots.end());
-    s->SetItemSlot_Match3();
+    s->SetItemSlot_Match3(middle);
   }
-  if (auto* fx = gameObject()->GetComponent<MatchBurst>())
-    fx->OnMatch(m, ComboCounter::instance ? ComboCounter::instance->OnMatch() : 1);
+  if (auto* fx = gameObject()->GetComponent<MatchBurst>()) fx->OnMatch(m, combo);
   SetListItemSlot_ResetPosition();
   StartRoutine(CheckGameWin());
-  if (SoundManager* s = Sound()) s->PlaySound_FreeBlock();
+  if (SoundManager* s = Sound()) s->PlaySound_FreeBlock_Combo(combo);
   if (controller)
     if (StarGroup* stars = controller->GetStarGroup()) stars->AddScore();
 }

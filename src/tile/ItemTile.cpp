@@ -82,15 +82,15 @@ void ItemTile::ShowTile() {
     offset = BoardGeometry::StartOffset(Config::listStartMoveType[static_cast<size_t>(floorIndex)]);
   transform().SetLocalPosition({rest.x + offset.x, rest.y + offset.y, pZ});
   tn::Ref<ItemTile> self(this);
-  // The floor shows at once where it starts, just outside the board and whole on the
-  // screen: it fades in over the first moments of its move, then flies to its place.
+  // The floor starts outside the screen (or, with no camera to plan by, just outside
+  // the board): it fades in over the first moments of its move, then flies to its place.
   const float delay = 0.04f * static_cast<float>(floorIndex);
   const double shown = tn::Engine::Get().time().time() + delay;
   auto fade = [self, shown] {
     if (!self) return;
     const float t = static_cast<float>(tn::Engine::Get().time().time() - shown) / kEntryFadeSeconds;
     const float a = std::clamp(t, 0.0f, 1.0f);
-    for (tn::SpriteRenderer* r : {self->bg, self->icon})
+    for (tn::SpriteRenderer* r : {self->bg, self->icon, self->shadow})
       if (r) r->color.a = a * (2 - a);
   };
   fade();
@@ -100,7 +100,7 @@ void ItemTile::ShowTile() {
       .OnUpdate(fade)
       .OnComplete([self] {
         if (!self) return;
-        for (tn::SpriteRenderer* r : {self->bg, self->icon})
+        for (tn::SpriteRenderer* r : {self->bg, self->icon, self->shadow})
           if (r) r->color.a = 1;
         self->itemTileState = Config::ITEMTILE_STATE::FLOOR;
         if (tn::GameObject* check = self->checkerObject()) check->SetActive(true);
@@ -271,15 +271,17 @@ void ItemTile::SetMoveToSlot(int indexSlot, std::function<void()> landed) {
       });
 }
 
-void ItemTile::SetItemTile_Match3(std::function<void()> done) {
-  // A tile matched in mid-air vanishes where it is and never lands.
+void ItemTile::SetItemTile_Match3(std::function<void()> done, tn::Vec3 meet) {
+  // A tile matched in mid-air stops where it is and joins the others from there.
   KillTweens();
   tn::Transform& g = objGroup->transform();
+  const float meetAt = MATCH_MEET_SECONDS, shrink = MATCH_SECONDS - MATCH_MEET_SECONDS;
   match_Sequence = tn::Sequence::Create();
-  match_Sequence.Insert(0, tn::DOScale(g, 1.1f, 0.1f).SetEase(Ease::OutQuad))
-      .Insert(0, tn::DOLocalRotate(g, RandomTilt(), 0.1f))
-      .Insert(0.1f, tn::DOScale(g, 0.0f, 0.2f).SetEase(Ease::InQuad))
-      .Insert(0.1f, tn::DOLocalRotate(g, 0, 0.2f).SetEase(Ease::InQuad))
+  match_Sequence.Insert(0, tn::DOLocalMove(transform(), meet, meetAt).SetEase(Ease::InQuad))
+      .Insert(0, tn::DOScale(g, 1.15f, meetAt).SetEase(Ease::OutQuad))
+      .Insert(0, tn::DOLocalRotate(g, RandomTilt() * 0.5f, meetAt))
+      .Insert(meetAt, tn::DOScale(g, 0.0f, shrink).SetEase(Ease::InBack))
+      .Insert(meetAt, tn::DOLocalRotate(g, 0, shrink).SetEase(Ease::InQuad))
       .SetTarget(this)
       .OnComplete(std::move(done));
 }

@@ -87,7 +87,11 @@ class ItemTile : public tn::Component {
   // Flight into slot indexSlot, then landed; the bar has already made the tile a child of the slot.
   void SetMoveToSlot(int indexSlot, std::function<void()> landed);
   // Vanishing in a triple, then done.
-  void SetItemTile_Match3(std::function<void()> done);
+  // The vanishing of a matched tile over MATCH_SECONDS: it slides to `meet` (a point
+  // in its slot's frame: the middle tile of the triple), swells as the three meet at
+  // MATCH_MEET_SECONDS, then shrinks away; then `done`.
+  void SetItemTile_Match3(std::function<void()> done, tn::Vec3 meet = {0, 0, 0});
+  static constexpr float MATCH_SECONDS = 0.3f, MATCH_MEET_SECONDS = 0.14f;
   // Flight back to the cell; the tile is already a child of its floor again.
   void SetItemTile_Undo();
   // Back in the cell at once.

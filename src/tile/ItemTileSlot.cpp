@@ -12,16 +12,28 @@ ItemTileSlot* ItemTileSlot::Create(tn::GameObject* parent) {
 
 void ItemTileSlot::SetItemTile(ItemTile* _itemTile) { itemTile = tn::Ref<ItemTile>(_itemTile); }
 
-void ItemTileSlot::SetItemSlot_Match3() {
+void ItemTileSlot::SetItemSlot_Match3(ItemTileSlot* middle) {
   ItemTile* tile = itemTile.get();
   if (!tile) {
     ItemTileSlot_Match3_CallBack();
     return;
   }
+  // The triple meets where the middle slot stands now: neither slot moves on.
+  tn::Vec3 meet{0, 0, 0};
+  if (middle && middle != this) {
+    tn::DOKill(middle->transform());
+    tn::DOKill(transform());
+    const tn::Vec3 a = transform().localPosition(), b = middle->transform().localPosition();
+    meet = {b.x - a.x, b.y - a.y, 0};
+  } else if (middle == this) {
+    tn::DOKill(transform());
+  }
   tn::Ref<ItemTileSlot> self(this);
-  tile->SetItemTile_Match3([self] {
-    if (self) self->ItemTileSlot_Match3_CallBack();
-  });
+  tile->SetItemTile_Match3(
+      [self] {
+        if (self) self->ItemTileSlot_Match3_CallBack();
+      },
+      meet);
 }
 
 void ItemTileSlot::ItemTileSlot_Match3_CallBack() { tn::GameObject::Destroy(gameObject()); }

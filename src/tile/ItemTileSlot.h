@@ -18,7 +18,8 @@ class ItemTileSlot : public tn::Component {
   // Remembers the tile of this slot.
   void SetItemTile(ItemTile* _itemTile);
   // Starts the tile's vanishing; the slot and its tile are destroyed when it ends.
-  void SetItemSlot_Match3();
+  // With `middle` (the triple's middle slot) the tile slides onto that slot's tile.
+  void SetItemSlot_Match3(ItemTileSlot* middle = nullptr);
   // Destroys the slot together with its tile.
   void ItemTileSlot_Match3_CallBack();
   // Moves the slot to place indexSlot over 0.2 s; its tile's order follows at once.

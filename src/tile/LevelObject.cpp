@@ -27,7 +27,7 @@ GameLevelManager* LevelObject::Build(const LevelData& data, int levelNumber, tn:
   }
   tn::GameObject* bar = tn::GameObject::Create("SlotBar", root);
   tn::GameObject* bg = tn::GameObject::Create("SlotBG", bar);
-  TileSprites::AddSprite(bg, "Sprite/ui/slotbar", {8.8f, 1.55f});
+  TileSprites::AddSprite(bg, "Sprite/ui/slotbar", TileSprites::SLOT_BAR_SIZE);
   tn::GameObject* slots = tn::GameObject::Create("Slots", bar);
 
   auto* m = root->AddComponent<GameLevelManager>();

@@ -6,9 +6,8 @@
 namespace TileSprites {
 
 namespace {
-// Sides in world units: the face leaves a thin gap between neighbours.
-constexpr float kFace = 1.16f;
-constexpr float kPicture = 0.86f;
+constexpr float kFace = FACE_SIDE;
+constexpr float kPicture = PICTURE_SIDE;
 }  // namespace
 
 void AddTileSprites(tn::GameObject* group) {

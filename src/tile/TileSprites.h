@@ -12,6 +12,15 @@ class SpriteRenderer;
 // background, with null-safe layer, order and picture setters.
 namespace TileSprites {
 
+// Side of a tile's face in world units (at the board's scale 1): it leaves a thin gap
+// between neighbours.
+constexpr float FACE_SIDE = 1.16f;
+// Side of a tile's picture.
+constexpr float PICTURE_SIDE = 0.86f;
+// The slot bar background's size.
+constexpr tn::Vec2 SLOT_BAR_SIZE{8.8f, 1.55f};
+constexpr float SLOT_BAR_HEIGHT = SLOT_BAR_SIZE.y;
+
 // Adds "BG", "Icon" and "Shadow" sprite objects under a tile's visual group.
 void AddTileSprites(tn::GameObject* group);
 // Adds a sprite showing a picture to an object.

@@ -34,9 +34,20 @@ TEST_F(BoardGenerationTest, FloorsEnterFromDifferentSidesAndTheFifthRepeatsTheFi
     std::set<Config::START_MOVE_TYPE> first4(Config::listStartMoveType.begin(), Config::listStartMoveType.begin() + 4);
     EXPECT_EQ(first4.size(), 4u);
     EXPECT_EQ(Config::listStartMoveType[4], Config::listStartMoveType[0]);
-    // Each tile starts off its cell by its floor's side.
+    // Each tile starts off its cell by its floor's planned offset, which goes out by the
+    // floor's side (from the bottom, it comes from above: that way crosses the bar).
+    using S = Config::START_MOVE_TYPE;
+    ASSERT_EQ(board->listStartOffsets.size(), 5u);
+    for (size_t f = 0; f < 5; ++f) {
+      const tn::Vec2 off = board->listStartOffsets[f];
+      switch (Config::listStartMoveType[f]) {
+        case S::LEFT: EXPECT_TRUE(off.x < 0 && off.y == 0) << f; break;
+        case S::RIGHT: EXPECT_TRUE(off.x > 0 && off.y == 0) << f; break;
+        default: EXPECT_TRUE(off.y > 0 && off.x == 0) << f; break;
+      }
+    }
     for (ItemTile* t : board->TilesOnBoard()) {
-      tn::Vec2 off = BoardGeometry::StartOffset(Config::listStartMoveType[static_cast<size_t>(t->floorIndex)]);
+      tn::Vec2 off = board->listStartOffsets[static_cast<size_t>(t->floorIndex)];
       tn::Vec3 p = t->transform().localPosition();
       EXPECT_NEAR(p.x, t->RestPosition().x + off.x, 0.05f);
       EXPECT_NEAR(p.y, t->RestPosition().y + off.y, 0.05f);

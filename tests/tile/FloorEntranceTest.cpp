@@ -1,6 +1,7 @@
-// The floors' way in at level start: no part of a floor leaves the screen at any moment,
-// on a tall phone and on a tablet, for the shipped levels that crowd the screen most;
-// the floors show from the start of their way and land on their cells.
+// The floors' way in at level start, on a tall phone and on a tablet, for the shipped
+// levels that crowd the screen most: every floor starts outside the screen and no part
+// of one ever reaches down to the slot bar; the floors are in sight half a second in and
+// land on their cells; a tile that will rest covered is shaded from the first frame.
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -9,6 +10,8 @@
 #include "platform/ui/SpriteRenderer.h"
 #include "tile/BoardFixture.h"
 #include "tile/BoardGeometry.h"
+#include "tile/BoardModel.h"
+#include "tile/TileSprites.h"
 #include "tile/LevelParser.h"
 
 namespace {
@@ -51,7 +54,7 @@ class FloorEntranceTest : public BoardFixture {
   }
 };
 
-TEST_F(FloorEntranceTest, NoFloorLeavesTheScreenOnItsWayIn) {
+TEST_F(FloorEntranceTest, FloorsComeFromOutsideTheScreenAndNeverCrossTheBar) {
   struct Level {
     int number;
     const char* why;
@@ -78,21 +81,34 @@ TEST_F(FloorEntranceTest, NoFloorLeavesTheScreenOnItsWayIn) {
         engine.random().Seed(seed);
         ASSERT_TRUE(BuildShipped(l.number));
         const tn::Rect screen = Screen();
+        const tn::Transform& bar = board->slotBG->transform();
+        const float barTop = bar.position().y + TileSprites::SLOT_BAR_HEIGHT / 2 * bar.lossyScale().y;
         std::map<int, tn::Rect> start = FloorBounds();
         ASSERT_EQ(start.size(), board->listFloors.size());
+        for (const auto& [floor, r] : start)
+          EXPECT_FALSE(r.Intersects(screen)) << "floor " << floor << " starts on the screen: x " << r.minX << ".."
+                                             << r.maxX << " y " << r.minY << ".." << r.maxY;
         // Every frame of the way in, and the moment it lands.
         const int frames = static_cast<int>((board->HandOverDelay() + 0.1) * 60);
         for (int f = 0; f <= frames; ++f) {
           for (const auto& [floor, r] : FloorBounds()) {
-            EXPECT_TRUE(r.minX >= screen.minX && r.maxX <= screen.maxX && r.minY >= screen.minY && r.maxY <= screen.maxY)
-                << "floor " << floor << " at frame " << f << ": x " << r.minX << ".." << r.maxX << " y " << r.minY
-                << ".." << r.maxY << " on a screen x " << screen.minX << ".." << screen.maxX << " y " << screen.minY
-                << ".." << screen.maxY;
+            EXPECT_GE(r.minY, barTop) << "floor " << floor << " at frame " << f << " reaches down to y " << r.minY
+                                      << ", the bar's top is at " << barTop;
             if (HasFailure()) return;
           }
-          // No stall: some half a second in, every floor is there to see on its way.
+          // Shaded from the start exactly where it will rest covered.
+          if (f == 0 || f == frames) {
+            for (ItemTile* t : board->TilesOnBoard())
+              EXPECT_EQ(t->shadowShown(), board->model->IsCovered(t->indexShowTile)) << "tile " << t->indexShowTile << ", frame " << f;
+          }
+          // No stall: some half a second in, every floor is opaque, and on screen by the
+          // time it lands.
           if (f == 33) {
             for (ItemTile* t : board->TilesOnBoard()) EXPECT_GE(t->bg->color.a, 0.9f) << "floor " << t->floorIndex;
+          }
+          if (f == frames) {
+            for (const auto& [floor, r] : FloorBounds())
+              EXPECT_TRUE(r.minX >= screen.minX && r.maxX <= screen.maxX && r.maxY <= screen.maxY) << "floor " << floor;
           }
           Frames(1);
         }

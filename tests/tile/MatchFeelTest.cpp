@@ -9,6 +9,12 @@
 #include "tile/ComboCounter.h"
 #include "tile/MatchBurst.h"
 
+#include <algorithm>
+#include <filesystem>
+
+#include "shell/SoundManager.h"
+#include "tile/ItemTileSlot.h"
+
 namespace {
 
 class MatchFeelTest : public BoardFixture {
@@ -101,6 +107,70 @@ TEST_F(MatchFeelTest, QuickMatchesCountAsACombo) {
   // Decoration only: the stars' score and the game state are the board's.
   EXPECT_EQ(controller.wins, 0);
   EXPECT_EQ(Config::gameState, Config::GAME_STATE::PLAYING);
+}
+
+// A match is the reward: the two outer tiles slide onto the middle one, and where they
+// meet a flash and a burst go off; the bar closes the gap once the three are gone.
+TEST_F(MatchFeelTest, TheOuterTilesSlideOntoTheMiddleOneAndBurstWhereTheyMeet) {
+  Row("AAABCDEFG");
+  Pick(3);
+  Pick(0);
+  Pick(1);
+  Seconds(0.5);
+  Pick(2);
+  // Run until the triple matches (its slots leave the bar's list).
+  std::vector<ItemTile*> three;
+  for (ItemTileSlot* s : board->listItemSlots)
+    if (s->itemTile->itemData->Number() == 1) three.push_back(s->itemTile.get());
+  ASSERT_EQ(three.size(), 3u);
+  for (int i = 0; i < 60 && board->listItemSlots.size() != 1; ++i) Frames(1);
+  ASSERT_EQ(board->listItemSlots.size(), 1u);
+  auto flashes = [this] {
+    int k = 0;
+    for (tn::GameObject* c : board->gameObject()->children()) k += c->name() == "Flash" && !c->destroyed();
+    return k;
+  };
+  EXPECT_EQ(flashes(), 0);  // nothing goes off before they meet
+  // The middle of the three, by place in the bar.
+  std::sort(three.begin(), three.end(), [](ItemTile* a, ItemTile* b) { return a->transform().position().x < b->transform().position().x; });
+  const float middle = three[1]->transform().position().x;
+  Seconds(ItemTile::MATCH_MEET_SECONDS + 0.02);
+  for (ItemTile* t : three) EXPECT_NEAR(t->transform().position().x, middle, 0.05f);
+  EXPECT_EQ(flashes(), 1);
+  EXPECT_GT(Bursts(), 0);
+  // Gone by the end of the vanishing; the tile left slides to the first place.
+  Seconds(ItemTile::MATCH_SECONDS);
+  EXPECT_EQ(BarTypes(), "B");
+  EXPECT_EQ(controller.wins, 0);
+}
+
+// The match sound rises a step for each further match of a combo, up to a cap, and every
+// step's clip is there.
+TEST_F(MatchFeelTest, TheMatchSoundRisesAStepPerComboUpToACap) {
+  struct Case {
+    int combo;
+    const char* clip;
+  } cases[] = {{1, "Sound/free_block"},   {2, "Sound/free_block_2"}, {3, "Sound/free_block_3"},
+               {6, "Sound/free_block_6"}, {7, "Sound/free_block_6"}, {40, "Sound/free_block_6"}};
+  Frames(1);
+  ASSERT_TRUE(SoundManager::instance && SoundManager::instance->audioSound);
+  ASSERT_TRUE(Config::isSound);
+  for (const Case& c : cases) {
+    EXPECT_EQ(SoundManager::FreeBlockClip(c.combo), c.clip) << c.combo;
+    EXPECT_TRUE(std::filesystem::exists(std::string(TN_SOURCE_ASSETS) + "/" + c.clip + ".wav")) << c.clip;
+    SoundManager::instance->PlaySound_FreeBlock_Combo(c.combo);
+    EXPECT_EQ(audio().Clips().back(), c.clip) << c.combo;
+  }
+  // In play: the second quick match of a run plays the first step up.
+  tn::GameObject* hud = Make("Hud");
+  hud->AddComponent<ComboCounter>();
+  Row("AAABBBCDE");
+  for (int i : {0, 1, 2}) Pick(i);
+  Seconds(0.4);
+  for (int i : {3, 4, 5}) Pick(i);
+  for (int i = 0; i < 60 && board->listItemSlots.size() != 0; ++i) Frames(1);
+  std::vector<std::string> clips = audio().Clips();
+  EXPECT_NE(std::find(clips.begin(), clips.end(), "Sound/free_block_2"), clips.end());
 }
 
 TEST(ComboCountTest, NextCountsWithinTheWindow) {

@@ -149,6 +149,8 @@ bool UiArt::Write(const std::string& dir) {
   ok &= Pill(dir, "btn_blue", {"#6fd3ff", "#2f8ee8", "#1f64b0", "#174a85"});
   ok &= Pill(dir, "btn_orange", {"#ffd04a", "#ff8f1f", "#d0620e", "#8f400a"});
   ok &= Pill(dir, "btn_red", {"#ff8a78", "#e8443a", "#b02a25", "#7e1d1a"});
+  // The plate of the longest combos, after green, blue, orange and red.
+  ok &= Pill(dir, "combo_top", {"#e89bff", "#a24be8", "#7a2cc0", "#501c85"});
   ok &= RoundButton(dir);
   ok &= Panel(dir);
   ok &= ListFade(dir);

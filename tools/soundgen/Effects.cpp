@@ -1,6 +1,7 @@
 #include "Effects.h"
 
 #include <cmath>
+#include <string>
 
 using W = Synth::Wave;
 
@@ -61,12 +62,22 @@ std::vector<Effects::Clip> Effects::All() {
     Synth::Noise n{0, 0.02, 1800, 0, 1.5, 0.35, 0.001, 90, 0.005};
     s.Add(n);
   }, 0.06});
-  c.push_back({"free_block", "PlaySound_FreeBlock: three equal tiles are matched and removed", 0.6, [](Synth& s) {
-    Blip(s, 0, 300, 900, 0.08, 0.5);
-    Sparkle(s, 0.03, 4, 84, 0.5, 0.05);
-    Synth::Noise n{0.02, 0.3, 6000, 9000, 1.2, 0.12, 0.01, 8, 0.1};
-    s.Add(n);
-  }, 0.2});
+  // A match, and the same a whole tone higher for each further match of a combo.
+  auto match = [](double semitones) {
+    return [semitones](Synth& s) {
+      const double k = std::pow(2.0, semitones / 12);
+      Blip(s, 0, 300 * k, 900 * k, 0.08, 0.5);
+      Sparkle(s, 0.03, 4, 84 + semitones, 0.5, 0.05);
+      Synth::Noise n{0.02, 0.3, 6000, 9000, 1.2, 0.12, 0.01, 8, 0.1};
+      s.Add(n);
+    };
+  };
+  c.push_back({"free_block", "PlaySound_FreeBlock: three equal tiles are matched and removed", 0.6, match(0), 0.2});
+  for (int step = 2; step <= 6; ++step)
+    c.push_back({"free_block_" + std::to_string(step),
+                 "PlaySound_FreeBlock_Combo: match number " + std::to_string(step) + (step == 6 ? " and on" : "") +
+                     " of a combo, " + std::to_string(2 * (step - 1)) + " semitones up",
+                 0.6, match(2.0 * (step - 1)), 0.2});
   c.push_back({"blockClear", "PlaySound_Clear: the level is won (board cleared)", 1.4, [](Synth& s) {
     const int up[8] = {72, 74, 76, 79, 81, 84, 86, 88};
     for (int i = 0; i < 8; ++i) s.Mallet(i * 0.05, Midi(up[i]), 0.4, 0.4);

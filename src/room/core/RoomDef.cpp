@@ -6,6 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "shell/LoadingScene.h"
 
 const tn::RoomPiece* RoomDef::Piece(const std::string& name) const {
   for (const tn::RoomPiece& p : pieces)
@@ -76,6 +77,8 @@ std::vector<std::string> RoomDef::Problems() const {
   std::vector<std::string> out;
   if (scene.empty() || cardObject.empty() || cardTitle.empty()) out.push_back("scene, card object or card title is empty");
   if (!classes.room || !classes.unlock || !classes.draggable) out.push_back("its named classes are not given");
+  if (LoadingScene::IsFixedTarget(sceneNumber) || sceneNumber < 0)
+    out.push_back("scene number " + std::to_string(sceneNumber) + " is not free");
   if (!lockKey.empty() && lockText.empty()) out.push_back("locked by '" + lockKey + "' without a text");
   const size_t cats = items.size() + 1;
   if (doneKeys.size() != cats) out.push_back("done keys: " + std::to_string(doneKeys.size()) + " for " + std::to_string(cats) + " categories");

@@ -143,11 +143,18 @@ void BuildPlay(tn::Scene& scene) {
   Label(tut1, "Caption", "Tap three equal tiles\nto clear them", {kTop, {0, -330}}, {960, 150}, 60, kWhite);
   tut1->SetActive(false);
 
-  // "Combo xN" over the bar while matches follow each other quickly.
-  GameObject* combo = Plate(hud, "ComboLabel", kPillSprite, {kBottom, {0, 560}}, {480, 110}, kPill)->gameObject();
-  LabelOn(combo, "Combo x2", 66, Color::Hex(0xfff3b0));
+  // "Combo xN" between the board and the bar while matches follow each other quickly,
+  // on a canvas over the resting tiles and under those flying to the bar.
+  GameObject* comboCanvas = CameraCanvas(scene, "ComboCanvas", tn::Orientation::Portrait, "Hover", 1000);
+  tn::Image* comboPlate = Plate(comboCanvas, "ComboLabel", "Sprite/ui/btn_green", {kBottom, {0, 560}}, {340, 84});
+  comboPlate->raycastTarget = false;
+  GameObject* combo = comboPlate->gameObject();
+  LabelOn(combo, "Combo x2", 52, kWhite);
   combo->SetActive(false);
-  hud->AddComponent<ComboCounter>()->label = combo;
+  auto* counter = hud->AddComponent<ComboCounter>();
+  counter->label = combo;
+  counter->stepSprites = {"Sprite/ui/btn_green", "Sprite/ui/btn_blue", "Sprite/ui/btn_orange", "Sprite/ui/btn_red",
+                          "Sprite/ui/combo_top"};
 
   // The chapter's name when a level opens a chapter; it takes no taps.
   tn::Image* banner = Plate(hud, "ChapterBanner", "Sprite/ui/panel", {kTop, {0, -560}}, {820, 240});

@@ -56,7 +56,9 @@ TEST_F(FourthRoomTest, LockedUntilTheKitchenThenCleanedPaidFurnishedAndShownOnIt
   OpenSelection();
   float lastRight = -960;
   for (const char* card : {"Guest", "Washroom", "Kitchen", "Attic"}) {
-    tn::Transform& t = Obj(std::string("Rooms/") + card)->transform();
+    tn::GameObject* o = Obj(std::string("Rooms/") + card);
+    ASSERT_NE(o, nullptr) << card;
+    tn::Transform& t = o->transform();
     const float half = t.rect().sizeDelta.x * t.localScale().x / 2;
     EXPECT_GE(t.rect().anchoredPosition.x - half, lastRight) << card;
     lastRight = t.rect().anchoredPosition.x + half;
@@ -64,7 +66,6 @@ TEST_F(FourthRoomTest, LockedUntilTheKitchenThenCleanedPaidFurnishedAndShownOnIt
   EXPECT_LE(lastRight, 960);
   EXPECT_EQ(CardText(), "Finish the Kitchen");
   ASSERT_NE(engine.Find("KitchenTask12"), nullptr) << "the lock marker watches the kitchen's last task";
-  ASSERT_NE(Obj("Rooms/Attic"), nullptr);
   Tap(Widget::ScreenPoint(Obj("Rooms/Attic")));
   EXPECT_FALSE(Reaches("LoadingScene", 2.5));
   EXPECT_FALSE(HasPiece("trunk"));

@@ -182,20 +182,22 @@ TEST_F(RoomClassesTest, EachDefinitionMakesItsRoomsNamedClasses) {
   }
 }
 
-TEST(RoomDefProblemsTest, NameShortListsNegativePricesSharedKeysAndAMissingLockText) {
+TEST(RoomDefProblemsTest, NameATakenNumberShortListsNegativePricesSharedKeysAndAMissingLockText) {
   RoomDef d = GuestRoomDef();
   d.prices.pop_back();
   d.prices[3] = -5;
   d.items[2].indexKey = "TaskNo";
   d.doneKeys.push_back("extra");
   d.lockKey = "WashTask12";
+  d.sceneNumber = 5;  // the puzzle's
   auto problems = d.Problems();
-  ASSERT_EQ(problems.size(), 5u);
-  EXPECT_NE(problems[0].find("WashTask12"), std::string::npos);
-  EXPECT_NE(problems[1].find("done keys"), std::string::npos);
-  EXPECT_NE(problems[2].find("prices"), std::string::npos);
-  EXPECT_NE(problems[3].find("negative"), std::string::npos);
-  EXPECT_NE(problems[4].find("TaskNo"), std::string::npos);
+  ASSERT_EQ(problems.size(), 6u);
+  EXPECT_NE(problems[0].find("scene number 5"), std::string::npos);
+  EXPECT_NE(problems[1].find("WashTask12"), std::string::npos);
+  EXPECT_NE(problems[2].find("done keys"), std::string::npos);
+  EXPECT_NE(problems[3].find("prices"), std::string::npos);
+  EXPECT_NE(problems[4].find("negative"), std::string::npos);
+  EXPECT_NE(problems[5].find("TaskNo"), std::string::npos);
 }
 
 // No two rooms share a key, a scene, a number or a card.

@@ -17,6 +17,9 @@
 #include "shell/kit/Widget.h"
 #include "support/EngineFixture.h"
 #include "tile/ButtonItemLockManager.h"
+#include "tile/ComboCounter.h"
+#include "platform/ui/UiWalker.h"
+#include "tile/TileSprites.h"
 #include "tile/GameLevelManager.h"
 #include "tile/GamePlayManager.h"
 #include "tile/ItemData.h"
@@ -518,6 +521,52 @@ TEST_F(PlaySceneTest, AChapterSetsPicturesBackgroundBannerAndTheHardMark) {
   // The banner leaves before long and takes no taps meanwhile.
   Seconds(2.0);
   EXPECT_FALSE(Path("Canvas/ChapterBanner")->activeInHierarchy());
+}
+
+// On the largest level the combo label, at every size it takes and all through its pop,
+// stays clear of every tile on the board and of the bar.
+TEST_F(PlaySceneTest, TheComboLabelNeverCoversATileOrTheBar) {
+  Prefs().SetInt(Config::TUT_1, 1);
+  OpenAndPlay(795);
+  ASSERT_EQ(Board()->TilesOnBoard().size(), 156u);
+  tn::Camera* cam = tn::Camera::main();
+  // A world rectangle of a given size around a point, on screen.
+  auto onScreen = [cam](tn::Vec3 c, tn::Vec2 half) {
+    const tn::Vec2 a = cam->WorldToScreenPoint({c.x - half.x, c.y - half.y, 0});
+    const tn::Vec2 b = cam->WorldToScreenPoint({c.x + half.x, c.y + half.y, 0});
+    return tn::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+  };
+  std::vector<tn::Rect> taken;
+  for (ItemTile* t : Board()->TilesOnBoard()) {
+    const float half = TileSprites::FACE_SIDE / 2 * t->transform().lossyScale().x;
+    taken.push_back(onScreen(t->transform().position(), {half, half}));
+  }
+  const tn::Vec3 barScale = Board()->slotBG->transform().lossyScale();
+  taken.push_back(onScreen(Board()->slotBG->transform().position(),
+                           {TileSprites::SLOT_BAR_SIZE.x / 2 * barScale.x, TileSprites::SLOT_BAR_SIZE.y / 2 * barScale.y}));
+  tn::GameObject* label = ComboCounter::instance->label.get();
+  float widest = 0;
+  ComboCounter::instance->OnMatch();  // the first match of the run
+  for (int combo = 2; combo <= 8; ++combo) {
+    ComboCounter::instance->OnMatch();
+    ASSERT_EQ(ComboCounter::instance->combo(), combo);
+    for (int frame = 0; frame < 20; ++frame) {
+      tn::UiNodeState ui;
+      ASSERT_TRUE(tn::UiWalker::StateOf(*label, ui)) << combo;
+      const tn::Rect r = tn::UiWalker::ScreenBounds(ui, ui.rect);
+      ASSERT_GT(r.Height(), 20) << combo;  // big enough to read
+      widest = std::max(widest, r.Width());
+      for (const tn::Rect& t : taken)
+        ASSERT_FALSE(r.Intersects(t)) << "combo " << combo << ", frame " << frame << ": label " << r.minX << "," << r.minY
+                                      << " to " << r.maxX << "," << r.maxY << " meets " << t.minX << "," << t.minY
+                                      << " to " << t.maxX << "," << t.maxY;
+      Frames(1);
+    }
+  }
+  // It grew step by step with the combo.
+  EXPECT_GT(widest, 0);
+  EXPECT_LT(ComboCounter::LookOf(2).width, ComboCounter::LookOf(6).width);
+  EXPECT_EQ(ComboCounter::LookOf(6).fontSize, ComboCounter::LookOf(9).fontSize);
 }
 
 }  // namespace

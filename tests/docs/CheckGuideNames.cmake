@@ -5,7 +5,8 @@
 #   a call (`ItemTile::OnMouseUpAsButton()`, `Config::SetCoin`, `LoadScene()`) or a name
 #   in mixed case (`GameManager1`, `OnMouseDrag`, `WaitSeconds`):
 #     every identifier of it must be a word of the code in src/, tools/, tests/ or bench/.
-# Anything else in backticks (commands, keys, texts) is left alone.
+# Anything else in backticks (commands, keys, texts) is left alone. Its links must lead
+# somewhere: a file beside it, or one of its own headings.
 cmake_minimum_required(VERSION 3.20)
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source dir> [-DGUIDE=<file.md>] -P CheckGuideNames.cmake")
@@ -15,6 +16,7 @@ get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 if(NOT GUIDE)
   set(GUIDE "${ROOT}/docs/ARCHITECTURE.md")
 endif()
+get_filename_component(GUIDE "${GUIDE}" ABSOLUTE)
 if(NOT EXISTS "${GUIDE}")
   message(FATAL_ERROR "no guide at ${GUIDE}")
 endif()
@@ -81,8 +83,43 @@ foreach(q ${quoted})
   endif()
 endforeach()
 
+# Links: a file beside the guide must exist, a `#part` must be one of its headings (as a
+# Markdown page names them: lower case, spaces to dashes, punctuation dropped).
+set(anchors "")
+string(REGEX MATCHALL "\n#+ [^\n]+" headings "\n${text}")
+foreach(h ${headings})
+  string(REGEX REPLACE "^\n#+ " "" h "${h}")
+  string(TOLOWER "${h}" h)
+  string(REGEX REPLACE "[^a-z0-9 _-]" "" h "${h}")
+  string(REPLACE " " "-" h "${h}")
+  list(APPEND anchors "${h}")
+endforeach()
+get_filename_component(guide_dir "${GUIDE}" DIRECTORY)
+set(links 0)
+# A "]" would keep CMake's list from splitting there: mark the links another way first.
+string(REPLACE "](" " <link>(" linked "${text}")
+string(REGEX MATCHALL "<link>\\([^) ]+\\)" targets "${linked}")
+list(REMOVE_DUPLICATES targets)
+foreach(t ${targets})
+  string(REGEX REPLACE "^<link>\\((.*)\\)$" "\\1" t "${t}")
+  if(t MATCHES "^[a-z]+:")
+    continue()
+  endif()
+  math(EXPR links "${links} + 1")
+  if(t MATCHES "^#(.*)$")
+    if(NOT CMAKE_MATCH_1 IN_LIST anchors)
+      string(APPEND problems "${t}: no heading of that name\n")
+    endif()
+  else()
+    string(REGEX REPLACE "#.*$" "" file "${t}")
+    if(NOT EXISTS "${guide_dir}/${file}")
+      string(APPEND problems "${t}: no such file beside the guide\n")
+    endif()
+  endif()
+endforeach()
+
 if(problems)
   message(NOTICE "${problems}")
   message(FATAL_ERROR "the guide names what the code does not have (see the lines above)")
 endif()
-message(STATUS "guide: ${paths} paths and ${calls} calls named, all found")
+message(STATUS "guide: ${paths} paths, ${calls} calls and ${links} links, all found")

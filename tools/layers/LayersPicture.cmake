@@ -42,13 +42,8 @@ foreach(row ${rows})
   math(EXPR r "${r} + 1")
 endforeach()
 
-function(layer_of path out)
-  string(REGEX MATCH "^backend/[^/]+" layer "${path}")
-  if(NOT layer)
-    string(REGEX MATCH "^[^/]+" layer "${path}")
-  endif()
-  set(${out} "${layer}" PARENT_SCOPE)
-endfunction()
+# The layers as the layering check reads them.
+include("${CMAKE_CURRENT_LIST_DIR}/../../tests/layering/LayerOf.cmake")
 
 # Which layer includes which: one edge per pair, however many includes make it.
 set(edges "")

@@ -15,7 +15,7 @@ void ScreenFader::Ensure() {
   if (instance) return;
   ScreenFader* fader = tn::GameObject::Create("ScreenFader")->AddComponent<ScreenFader>();
   fader->a = 0;
-  fader->FadingDirection = 0;
+  fader->FadingDirection = 1;
 }
 
 void ScreenFader::OnDestroy() {

@@ -25,8 +25,9 @@ class ScreenFader : public tn::Component {
   void Awake() override;
   void OnDestroy() override;
   void OnGUI() override;
-  // Gives a scene that has no fader a clear one, so that a scene change's cover shows
-  // as a fade rather than a frozen screen.
+  // Gives a scene that has no fader a clear one that starts covering at once, so the
+  // whole wait before a scene change shows as a fade rather than a frozen screen. A scene
+  // with its own fader keeps it, and its timing.
   static void Ensure();
   // Sets the fading direction (-1 uncover, +1 cover).
   void sceneLoaded(int direction) { FadingDirection = direction; }

@@ -4,48 +4,9 @@
 #include <array>
 #include <optional>
 
+#include "tile/LostPositions.h"
+
 namespace {
-
-// The lost positions seen so far, each a set of removed tiles, compared bit for bit.
-class LostPositions {
- public:
-  explicit LostPositions(int words) : words_(words) { slots_.assign(1024, kEmpty); }
-
-  bool Contains(uint64_t hash, const std::vector<uint64_t>& bits) const {
-    for (size_t k = hash & (slots_.size() - 1);; k = (k + 1) & (slots_.size() - 1)) {
-      const uint32_t at = slots_[k];
-      if (at == kEmpty) return false;
-      if (hashes_[at] == hash && std::equal(bits.begin(), bits.end(), arena_.begin() + Offset(at))) return true;
-    }
-  }
-
-  void Insert(uint64_t hash, const std::vector<uint64_t>& bits) {
-    if ((hashes_.size() + 1) * 2 > slots_.size()) Grow();
-    const uint32_t at = static_cast<uint32_t>(hashes_.size());
-    hashes_.push_back(hash);
-    arena_.insert(arena_.end(), bits.begin(), bits.end());
-    Place(at);
-  }
-
- private:
-  static constexpr uint32_t kEmpty = UINT32_MAX;
-
-  size_t Offset(uint32_t at) const { return static_cast<size_t>(at) * static_cast<size_t>(words_); }
-  void Place(uint32_t at) {
-    size_t k = hashes_[at] & (slots_.size() - 1);
-    while (slots_[k] != kEmpty) k = (k + 1) & (slots_.size() - 1);
-    slots_[k] = at;
-  }
-  void Grow() {
-    slots_.assign(slots_.size() * 2, kEmpty);
-    for (uint32_t at = 0; at < hashes_.size(); ++at) Place(at);
-  }
-
-  int words_;
-  std::vector<uint32_t> slots_;
-  std::vector<uint64_t> hashes_;
-  std::vector<uint64_t> arena_;
-};
 
 // Bits set in a word, without a call to the runtime (the build targets CPUs without a
 // population count instruction).
@@ -64,7 +25,6 @@ uint64_t Mix(uint64_t x) {
 }
 
 constexpr int kFreeWeight = 30;
-constexpr int kBuriedWeight = 100;
 // The first round's budget (rounds double) and the spread of the later rounds' shuffle.
 constexpr int64_t kFirstRound = 1000;
 constexpr int kNoise = 2000;
@@ -80,7 +40,6 @@ class Search {
     for (int i = 0; i < n_; ++i) typeOf[static_cast<size_t>(i)] = Dense(m.Tiles()[static_cast<size_t>(i)].type);
     for (int t : m.Bar()) Dense(t);
     inBar_.assign(types_.size(), 0);
-    nearest_.assign(types_.size(), {});
     freeOfType_.assign(types_.size(), 0);
     leftOfType_.assign(types_.size(), 0);
     for (int t : m.Bar()) {
@@ -308,32 +267,6 @@ class Search {
     AddFree(i);
   }
 
-  // How deep the `need` tiles of i's type nearest to free lie, besides i: the covers
-  // left on them. The type's three least covered tiles are found once a position.
-  int Buried(int i, int need) {
-    if (need <= 0) return 0;
-    const size_t type = static_cast<size_t>(tiles_[static_cast<size_t>(i)].type);
-    Nearest& near = nearest_[type];
-    if (near.stamp != stamp_) {
-      near = {stamp_, {{{1 << 20, -1}, {1 << 20, -1}, {1 << 20, -1}}}};
-      for (int j : ofType_[type]) {
-        const Tile& other = tiles_[static_cast<size_t>(j)];
-        if (!other.onBoard) continue;
-        std::pair<int, int> e{other.coverCount, j};
-        for (auto& slot : near.best)
-          if (e.first < slot.first) std::swap(e, slot);
-      }
-    }
-    int sum = 0;
-    for (const auto& [covers, j] : near.best) {
-      if (need == 0) break;
-      if (j == i) continue;
-      sum += covers;
-      --need;
-    }
-    return sum;
-  }
-
   // The moves of this position, best first: completing a triple, a type whose triple is
   // all free now, a pair, a single; within a rank, the pick that frees most. A pick that
   // fills the bar without a triple is never a move. Of the tiles of one type that free
@@ -353,7 +286,6 @@ class Search {
     const bool room = barTotal_ + 1 < places_;
     seenInert_.assign(types_.size(), 0);
     scored_.clear();
-    ++stamp_;
     for (int i : free_) {
       const Tile& t = tiles_[static_cast<size_t>(i)];
       const int c = inBar_[static_cast<size_t>(t.type)];
@@ -373,7 +305,7 @@ class Search {
       }
       const int reach = c + freeOfType_[static_cast<size_t>(t.type)];
       const int rank = c == 2 ? 3 : reach >= 3 ? 2 : reach == 2 ? 1 : 0;
-      int score = rank * 100000 + kFreeWeight * frees - kBuriedWeight * Buried(i, 2 - c);
+      int score = rank * 100000 + kFreeWeight * frees;
       if (noise_) score += static_cast<int>(NextRandom() % static_cast<uint64_t>(noise_));
       scored_.push_back({score, i});
     }
@@ -443,13 +375,6 @@ class Search {
   std::vector<std::pair<int, int>> reachOf_;
   std::vector<std::vector<int>> moves_;
   std::vector<char> seenInert_;
-  // Each type's three least covered tiles on the board, found once a position.
-  struct Nearest {
-    uint64_t stamp = 0;
-    std::array<std::pair<int, int>, 3> best;
-  };
-  std::vector<Nearest> nearest_;
-  uint64_t stamp_ = 0;
   std::vector<std::pair<int, int>> scored_;
   std::vector<int> path_;
 };

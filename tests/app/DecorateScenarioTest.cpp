@@ -87,6 +87,8 @@ TEST(DecorateScenarioTest, AWinThatPaysATaskLeadsThroughDecorateToThatRoom) {
     if (!offered) continue;
     EXPECT_EQ(room["scene"], "3.Guest Room");
     EXPECT_EQ(room["game"]["room"]["taskNo"], 0);
+    EXPECT_EQ(room["game"]["room"]["taskBar"], "0/11");
+    EXPECT_EQ(room["game"]["room"]["pulsing"], 0) << "the cleaning's bubble calls";
     EXPECT_EQ(ObjectNamed(room, "Tasks/GuestTask0/FrontBtn")["active"], true);
   }
 }

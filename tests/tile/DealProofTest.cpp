@@ -96,8 +96,9 @@ TEST_F(DealProofTest, ALevelNoDealOfWhichCanBeWonStillStartsWithAMessage) {
 }
 
 TEST_F(DealProofTest, ShippedLevelsStartOnProvenDealsAndTheShuffleAndTheContinueKeepThemWinnable) {
-  // The named levels and the ten whose deals levelcheck proves winnable least often.
-  const std::vector<int> levels{30, 40, 60, 711, 540, 380, 830, 360, 344, 990, 930, 610, 270};
+  // Levels 30, 40 and 711, the others with a lost deal in levelcheck's 1200 (60, 150),
+  // and the ten whose deals it proves winnable least often.
+  const std::vector<int> levels{30, 40, 711, 60, 150, 540, 380, 344, 830, 360, 610, 860, 690, 420};
   Config::SetTut_1_Finished();
   Config::SetTut_2_Finished();
   Config::SetTut_3_Finished();

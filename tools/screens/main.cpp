@@ -25,6 +25,7 @@
 #include "platform/SceneManager.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "scenes/GameScenes.h"
+#include "scenes/play/Autoplay.h"
 #include "shell/Config.h"
 #include "shell/ConfigItemShopData.h"
 #include "tile/GamePlayManager.h"
@@ -45,6 +46,8 @@ struct Recipe {
   std::function<void()> act;
   double settle = 2.0;
   double wait = 1.5;
+  // The level is played by the autoplay bot through the pointer while it settles.
+  bool autoplay = false;
 };
 
 MenuManager* Menu() { return MenuManager::instance; }
@@ -53,13 +56,20 @@ GamePlayManager* Game() { return GamePlayManager::instance; }
 const std::map<std::string, int> kNoTutorials{
     {Config::TUT_1, 1}, {Config::TUT_2, 1}, {Config::TUT_3, 1}, {Config::TUT_4, 1}, {Config::CURR_LEVEL, 12}};
 
+// Progress on a level with the tutorials done.
+std::map<std::string, int> OnLevel(int level) {
+  std::map<std::string, int> p = kNoTutorials;
+  p[Config::CURR_LEVEL] = level;
+  return p;
+}
+
 std::vector<Recipe> Recipes() {
   using Item = Config::SHOPITEM;
   const std::vector<ConfigItemShopData> prizes{{Item::COIN, 50, 0}, {Item::UNDO, 1, 0}, {Item::SHUFFLE, 2, 0}};
   return {
       {"Menu", "Menu", {{"chest_countStar", 8}}, nullptr, 2.0, 0},
       {"Menu, full chest", "Menu", {{"chest_countStar", 15}}, nullptr, 2.0, 0},
-      {"Levels", "Menu", {{Config::CURR_LEVEL, 14}}, [] { Menu()->OpenPopupLevel(); }},
+      {"Levels: chapter 2 begins", "Menu", {{Config::CURR_LEVEL, 55}}, [] { Menu()->OpenPopupLevel(); }},
       {"Settings", "Menu", {}, [] { Menu()->OpenSettingPopup(); }},
       {"Rate", "Menu", {}, [] { Menu()->OpenRatePopup(); }, 2.0, 2.0},
       {"Shop", "Menu", {}, [] { Menu()->OpenShopCoin(); }},
@@ -67,9 +77,14 @@ std::vector<Recipe> Recipes() {
       {"Chest", "Menu", {{"chest_countStar", 15}}, [] { Menu()->OpenChestPopup(true); }, 2.0, 7.0},
       {"Reward", "Menu", {}, [prizes] { Menu()->OpenRewardPopup(prizes, false); }},
       {"Rewarded video", "Menu", {}, [] { RewardedVideoPlayer::Open({}, nullptr, nullptr); }, 2.0, 1.0},
-      {"Play: entrance 0.3 s", "Play", kNoTutorials, nullptr, 0.3, 0},
+      {"Play: floors coming in, 0.85 s", "Play", kNoTutorials, nullptr, 0.85, 0},
       {"Play: level 1", "Play", {}, nullptr, 2.5, 0},
       {"Play: level 12", "Play", kNoTutorials, nullptr, 2.5, 0},
+      {"Chapter 1 begins: level 1", "Play", OnLevel(1), nullptr, 1.15, 0},
+      {"Chapter 2 begins: level 51", "Play", OnLevel(51), nullptr, 1.15, 0},
+      {"Chapter 6 begins: level 251", "Play", OnLevel(251), nullptr, 1.15, 0},
+      {"Combo at level 795", "Play", OnLevel(795), nullptr, 3.6, 0, true},
+      {"New booster!", "Play", {{Config::TUT_1, 1}, {Config::CURR_LEVEL, 3}}, nullptr, 2.8, 0},
       {"Pause", "Play", kNoTutorials, [] { Game()->TouchPause(); }},
       {"Win", "Play", kNoTutorials, [] {
          Game()->starGroup->currStar = 3;
@@ -101,6 +116,7 @@ bool Shoot(const Recipe& r, const std::string& file) {
   Config::LoadProgress();
   RegisterGameScenes(engine);
   engine.scenes().LoadScene(r.scene);
+  if (r.autoplay) Autoplay::Install([&backend](const tn::InputEvent& e) { backend.Inject(e); });
   Run(engine, r.settle);
   if (r.act) {
     r.act();

@@ -1,6 +1,7 @@
 #include "scenes/room/RoomScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -185,9 +186,24 @@ void BuildTasks(const RoomDef& def, Built& b) {
 // (nearer for the items in front, behind every bubble) and shows only a small, faint
 // badge inside it. The wall's and the floor's badges sit where the HUD leaves room.
 constexpr float kBadge = 0.4f;
-Vec2 BadgeSpot(const RoomItemDef& item) {
+// An item's badge: in the first inside corner (top right, top left, bottom right, bottom
+// left) that no item in front of it covers.
+Vec2 BadgeSpot(const RoomDef& def, const RoomItemDef& item) {
   if (item.surface) return item.sortingOrder <= 10 ? Vec2{-5.2f, 3.2f} : Vec2{-6.2f, -4.0f};
-  return {item.position.x + item.size.x / 2 - kBadge * 0.8f, item.position.y + item.size.y / 2 - kBadge * 0.8f};
+  const float dx = item.size.x / 2 - kBadge * 0.8f, dy = item.size.y / 2 - kBadge * 0.8f;
+  const Vec2 corners[] = {{dx, dy}, {-dx, dy}, {dx, -dy}, {-dx, -dy}};
+  for (const Vec2& d : corners) {
+    const Vec2 at{item.position.x + d.x, item.position.y + d.y};
+    bool covered = false;
+    for (int c = 1; c <= def.N(); ++c) {
+      const RoomItemDef& o = *def.Item(c);
+      if (o.surface || o.sortingOrder <= item.sortingOrder) continue;
+      covered |= std::abs(at.x - o.position.x) < o.size.x / 2 + kBadge / 2 &&
+                 std::abs(at.y - o.position.y) < o.size.y / 2 + kBadge / 2;
+    }
+    if (!covered) return at;
+  }
+  return {item.position.x + dx, item.position.y + dy};
 }
 
 void BuildAfterButtons(const RoomDef& def, RoomController& room) {
@@ -196,7 +212,7 @@ void BuildAfterButtons(const RoomDef& def, RoomController& room) {
     const RoomItemDef& item = *def.Item(c);
     const float z = 0.2f - 0.001f * static_cast<float>(item.sortingOrder);
     // The button stands at its badge; its collider reaches over the whole item.
-    const Vec2 spot = BadgeSpot(item);
+    const Vec2 spot = BadgeSpot(def, item);
     GameObject* after = Thing("After" + std::to_string(c - 1), root, {spot.x, spot.y, z});
     Sprite(Thing("Badge", after, {0, 0, 0}), RoomArt::Ui("edit_badge"), {kBadge, kBadge}, 100, {1, 1, 1, 0.4f});
     Kit::WorldBox(after, item.size, true)->offset = {item.position.x - spot.x, item.position.y - spot.y};
@@ -292,15 +308,21 @@ GameObject* BuildHud(tn::Scene& scene, RoomController& room, EnableDisableItems&
 
 void BuildMiniGamePop(tn::Scene& scene, RoomController& room) {
   GameObject* root = Kit::CameraCanvas(scene, "MiniGamePop", kLand, kUiLayer, 25);
-  GameObject* panel = Kit::Node("Panel", root, Vec2{0, 60}, {1000, 640});
+  // Drawn large: it is shown at 0.6 of its size.
+  GameObject* panel = Kit::Node("Panel", root, Vec2{0, 60}, {1500, 960});
   panel->transform().SetLocalScale(0);
-  Kit::Plate(panel, "Bg", "Sprite/ui/panel", Vec2{0, 0}, {1000, 640});
+  Kit::Plate(panel, "Bg", "Sprite/ui/panel", Vec2{0, 0}, {1500, 960});
+  Kit::Picture(panel, "Coins", "Sprite/ui/coin", Vec2{0, 250}, {200, 200});
   // The title says how many coins the task lacks (the room's presenter fills it in).
-  Kit::Label(panel, "Title", "Need more coins?", Vec2{0, 200}, {860, 110}, 76);
-  Kit::Label(panel, "Body", "Play a puzzle to earn them", Vec2{0, 70}, {820, 90}, 60);
-  Calls(Kit::PillButton("btnPlay", panel, Vec2{0, -150}, "btn_green", "Sprite/ui/play", "Play"), room,
+  Kit::Label(panel, "Title", "Need more coins?", Vec2{0, 60}, {1300, 150}, 110);
+  Kit::Label(panel, "Body", "Play a puzzle to earn them", Vec2{0, -70}, {1240, 110}, 80);
+  Kit::ButtonStyle big = Kit::kPillButton;
+  for (float* v : {&big.size.x, &big.size.y, &big.iconSize, &big.iconX, &big.labelX, &big.labelWidth, &big.labelWideWidth,
+                   &big.labelHeight, &big.y, &big.fontSize})
+    *v *= 1.5f;
+  Calls(Kit::PillButton("btnPlay", panel, Vec2{0, -280}, "btn_green", "Sprite/ui/play", "Play", big), room,
         [](RoomController& r) { r.MiniGameButtonPressed(); });
-  GameObject* close = Kit::IconButton("btnClose", panel, Vec2{440, 260}, {120, 120}, "Sprite/ui/close");
+  GameObject* close = Kit::IconButton("btnClose", panel, Vec2{660, 390}, {170, 170}, "Sprite/ui/close");
   tn::Ref<GameObject> keepRoot(root), keepPanel(panel);
   Widget::OnClick(close, [keepRoot, keepPanel] {
     if (GameObject* p = keepPanel.get()) p->transform().SetLocalScale(0);

@@ -50,6 +50,25 @@ class RoomSafeAreaTest : public SceneFixture {
  protected:
   RoomSafeAreaTest() { RegisterGameScenes(engine); }
 
+  // Enters the room with every task done, so every item stands at full size.
+  void EnterFurnished(const RoomDef& def) {
+    for (int c = 0; c <= def.N(); ++c) store->SetInt(def.doneKeys[static_cast<size_t>(c)], 1);
+    store->SetInt(def.taskKey, def.N() + 1);
+    Reload();
+    engine.scenes().LoadScene(def.scene);
+    Seconds(1);
+  }
+  // The screen box of a world sprite at the camera as it stands.
+  static tn::Rect Drawn(const tn::GameObject& o) {
+    const auto* sr = o.GetComponent<tn::SpriteRenderer>();
+    const tn::Vec3 at = o.transform().position();
+    const tn::Vec3 s = o.transform().localScale();
+    const tn::Vec2 half{sr->size.x * s.x / 2, sr->size.y * s.y / 2};
+    const tn::Vec2 a = tn::Camera::main()->WorldToScreenPoint({at.x - half.x, at.y + half.y, 0});
+    const tn::Vec2 b = tn::Camera::main()->WorldToScreenPoint({at.x + half.x, at.y - half.y, 0});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+  }
+
   std::vector<Box> Hud() {
     std::vector<Box> out;
     for (tn::GameObject* root : engine.scenes().active().roots()) {
@@ -99,6 +118,46 @@ TEST_F(RoomSafeAreaTest, NoHudPieceCoversAnItemInAnyLook) {
         for (const Box& h : hud)
           EXPECT_FALSE(drawn.Intersects(h.r)) << item.object << " look " << k << " at " << Text(drawn) << " under "
                                             << h.name << " at " << Text(h.r);
+      }
+    }
+  }
+}
+
+// An edit badge is small (at most 40 px), inside its item, under no HUD piece and no item
+// in front; a tap on it reaches its own item first, though every after-button covers
+// its whole item.
+TEST_F(RoomSafeAreaTest, EditBadgesAreSmallInsideTheirItemAndReachIt) {
+  for (const RoomDef* def : RoomRegistry::Rooms()) {
+    SCOPED_TRACE(def->scene);
+    EnterFurnished(*def);
+    ASSERT_TRUE(RoomController::active);
+    RoomController& room = *RoomController::active;
+    const std::vector<Box> hud = Hud();
+    for (int g = 0; g < def->N(); ++g) {
+      const RoomItemDef& item = *def->Item(g + 1);
+      tn::GameObject* after = room.afterButton[static_cast<size_t>(g)].get();
+      ASSERT_TRUE(after && after->activeSelf()) << item.object;
+      const tn::Rect badge = Drawn(*after->Find("Badge"));
+      EXPECT_LE(badge.maxX - badge.minX, 40.5f) << item.object;
+      for (const Box& h : hud) EXPECT_FALSE(badge.Intersects(h.r)) << item.object << "'s badge under " << h.name;
+      const tn::Vec2 centre = badge.Center();
+      for (int c = 1; c <= def->N(); ++c) {
+        const RoomItemDef& other = *def->Item(c);
+        if (other.surface) continue;
+        const tn::Rect r = Drawn(*room.ItemObject(c));
+        if (c == g + 1) {
+          EXPECT_TRUE(r.Contains({badge.minX, badge.minY}) && r.Contains({badge.maxX, badge.maxY})) << item.object;
+        } else if (other.sortingOrder > item.sortingOrder) {
+          EXPECT_FALSE(badge.Intersects(r)) << item.object << "'s badge under " << other.object;
+        }
+      }
+      // The nearest collider under the badge is its own.
+      for (size_t h = 0; h < room.afterButton.size(); ++h) {
+        tn::GameObject* o = room.afterButton[h].get();
+        if (!o || static_cast<int>(h) == g || o->transform().position().z >= after->transform().position().z) continue;
+        const RoomItemDef& other = *def->Item(static_cast<int>(h) + 1);
+        const tn::Rect r = Drawn(*room.ItemObject(static_cast<int>(h) + 1));
+        EXPECT_FALSE(r.Contains(centre)) << item.object << "'s badge is taken by " << other.object;
       }
     }
   }

@@ -29,7 +29,7 @@ cmake -S "$root/tests/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" >/d
 cmake --build "$build" -j "$jobs" >/dev/null || { cmake --build "$build" -j 1; exit 1; }
 
 status=0
-for name in level_file level_star script command_line; do
+for name in level_file level_star script command_line window_ini room_store; do
   corpus=$build/corpus/$name
   mkdir -p "$corpus" "$build/crashes/$name"
   seeds=("$root/tests/fuzz/seeds/$name")

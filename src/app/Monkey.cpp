@@ -78,6 +78,7 @@ std::string Monkey::ResultJson() const {
   j["wins"] = wins_;
   j["losses"] = losses_;
   j["restarts"] = restarts_;
+  j["tasksPaid"] = rooms_.tasksPaid();
   if (broken_.empty())
     j["broken"] = nullptr;
   else
@@ -86,7 +87,29 @@ std::string Monkey::ResultJson() const {
   return j.dump();
 }
 
+bool Monkey::ActInRoom() {
+  std::optional<RoomMonkey::Gesture> g = rooms_.Next(Roll(1000));
+  if (!g) return false;
+  Send({Type::PointerMove, g->from});
+  Send({Type::PointerDown, g->from});
+  if (g->to) {
+    constexpr int kSteps = 15;
+    for (int i = 1; i <= kSteps; ++i) {
+      const float f = static_cast<float>(i) / kSteps;
+      Send({Type::PointerMove, {g->from.x + (g->to->x - g->from.x) * f, g->from.y + (g->to->y - g->from.y) * f}});
+    }
+    Send({Type::PointerUp, *g->to});
+    // The item flies to its place and the look strip rises.
+    Frames(100);
+    return true;
+  }
+  Send({Type::PointerUp, g->from});
+  Frames(20 + Roll(20));
+  return true;
+}
+
 void Monkey::Act() {
+  if (Roll(100) < 55 && ActInRoom()) return;
   const std::vector<Target> targets = Targets();
   const int roll = Roll(100);
   if (roll < 45 && !targets.empty()) {
@@ -168,6 +191,7 @@ void Monkey::Check() {
     if (StarGroup* s = game->starGroup.get(); s && (s->currStar < 0 || s->currStar > 3))
       Break("the star meter holds " + std::to_string(s->currStar) + " stars");
   if (GameLevelManager* board = GameLevelManager::instance) CheckBoard(*board);
+  if (std::string what = rooms_.Check(engine_); !what.empty()) Break(what);
   if (static_cast<int>(Config::gameState) != lastState_) {
     wins_ += Config::gameState == Config::GAME_STATE::WIN;
     losses_ += Config::gameState == Config::GAME_STATE::LOSE;

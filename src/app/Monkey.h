@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RoomMonkey.h"
 #include "platform/Input.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -23,7 +24,8 @@ class SdlBackend;
 // level conserved by type (board + bar + removed, removed in threes), and always
 // something to interact with (a popup or a transition may hide it for a while). Some
 // taps go to objects that take a tap, and in a level to free tiles that fit the bar,
-// so that the run reaches the popups. When the game asks to quit, it is started again
+// so that the run reaches the popups; in a room, many go to its tasks (see RoomMonkey),
+// whose invariants are checked too. When the game asks to quit, it is started again
 // in its first scene. Prints one JSON line at the end.
 class Monkey {
  public:
@@ -36,7 +38,7 @@ class Monkey {
   // the result line. Returns whether every invariant held.
   bool Run();
   // {"events": n, "frames": f, "scenes": [...], "popups": [...], "wins": w, "losses": l,
-  //  "restarts": r, "broken": null | {"event": k, "what": "..."}}
+  //  "restarts": r, "tasksPaid": t, "broken": null | {"event": k, "what": "..."}}
   std::string ResultJson() const;
 
  private:
@@ -47,6 +49,8 @@ class Monkey {
   };
 
   void Act();
+  // Plays the room on screen as a player would, when one is; false when none is.
+  bool ActInRoom();
   // Queues one event, runs a frame and checks the invariants.
   void Send(const tn::InputEvent& e);
   void Frames(int n);
@@ -84,4 +88,5 @@ class Monkey {
   tn::Ref<GameLevelManager> board_;
   bool counted_ = false;
   std::map<int, int> dealt_;
+  RoomMonkey rooms_;
 };

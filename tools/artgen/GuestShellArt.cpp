@@ -421,11 +421,13 @@ bool Dirty(const std::string& dir) {
     svg.Path(bunny, "#b7ab9c", "opacity=\"0.9\" stroke=\"#8f8374\" stroke-width=\"2\"");
   }
   // Litter: a cardboard box, crumpled paper, a newspaper sheet, a tipped-over can.
-  p.ContactShadow(1480, 1012, 130, 18);
-  p.Solid(Quad(1370, 860, 1580, 860, 1590, 1010, 1362, 1010), "#c89460");
-  p.Solid(Quad(1370, 860, 1580, 860, 1620, 820, 1410, 820), "#d8a874");
-  p.Solid(Quad(1370, 860, 1410, 820, 1340, 780, 1300, 830), "#b8844f");
-  svg.Rect(1450, 860, 40, 150, 0, "#e6cf9a", "opacity=\"0.8\"");
+  // The box stands in front of the side chair's spot, not on it.
+  const double bx = -40, by = 60;
+  p.ContactShadow(1480 + bx, 1012 + by, 130, 18);
+  p.Solid(Quad(1370 + bx, 860 + by, 1580 + bx, 860 + by, 1590 + bx, 1010 + by, 1362 + bx, 1010 + by), "#c89460");
+  p.Solid(Quad(1370 + bx, 860 + by, 1580 + bx, 860 + by, 1620 + bx, 820 + by, 1410 + bx, 820 + by), "#d8a874");
+  p.Solid(Quad(1370 + bx, 860 + by, 1410 + bx, 820 + by, 1340 + bx, 780 + by, 1300 + bx, 830 + by), "#b8844f");
+  svg.Rect(1450 + bx, 860 + by, 40, 150, 0, "#e6cf9a", "opacity=\"0.8\"");
   const double papers[][2] = {{430, 1000}, {760, 880}, {1080, 1120}, {1760, 940}, {250, 820}};
   for (const auto& pa : papers) {
     double x = pa[0], y = pa[1];

@@ -99,6 +99,7 @@ std::vector<Shot> Shots() {
   for (size_t j = 0; j + 1 < rooms.size(); ++j) finished = With(finished, Progress(*rooms[j], rooms[j]->N() + 1, -1));
   finished = With(finished, Progress(*rooms.back(), 4, -1));
   out.push_back({"Selection, two rooms finished", "2.Selection", finished, nullptr, 1.5, 0});
+  out.push_back({"Menu: the Rooms dot and hand", "Menu", {{"coin", 100}, {Config::CURR_LEVEL, 12}}, nullptr, 2.0, 0});
   out.push_back({"Win: Decorate", "Play",
                  {{Config::TUT_1, 1}, {Config::TUT_2, 1}, {Config::TUT_3, 1}, {Config::TUT_4, 1}, {Config::CURR_LEVEL, 12},
                   {"coin", 100}},

@@ -1,7 +1,7 @@
 #pragma once
 // The room makeover's screens for docs/rooms.png: every room fresh, cleaned, mid-task,
 // furnished in each look and mixed, a finished room's celebration, a refused payment, the
-// selection with finished rooms, the loading screen and the win popup offering "Decorate".
+// selection with finished rooms, the Menu's Rooms dot and the win popup offering "Decorate".
 #include <functional>
 #include <map>
 #include <string>

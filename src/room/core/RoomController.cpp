@@ -68,7 +68,7 @@ tn::GameObject* RoomController::TaskGroup(int c) const {
 void RoomController::Start() {
   SetInstance(true);
   active = this;
-  StoredRoomProgress::Mend(def);
+  StoredRoomProgress::Mend(def, Prefs());
   UnlockController* u = unlock();
   if (u && !u->lockButton.empty() && Done(u->lockButton[0].get())) {
     if (auto* o = cleanWall.get()) o->SetActive(true);

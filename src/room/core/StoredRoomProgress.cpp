@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "room/core/RoomDef.h"
 
@@ -25,8 +24,7 @@ std::string Shown(tn::PreferenceStore& prefs, const std::string& key) {
 
 }  // namespace
 
-int Mend(const RoomDef& def) {
-  tn::PreferenceStore& prefs = tn::Engine::Get().prefs();
+int Mend(const RoomDef& def, tn::PreferenceStore& prefs) {
   int fixed = 0;
   // Done keys, in task order: a task counts once every task before it could be in
   // play, that is when at most one of the earlier ones is still undone (the cleaning

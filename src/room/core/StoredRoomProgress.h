@@ -1,6 +1,9 @@
 #pragma once
 
 struct RoomDef;
+namespace tn {
+class PreferenceStore;
+}  // namespace tn
 
 // A room's stored progress as the game itself leaves it: the done keys read 0 or 1, a
 // task is done only once the tasks before it could be in play (each payment puts one
@@ -11,6 +14,6 @@ struct RoomDef;
 namespace StoredRoomProgress {
 
 // Mends the room's keys in the store; returns how many it fixed.
-int Mend(const RoomDef& def);
+int Mend(const RoomDef& def, tn::PreferenceStore& prefs);
 
 }  // namespace StoredRoomProgress

@@ -54,7 +54,7 @@ void UnlockController::Register() {
   registered_ = true;
   SetInstance(true);
   // Before the first read of the room's keys.
-  StoredRoomProgress::Mend(def);
+  StoredRoomProgress::Mend(def, Prefs());
   for (auto& g : lockButton)
     if (tn::GameObject* o = g.get(); o && Prefs().GetInt(o->name(), 0) == 1) o->SetActive(false);
 }

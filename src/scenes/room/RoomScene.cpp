@@ -308,15 +308,21 @@ GameObject* BuildHud(tn::Scene& scene, RoomController& room, EnableDisableItems&
 
 void BuildMiniGamePop(tn::Scene& scene, RoomController& room) {
   GameObject* root = Kit::CameraCanvas(scene, "MiniGamePop", kLand, kUiLayer, 25);
-  GameObject* panel = Kit::Node("Panel", root, Vec2{0, 60}, {1000, 640});
+  // Drawn large: it is shown at 0.6 of its size.
+  GameObject* panel = Kit::Node("Panel", root, Vec2{0, 60}, {1500, 960});
   panel->transform().SetLocalScale(0);
-  Kit::Plate(panel, "Bg", "Sprite/ui/panel", Vec2{0, 0}, {1000, 640});
+  Kit::Plate(panel, "Bg", "Sprite/ui/panel", Vec2{0, 0}, {1500, 960});
+  Kit::Picture(panel, "Coins", "Sprite/ui/coin", Vec2{0, 250}, {200, 200});
   // The title says how many coins the task lacks (the room's presenter fills it in).
-  Kit::Label(panel, "Title", "Need more coins?", Vec2{0, 200}, {860, 110}, 76);
-  Kit::Label(panel, "Body", "Play a puzzle to earn them", Vec2{0, 70}, {820, 90}, 60);
-  Calls(Kit::PillButton("btnPlay", panel, Vec2{0, -150}, "btn_green", "Sprite/ui/play", "Play"), room,
+  Kit::Label(panel, "Title", "Need more coins?", Vec2{0, 60}, {1300, 150}, 110);
+  Kit::Label(panel, "Body", "Play a puzzle to earn them", Vec2{0, -70}, {1240, 110}, 80);
+  Kit::ButtonStyle big = Kit::kPillButton;
+  for (float* v : {&big.size.x, &big.size.y, &big.iconSize, &big.iconX, &big.labelX, &big.labelWidth, &big.labelWideWidth,
+                   &big.labelHeight, &big.y, &big.fontSize})
+    *v *= 1.5f;
+  Calls(Kit::PillButton("btnPlay", panel, Vec2{0, -280}, "btn_green", "Sprite/ui/play", "Play", big), room,
         [](RoomController& r) { r.MiniGameButtonPressed(); });
-  GameObject* close = Kit::IconButton("btnClose", panel, Vec2{440, 260}, {120, 120}, "Sprite/ui/close");
+  GameObject* close = Kit::IconButton("btnClose", panel, Vec2{660, 390}, {170, 170}, "Sprite/ui/close");
   tn::Ref<GameObject> keepRoot(root), keepPanel(panel);
   Widget::OnClick(close, [keepRoot, keepPanel] {
     if (GameObject* p = keepPanel.get()) p->transform().SetLocalScale(0);

@@ -63,7 +63,7 @@ TEST_F(RoomFixture, HandEditedProgressIsMendedToAStateTheGameCanReach) {
     EXPECT_EQ(offered, c.mendedTo <= n);
     // Mended once: the next reading finds nothing to fix.
     testing::internal::CaptureStderr();
-    EXPECT_EQ(StoredRoomProgress::Mend(*def), 0);
+    EXPECT_EQ(StoredRoomProgress::Mend(*def, *store), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   }
 }

@@ -9,7 +9,7 @@ PREFIX ?= /usr/local
 # How many runs of the whole suite `make test-stress` asks to pass in a row.
 STRESS_REPEAT ?= 5
 
-.PHONY: deps build play test test-stress test-tsan test-fuzz fuzz bench bench-window window-check install package web test-web serve-web clean
+.PHONY: deps build play test test-stress test-tsan test-fuzz fuzz bench bench-window window-check install package web test-web serve-web docs clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -100,6 +100,11 @@ bench-window: build
 window-check: build
 	@bash tools/install-deps.sh --window
 	bash tools/window-check.sh build
+
+# The layers picture of docs/ARCHITECTURE.md, drawn again from the include graph of src/
+# (the test Docs.LayersPictureInStep fails while the committed one is out of step).
+docs:
+	cmake -DROOT=$(CURDIR) -DOUT=$(CURDIR)/docs/layers.svg -P tools/layers/LayersPicture.cmake
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz build-deb build-web

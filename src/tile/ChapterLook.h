@@ -26,7 +26,7 @@ class ChapterLook : public tn::Component {
 
   // How long the banner stays, in seconds. It takes no taps, so it may still be
   // leaving when play starts.
-  static constexpr float kBannerIn = 0.25f, kBannerHold = 1.5f, kBannerOut = 0.3f;
+  static constexpr float kBannerIn = 0.25f, kBannerHold = 1.0f, kBannerOut = 0.3f;
 
  private:
   tn::Routine BannerRoutine();

@@ -36,14 +36,7 @@ set(allow_app ${game_folders})
 
 set(problems "")
 
-# The layer of a path inside src/ ("tile/ItemTile.h" -> tile, "backend/sdl/X.h" -> backend/sdl).
-function(layer_of path out)
-  string(REGEX MATCH "^backend/[^/]+" layer "${path}")
-  if(NOT layer)
-    string(REGEX MATCH "^[^/]+" layer "${path}")
-  endif()
-  set(${out} "${layer}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/LayerOf.cmake")
 
 function(includes_of file out)
   file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")

@@ -16,8 +16,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +28,7 @@
 #include "tile/BoardModel.h"
 #include "tile/BoardSimulator.h"
 #include "tile/DealSurvey.h"
+#include "tile/HardLevels.h"
 #include "tile/LevelFit.h"
 #include "tile/LevelParser.h"
 
@@ -314,7 +317,18 @@ int main(int argc, char** argv) {
               loadSecs);
   if (broken) return 1;
   PrintPackShape(levels);
-  if (o.quick) return 0;
+  if (o.quick) {
+    // The hard levels as the pack marks them now (a full run measures them again).
+    std::ifstream list(std::filesystem::path(dir) / "hard.txt");
+    std::string text((std::istreambuf_iterator<char>(list)), std::istreambuf_iterator<char>());
+    std::string error;
+    const std::set<int> hard = HardLevels::Parse(text, &error);
+    std::printf("levelcheck: the pack marks %zu hard levels:", hard.size());
+    for (int n : hard) std::printf(" %d", n);
+    std::printf("\n");
+    if (!error.empty()) std::fprintf(stderr, "levelcheck: hard.txt: %s\n", error.c_str());
+    return 0;
+  }
 
   const std::vector<Row> rows = PlayAll(levels, o);
   const std::string csv = (std::filesystem::path(dir) / "difficulty.csv").string();

@@ -28,11 +28,6 @@ constexpr tn::Vec2 kChestLanding{0, -338};
 
 }  // namespace
 
-ChestPopup::ChestPopup() {
-  Bind("TouchWatchAds", [this] { TouchWatchAds(); });
-  Bind("TouchClose", [this] { TouchClose(); });
-}
-
 void ChestPopup::Awake() { instance = this; }
 
 void ChestPopup::OnDestroy() {
@@ -44,8 +39,6 @@ void ChestPopup::Start() { Wire(); }
 void ChestPopup::Wire() {
   if (wired_) return;
   wired_ = true;
-  Widget::OnClick(btnClose.get(), [this] { TouchClose(); });
-  Widget::OnClick(btnWatchAds.get(), [this] { TouchWatchAds(); });
   if (KwUIView* v = popup ? popup->GetComponent<KwUIView>() : nullptr)
     v->HideBehavior.onCallback_Completed.Subscribe([this] { HidePopup_Finished(); });
 }

@@ -33,7 +33,6 @@ class ChestPopup : public tn::Component {
   // The rewards of the chest.
   std::vector<ConfigItemShopData> listDatas;
 
-  ChestPopup();
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

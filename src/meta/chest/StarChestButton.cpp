@@ -7,24 +7,15 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
 #include "shell/Config.h"
-#include "shell/KwUIButton.h"
 #include "shell/kit/Widget.h"
-
-StarChestButton::StarChestButton() {
-  Bind("TouchChest", [this] { TouchChest(); });
-  Bind("SetAnimation", [this] { SetAnimation(); });
-}
 
 bool StarChestButton::IsFull() { return Config::GetChestCountStar() >= Config::CHEST_STAR_MAX; }
 
 void StarChestButton::Start() {
-  clickToken_ = Widget::OnClick(btnChest.get(), [this] { TouchChest(); });
   Init();
 }
 
 void StarChestButton::OnDestroy() {
-  if (auto* b = btnChest ? btnChest->GetComponent<KwUIButton>() : nullptr)
-    b->OnPointerClickCallBack_Completed.Unsubscribe(clickToken_);
   if (btnChest) tn::DOKill(btnChest->transform());
 }
 

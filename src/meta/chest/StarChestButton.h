@@ -20,7 +20,6 @@ class StarChestButton : public tn::Component {
   // Opens the chest popup (the scene's controller); the chest popup itself when empty.
   std::function<void(bool isFullStar)> openChestPopup;
 
-  StarChestButton();
   void Start() override;
   void OnDestroy() override;
 
@@ -35,5 +34,4 @@ class StarChestButton : public tn::Component {
   void Init();
   void Draw(int count);
 
-  int clickToken_ = -1;
 };

@@ -7,16 +7,9 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Text.h"
 #include "shell/Config.h"
-#include "shell/kit/Widget.h"
-
-CoinDisplay::CoinDisplay() {
-  Bind("ShowCoin", [this] { ShowCoin(); });
-  Bind("TouchAddCoin", [this] { TouchAddCoin(); });
-}
 
 void CoinDisplay::Start() {
   SetInstance(true);
-  Widget::OnClick(btnAddCoin.get(), [this] { TouchAddCoin(); });
   token_ = Config::OnChangeCoin.Subscribe([this](int v) { OnChangeCoin(v); });
   subscribed_ = true;
   ShowCoin();

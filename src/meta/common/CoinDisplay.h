@@ -22,7 +22,6 @@ class CoinDisplay : public tn::Component {
   // Opens the shop of this display's scene; the scene builder sets it.
   std::function<void()> openShop;
 
-  CoinDisplay();
   void Start() override;
   void OnDestroy() override;
 

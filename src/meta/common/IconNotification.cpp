@@ -8,7 +8,6 @@
 
 void IconNotification::Awake() {
   iconNotify = gameObject()->GetComponent<tn::Image>();
-  Bind("ShowAnimation", [this] { ShowAnimation(); });
 }
 
 void IconNotification::Start() {

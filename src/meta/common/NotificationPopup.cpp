@@ -14,7 +14,6 @@
 
 void NotificationPopup::Awake() {
   instance = this;
-  Bind("AddNotification", [this] { AddNotification(""); });
 }
 
 void NotificationPopup::OnDestroy() {

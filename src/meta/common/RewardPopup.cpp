@@ -15,8 +15,6 @@ SoundManager* Sound() { return SoundManager::instance; }
 
 }  // namespace
 
-RewardPopup::RewardPopup() { Bind("TouchClose", [this] { TouchClose(); }); }
-
 void RewardPopup::Awake() { instance = this; }
 
 void RewardPopup::OnDestroy() {
@@ -28,7 +26,6 @@ void RewardPopup::Start() { Wire(); }
 void RewardPopup::Wire() {
   if (wired_) return;
   wired_ = true;
-  Widget::OnClick(btnClose.get(), [this] { TouchClose(); });
   if (KwUIView* v = popup ? popup->GetComponent<KwUIView>() : nullptr)
     v->HideBehavior.onCallback_Completed.Subscribe([this] { HidePopup_Finished(); });
 }

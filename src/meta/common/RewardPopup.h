@@ -33,7 +33,6 @@ class RewardPopup : public tn::Component {
   std::vector<ConfigItemShopData> listDatas;
   bool isShowCollectx2 = false;
 
-  RewardPopup();
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

@@ -6,14 +6,7 @@
 #include "platform/ui/Text.h"
 #include "shell/KwUIView.h"
 #include "shell/SoundManager.h"
-#include "shell/kit/Widget.h"
 #include "tile/GamePlayManager.h"
-
-BuyItemPopup::BuyItemPopup() {
-  Bind("OpenBuyItemPopup", [this](int type) { OpenBuyItemPopup(static_cast<Config::ITEMHELP_TYPE>(type)); });
-  Bind("TouchBuyItem", [this] { TouchBuyItem(); });
-  Bind("TouchClose", [this] { TouchClose(); });
-}
 
 void BuyItemPopup::Awake() { instance = this; }
 
@@ -24,8 +17,6 @@ void BuyItemPopup::OnDestroy() {
 void BuyItemPopup::Start() {
   if (wired_) return;
   wired_ = true;
-  Widget::OnClick(btnWatchAds.get(), [this] { TouchBuyItem(); });
-  Widget::OnClick(btnClose.get(), [this] { TouchClose(); });
   if (auto* view = popup ? popup->GetComponent<KwUIView>() : nullptr)
     view->HideBehavior.onCallback_Completed.Subscribe([this] { HidePopup_Finished(); });
 }

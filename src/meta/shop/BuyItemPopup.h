@@ -12,7 +12,6 @@ class BuyItemPopup : public BoosterPopup {
   // The booster's description (an object carrying a Text).
   tn::Ref<tn::Text> txtDes;
 
-  BuyItemPopup();
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

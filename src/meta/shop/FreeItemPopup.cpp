@@ -10,13 +10,6 @@
 #include "shell/kit/Widget.h"
 #include "tile/GamePlayManager.h"
 
-FreeItemPopup::FreeItemPopup() {
-  Bind("OpenFreeItemPopup", [this](int type) { OpenFreeItemPopup(static_cast<Config::ITEMHELP_TYPE>(type)); });
-  Bind("TouchWatchAds", [this] { TouchWatchAds(); });
-  Bind("TouchClose", [this] { TouchClose(); });
-  Bind("WatchVideo", [this] { WatchVideo(); });
-}
-
 void FreeItemPopup::Awake() { instance = this; }
 
 void FreeItemPopup::OnDestroy() {
@@ -26,11 +19,6 @@ void FreeItemPopup::OnDestroy() {
 void FreeItemPopup::Start() {
   if (wired_) return;
   wired_ = true;
-  Widget::OnClick(btnClose.get(), [this] { TouchClose(); });
-  Widget::OnClick(btnWatchAds.get(), [this] {
-    TouchWatchAds();
-    if (watchVideoOnTap) WatchVideo();
-  });
   if (auto* view = popup ? popup->GetComponent<KwUIView>() : nullptr)
     view->HideBehavior.onCallback_Completed.Subscribe([this] { HidePopup_Finished(); });
 }

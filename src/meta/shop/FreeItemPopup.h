@@ -9,15 +9,10 @@ class FreeItemPopup : public BoosterPopup {
   // The popup of the running scene; set when its object is created.
   static inline FreeItemPopup* instance = nullptr;
 
-  // The watch button also asks for the video (WatchVideo); a scene that opens the
-  // popup sets it, or the button only blocks input.
-  bool watchVideoOnTap = false;
-
   // ---- Run time ----
   // The reward has been credited in this opening.
   bool isSuccess = false;
 
-  FreeItemPopup();
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

@@ -6,12 +6,8 @@
 #include "platform/ui/Text.h"
 #include "shell/Config.h"
 #include "shell/SoundManager.h"
-#include "shell/kit/Widget.h"
-
-ItemShop::ItemShop() { Bind("TouchBuy", [this] { TouchBuy(); }); }
 
 void ItemShop::Start() {
-  Widget::OnClick(btnBuy.get(), [this] { TouchBuy(); });
   if (txtCounItem) txtCounItem->text = "x" + std::to_string(itemShopData.countItem);
   if (txtPrice) txtPrice->text = std::to_string(itemShopData.price);
 }

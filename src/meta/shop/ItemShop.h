@@ -17,7 +17,6 @@ class ItemShop : public tn::Component {
   // An object carrying a KwUIButton.
   tn::Ref<tn::GameObject> btnBuy;
 
-  ItemShop();
   void Start() override;
 
   // Buys the pack when the balance covers its price.

@@ -9,12 +9,9 @@
 #include "shell/TimeStamps.h"
 #include "shell/kit/Widget.h"
 
-ItemShop_FreeCoin::ItemShop_FreeCoin() { Bind("TouchBuy", [this] { TouchBuy(); }); }
-
 void ItemShop_FreeCoin::OnEnable() { ShopButton::SetOffered(btnBuy.get(), Config::CheckDaily_FreeCoin()); }
 
 void ItemShop_FreeCoin::Start() {
-  Widget::OnClick(btnBuy.get(), [this] { TouchBuy(); });
   if (txtCounItem) txtCounItem->text = std::to_string(itemShopData.countItem);
 }
 

@@ -22,7 +22,6 @@ class ItemShop_FreeCoin : public tn::Component {
   // Says when the next gift comes once today's is taken; may be unset.
   tn::Ref<tn::Text> txtNext;
 
-  ItemShop_FreeCoin();
   // The button is offered again each time the entry shows on a new day.
   void OnEnable() override;
   void Start() override;

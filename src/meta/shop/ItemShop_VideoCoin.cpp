@@ -10,8 +10,6 @@
 #include "shell/SoundManager.h"
 #include "shell/kit/Widget.h"
 
-ItemShop_VideoCoin::ItemShop_VideoCoin() { Bind("TouchBuy", [this] { TouchBuy(); }); }
-
 void ItemShop_VideoCoin::OnEnable() {
   if (Config::CheckDaily_VideoCoin()) {
     Config::SetDaily_VideoCoin();
@@ -21,7 +19,6 @@ void ItemShop_VideoCoin::OnEnable() {
 }
 
 void ItemShop_VideoCoin::Start() {
-  Widget::OnClick(btnBuy.get(), [this] { TouchBuy(); });
   if (txtCounItem) txtCounItem->text = "x" + std::to_string(itemShopData.countItem);
 }
 
@@ -32,7 +29,7 @@ void ItemShop_VideoCoin::ShowCount() {
 }
 
 void ItemShop_VideoCoin::TouchBuy() {
-  // Nothing left today (a call by name while the button is off).
+  // Nothing left today (a tap while the button is off).
   if (Config::GetDaily_VideoCoin_Count() < 1) return;
   Widget::SetShown(lockGroup.get(), true);
   MobAdsNetwork* ads = MobAdsNetwork::instance;

@@ -22,7 +22,6 @@ class ItemShop_VideoCoin : public tn::Component {
   // Blocks input while a video runs.
   tn::Ref<tn::GameObject> lockGroup;
 
-  ItemShop_VideoCoin();
   // A new day refills the videos left; the button follows the count.
   void OnEnable() override;
   void Start() override;

@@ -2,15 +2,7 @@
 
 #include "platform/ui/Text.h"
 #include "shell/KwUIView.h"
-#include "shell/kit/Widget.h"
 #include "tile/GamePlayManager.h"
-
-NewBoosterPopup::NewBoosterPopup() {
-  Bind("OpenNewBoosterPopup", [this](int type) {
-    if (type >= 0 && type <= 2) OpenNewBoosterPopup(static_cast<Config::ITEMHELP_TYPE>(type));
-  });
-  Bind("TouchClose", [this] { TouchClose(); });
-}
 
 void NewBoosterPopup::Awake() { instance = this; }
 
@@ -21,8 +13,6 @@ void NewBoosterPopup::OnDestroy() {
 void NewBoosterPopup::Start() {
   if (wired_) return;
   wired_ = true;
-  Widget::OnClick(btnWatchAds.get(), [this] { TouchClose(); });
-  Widget::OnClick(btnClose.get(), [this] { TouchClose(); });
   if (auto* view = popup ? popup->GetComponent<KwUIView>() : nullptr)
     view->HideBehavior.onCallback_Completed.Subscribe([this] { HidePopup_Finished(); });
 }

@@ -13,7 +13,6 @@ class NewBoosterPopup : public BoosterPopup {
   // The booster's name and description (objects carrying a Text).
   tn::Ref<tn::Text> txtName, txtDes;
 
-  NewBoosterPopup();
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

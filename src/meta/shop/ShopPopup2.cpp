@@ -3,16 +3,9 @@
 #include "meta/common/Menu_CoinGroup.h"
 #include "meta/shop/ShopListLayout.h"
 #include "platform/ui/ScrollRect.h"
-#include "shell/KwUIButton.h"
 #include "shell/KwUIView.h"
 #include "shell/SoundManager.h"
 #include "shell/kit/Widget.h"
-
-ShopPopup2::ShopPopup2() {
-  Bind("OpenPopup", [this] { OpenPopup(); });
-  Bind("TouchLoadMore", [this] { TouchLoadMore(); });
-  Bind("TouchClose", [this] { TouchClose(); });
-}
 
 void ShopPopup2::Awake() { instance = this; }
 
@@ -23,8 +16,6 @@ void ShopPopup2::Start() {
     showToken_ = popup->ShowBehavior.onCallback_Completed.Subscribe([this] { Block(false); });
     hideToken_ = popup->HideBehavior.onCallback_Completed.Subscribe([this] { gameObject()->SetActive(false); });
   }
-  closeToken_ = Widget::OnClick(btnClose.get(), [this] { TouchClose(); });
-  loadMoreToken_ = Widget::OnClick(btnLoadMores.get(), [this] { TouchLoadMore(); });
 }
 
 void ShopPopup2::OnDestroy() {
@@ -34,9 +25,6 @@ void ShopPopup2::OnDestroy() {
     popup->ShowBehavior.onCallback_Completed.Unsubscribe(showToken_);
     popup->HideBehavior.onCallback_Completed.Unsubscribe(hideToken_);
   }
-  for (auto [button, token] : {std::pair{btnClose.get(), closeToken_}, std::pair{btnLoadMores.get(), loadMoreToken_}})
-    if (auto* kit = button ? button->GetComponent<KwUIButton>() : nullptr)
-      kit->OnPointerClickCallBack_Completed.Unsubscribe(token);
 }
 
 void ShopPopup2::Block(bool on) { Widget::SetShown(lockGroup.get(), on); }

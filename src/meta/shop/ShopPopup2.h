@@ -33,7 +33,6 @@ class ShopPopup2 : public tn::Component {
   // Entries hidden until the load-more button is pressed.
   std::vector<tn::Ref<tn::GameObject>> listLoadMore_ItemShops;
 
-  ShopPopup2();
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
@@ -61,7 +60,6 @@ class ShopPopup2 : public tn::Component {
 
   bool wired_ = false;
   Event<>::Token showToken_ = 0, hideToken_ = 0;
-  int closeToken_ = 0, loadMoreToken_ = 0;
 };
 
 TN_RESET_INSTANCE(ShopPopup2);

@@ -10,26 +10,18 @@
 #include "shell/KwUIButton.h"
 #include "shell/kit/Widget.h"
 
-SpinButtonManager::SpinButtonManager() {
-  Bind("TouchSpin", [this] { TouchSpin(); });
-  Bind("ShowSpinButton", [this] { ShowSpinButton(); });
-}
-
 void SpinButtonManager::Awake() {
   if (!buttonSpin && gameObject()->GetComponent<KwUIButton>()) buttonSpin = tn::Ref<tn::GameObject>(gameObject());
 }
 
 void SpinButtonManager::Start() {
   if (countDownTimeGroup) countDownTimeGroup->InitCallBack([this](Config::COUNTDOWN_TIME_TYPE) { ShowSpinButton(); });
-  clickToken_ = Widget::OnClick(buttonSpin.get(), [this] { TouchSpin(); });
   subscription_ = Config::OnChangeSpin_LastTime.Subscribe([this] { ShowSpinButton(); });
   ShowSpinButton();
 }
 
 void SpinButtonManager::OnDestroy() {
   Config::OnChangeSpin_LastTime.Unsubscribe(subscription_);
-  if (auto* b = buttonSpin ? buttonSpin->GetComponent<KwUIButton>() : nullptr)
-    b->OnPointerClickCallBack_Completed.Unsubscribe(clickToken_);
   sequence_SpinButton.Kill();
 }
 

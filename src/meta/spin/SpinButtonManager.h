@@ -26,7 +26,6 @@ class SpinButtonManager : public tn::Component {
   // ---- Run time ----
   tn::Sequence sequence_SpinButton;
 
-  SpinButtonManager();
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -47,5 +46,4 @@ class SpinButtonManager : public tn::Component {
   // The time stamp the countdown runs to; 0 while none runs.
   int64_t countDownEnd_ = 0;
   int subscription_ = -1;
-  int clickToken_ = -1;
 };

@@ -34,13 +34,6 @@ SoundManager* Sound() { return SoundManager::instance; }
 
 }  // namespace
 
-SpinPopup::SpinPopup() {
-  Bind("OpenSpinPopup", [this] { OpenSpinPopup(); });
-  Bind("TouchClose", [this] { TouchClose(); });
-  Bind("TouchWatchAds", [this] { TouchWatchAds(); });
-  Bind("TouchSpinCoin", [this] { TouchSpinCoin(); });
-}
-
 void SpinPopup::Awake() { instance = this; }
 
 void SpinPopup::OnDestroy() {
@@ -54,9 +47,6 @@ void SpinPopup::Start() { Wire(); }
 void SpinPopup::Wire() {
   if (wired_) return;
   wired_ = true;
-  Widget::OnClick(btnClose.get(), [this] { TouchClose(); });
-  Widget::OnClick(btnWatchAds.get(), [this] { TouchWatchAds(); });
-  Widget::OnClick(btnCoin.get(), [this] { TouchSpinCoin(); });
   // Any spin (a coin spin too) restarts the day's wait: the open wheel's free spin
   // must follow at once, or a second spin would be free.
   spinTimeToken_ = Config::OnChangeSpin_LastTime.Subscribe([this] {

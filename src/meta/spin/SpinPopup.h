@@ -47,7 +47,6 @@ class SpinPopup : public tn::Component {
   int indexResult = 0;
   bool isSpin = false;
 
-  SpinPopup();
   void Awake() override;
   void Start() override;
   void Update() override;

@@ -55,6 +55,8 @@ void RoomPresenter::Start() {
   squashed_.assign(room->objects.size(), false);
   hovered_.assign(room->afterButton.size(), false);
   if (tn::Image* s = sweep.get()) s->gameObject()->SetActive(false);
+  // A room entered clean has nothing to sweep.
+  dirty_ = room->dirtyWall && room->dirtyWall->activeSelf();
 }
 
 void RoomPresenter::Update() {

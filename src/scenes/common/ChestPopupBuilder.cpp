@@ -14,6 +14,7 @@
 #include "scenes/common/ShopItemArt.h"
 #include "meta/common/BackKey.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/KitCalls.h"
 #include "shell/Config.h"
 #include "shell/KwUIView.h"
 
@@ -115,6 +116,8 @@ ChestPopup* BuildChestPopup(GameObject* canvas, float noThanksY) {
   chest->contentReward = Node("contentReward", panel, {0, 45}, {820, 260});
   chest->btnWatchAds = PillButton("btnWatchAds", panel, {0, -195}, "btn_orange", "Sprite/ui/video", "Claim");
   chest->btnClose = PillButton("btnClose", root, {0, noThanksY}, "btn_blue", "", "No, thanks", kOutsideButton);
+  Calls(chest->btnWatchAds, *chest, [](ChestPopup& c) { c.TouchWatchAds(); });
+  Calls(chest->btnClose, *chest, [](ChestPopup& c) { c.TouchClose(); });
   chest->objChest = MakeChest(root, "objChest", kChestPos, true);
   // The closed chest flies in from the right and lands where the open one shows.
   GameObject* drop = Node("ChestDrop", root, {kChestPos.x, kChestPos.y + 338}, {10, 10});
@@ -138,6 +141,7 @@ RewardPopup* BuildRewardPopup(GameObject* canvas) {
   reward->popup = panel;
   reward->contentReward = Node("contentReward", panel, {0, 70}, {820, 260});
   reward->btnClose = PillButton("btnClose", panel, {0, -210}, "btn_green", "Sprite/ui/coin", "Collect");
+  Calls(reward->btnClose, *reward, [](RewardPopup& r) { r.TouchClose(); });
   reward->lockGroup = Blocker(root);
   root->SetActive(false);
   return reward;
@@ -157,6 +161,7 @@ StarChestButton* BuildStarChestButton(GameObject* parent, Vec2 pos) {
   text->color = tn::Color::Hex(0x5a2d0c);
   auto* button = b->AddComponent<StarChestButton>();
   button->btnChest = b;
+  Calls(b, *button, [](StarChestButton& s) { s.TouchChest(); });
   button->imgChest = fill;
   button->txtChest = text->gameObject();
   return button;

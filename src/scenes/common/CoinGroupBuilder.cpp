@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/KitCalls.h"
 
 Menu_CoinGroup* BuildCoinGroup(tn::GameObject* parent, tn::Vec2 fromTopRight, const CoinPillStyle& style,
                                std::function<void()> openShop) {
@@ -16,6 +17,7 @@ Menu_CoinGroup* BuildCoinGroup(tn::GameObject* parent, tn::Vec2 fromTopRight, co
   coins->txtCoin = Label(pill, "txtCoin", "0", style.textPos, style.textSize, style.fontSize, kWhite);
   const tn::Vec2 plus{style.plusSize, style.plusSize};
   coins->btnAddCoin = IconButton("btnAddCoin", pill, {style.plusX, 0}, plus, "Sprite/ui/plus");
+  Calls(coins->btnAddCoin, *coins, [](Menu_CoinGroup& c) { c.TouchAddCoin(); });
   coins->openShop = std::move(openShop);
   return coins;
 }

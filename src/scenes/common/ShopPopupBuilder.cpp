@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/common/ShopItemArt.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/KitCalls.h"
 #include "shell/KwUIView.h"
 #include "tile/GamePlayManager.h"
 
@@ -67,6 +68,7 @@ ItemShop* Pack(GameObject* content, Item type, int count, int price) {
   entry->btnBuy =
       PillButton("btnBuy", row, kRowButtonAt, "btn_green", "Sprite/ui/coin", std::to_string(price), kRowButton);
   entry->txtPrice = entry->btnBuy->Find("Label")->GetComponent<tn::Text>();
+  Calls(entry->btnBuy, *entry, [](ItemShop& e) { e.TouchBuy(); });
   return entry;
 }
 
@@ -79,6 +81,7 @@ void FillList(ShopPopup2& shop, GameObject* content, GameObject* root) {
   daily->itemShopData = {Item::COIN, 50, 0};
   daily->txtCounItem = count;
   daily->btnBuy = PillButton("btnBuy", free, kRowButtonAt, "btn_green", "", "Free", kRowButton);
+  Calls(daily->btnBuy, *daily, [](ItemShop_FreeCoin& d) { d.TouchBuy(); });
   // Between the count and the button, on two lines ("Next in" over the time).
   daily->txtNext = Label(free, "txtNext", "", {30, -2}, {150, 96}, 32);
 
@@ -87,6 +90,7 @@ void FillList(ShopPopup2& shop, GameObject* content, GameObject* root) {
   perVideo->itemShopData = {Item::COIN, 40, 0};
   perVideo->txtCounItem = count;
   perVideo->btnBuy = PillButton("btnBuy", video, kRowButtonAt, "btn_orange", "Sprite/ui/video", "Watch", kRowButton);
+  Calls(perVideo->btnBuy, *perVideo, [](ItemShop_VideoCoin& v) { v.TouchBuy(); });
   perVideo->txtCountVideo = Label(video, "txtCountVideo", "", {30, 24}, {150, 60}, 52);
   Label(video, "Left", "left today", {30, -28}, {150, 44}, 30);
   // Over the whole shop while the video runs.
@@ -99,6 +103,7 @@ void FillList(ShopPopup2& shop, GameObject* content, GameObject* root) {
   GameObject* more = Node("loadMoreObj", content, {kTop, {0, 0}}, {kRowWidth, 150});
   PivotTo(more, kTop);
   shop.btnLoadMores = PillButton("btnLoadMores", more, {0, 0}, "btn_blue", "Sprite/ui/plus", "More", kRowButton);
+  Calls(shop.btnLoadMores, shop, [](ShopPopup2& s) { s.TouchLoadMore(); });
   shop.loadMoreObj = more;
 
   for (Item type : {Item::UNDO, Item::SUGGEST, Item::SHUFFLE})
@@ -133,6 +138,7 @@ ShopPopup2* BuildShopPopup(GameObject* canvas) {
   FillList(*shop, list.content, root);
 
   shop->btnClose = RoundButton("btnClose", panel, {410, 700}, kCloseButton, kCloseFace, "");
+  Calls(shop->btnClose, *shop, [](ShopPopup2& s) { s.TouchClose(); });
   shop->popup = panel->GetComponent<KwUIView>();
   shop->lockGroup = Blocker(root);
   root->SetActive(false);
@@ -146,6 +152,8 @@ BuyItemPopup* BuildBuyItemPopup(GameObject* canvas) {
   buy->txtCount = Label(panel, "txtCount", "", {160, 100}, {200, 90}, 72);
   buy->txtDes = Label(panel, "txtDes", "", {0, -30}, {790, 150}, 50);
   BoosterPanel(*buy, root, panel, "btnWatchAds", "Sprite/ui/coin", std::to_string(Config::COIN_PRICE_ITEM));
+  Calls(buy->btnWatchAds, *buy, [](BuyItemPopup& b) { b.TouchBuyItem(); });
+  Calls(buy->btnClose, *buy, [](BuyItemPopup& b) { b.TouchClose(); });
   return buy;
 }
 
@@ -156,7 +164,11 @@ FreeItemPopup* BuildFreeItemPopup(GameObject* canvas) {
   free->txtCount = Label(panel, "txtCount", "", {160, 100}, {200, 90}, 72);
   Label(panel, "Message", "Watch a short video\nto get it for free", {0, -30}, {700, 150}, 50);
   BoosterPanel(*free, root, panel, "btnWatchAds", "Sprite/ui/video", "Free");
-  free->watchVideoOnTap = true;
+  Calls(free->btnWatchAds, *free, [](FreeItemPopup& f) {
+    f.TouchWatchAds();
+    f.WatchVideo();
+  });
+  Calls(free->btnClose, *free, [](FreeItemPopup& f) { f.TouchClose(); });
   return free;
 }
 
@@ -167,6 +179,8 @@ NewBoosterPopup* BuildNewBoosterPopup(GameObject* canvas) {
   fresh->txtName = Label(panel, "txtName", "", {0, 20}, {700, 90}, 72);
   fresh->txtDes = Label(panel, "txtDes", "", {0, -90}, {760, 150}, 48);
   BoosterPanel(*fresh, root, panel, "btnGotIt", "", "Got it");
+  Calls(fresh->btnWatchAds, *fresh, [](NewBoosterPopup& n) { n.TouchClose(); });
+  Calls(fresh->btnClose, *fresh, [](NewBoosterPopup& n) { n.TouchClose(); });
   return fresh;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/common/ShopItemArt.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/KitCalls.h"
 #include "shell/Config.h"
 
 namespace {
@@ -80,6 +81,9 @@ SpinPopup* BuildSpinPopup(GameObject* canvas) {
   spin->btnWatchAds = PillButton("btnWatchAds", panel, {0, -355}, "btn_orange", "Sprite/ui/video", "Free Spin");
   spin->btnCoin = PillButton("btnCoin", panel, {0, -545}, "btn_green", "Sprite/ui/coin", std::to_string(Config::SPIN_PRICE));
   spin->btnClose = RoundButton("btnClose", panel, {430, 640}, 120, kCloseFace, "");
+  Calls(spin->btnClose, *spin, [](SpinPopup& s) { s.TouchClose(); });
+  Calls(spin->btnWatchAds, *spin, [](SpinPopup& s) { s.TouchWatchAds(); });
+  Calls(spin->btnCoin, *spin, [](SpinPopup& s) { s.TouchSpinCoin(); });
   spin->popup = panel;
   spin->lockGroup = Blocker(root);
   root->SetActive(false);
@@ -98,5 +102,6 @@ SpinButtonManager* BuildSpinButton(GameObject* parent, Vec2 pos) {
   manager->buttonSpin = b;
   manager->icon = icon;
   manager->countDownTimeGroup = timer;
+  Calls(b, *manager, [](SpinButtonManager& m) { m.TouchSpin(); });
   return manager;
 }

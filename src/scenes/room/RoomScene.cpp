@@ -28,6 +28,7 @@
 #include "room/core/UnlockController.h"
 #include "room/menu/ExitPopUp.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/KitCalls.h"
 #include "scenes/room/RoomArt.h"
 #include "scenes/room/RoomMenusBuilder.h"
 #include "scenes/room/RoomProgressView.h"
@@ -289,6 +290,7 @@ GameObject* BuildHud(tn::Scene& scene, RoomController& room, EnableDisableItems&
   auto* coins = pill->AddComponent<Menu_CoinGroup>();
   coins->txtCoin = Kit::Label(pill, "txtCoin", "0", Vec2{0, 2}, {150, 70}, 56, Kit::kWhite);
   coins->btnAddCoin = Kit::IconButton("btnAddCoin", pill, Vec2{130, 0}, {84, 84}, "Sprite/ui/plus");
+  Kit::Calls(coins->btnAddCoin, *coins, [](Menu_CoinGroup& c) { c.TouchAddCoin(); });
   // Coins are earned in the puzzle: the plus offers it.
   tn::Ref<RoomController> keep(&room);
   coins->openShop = [keep] {

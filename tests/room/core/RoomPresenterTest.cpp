@@ -43,6 +43,21 @@ TEST_F(RoomPresenterTest, TaskBarCountsItemsAndOldPiecesGiveWayForGood) {
   EXPECT_TRUE(Active("Room/tableOld"));
 }
 
+// The cleaning sweeps the dirt away over about a second; a room entered clean does not.
+TEST_F(RoomPresenterTest, TheCleaningSweepsOnceAndACleanRoomDoesNot) {
+  Enter({}, 100);
+  Seconds(0.3);
+  EXPECT_FALSE(Active("Sweep/Panel/Dirt"));
+  OpenAndDrop(0);
+  Seconds(0.5);
+  EXPECT_TRUE(Active("Sweep/Panel/Dirt")) << "half way";
+  Seconds(0.7);
+  EXPECT_FALSE(Active("Sweep/Panel/Dirt"));
+  Enter(DoneUpTo(1));
+  Frames(2);
+  EXPECT_FALSE(Active("Sweep/Panel/Dirt")) << "nothing to sweep";
+}
+
 // Ten coins against the floor's fifty: the pop-up says what is missing and closes.
 TEST_F(RoomPresenterTest, ARefusedPaymentSaysHowManyCoinsAreMissingAndCloses) {
   Enter(DoneUpTo(2), 10);

@@ -1,0 +1,28 @@
+#pragma once
+#include <utility>
+
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "shell/kit/Widget.h"
+
+namespace Kit {
+
+// Wires a kit button, once, to a typed call on the component that answers it:
+//   Calls(btnClose, *popup, [](ShopPopup2& s) { s.TouchClose(); });
+// Every scene builder wires its buttons this way. The call is skipped once the
+// component is gone, so nothing has to unsubscribe.
+template <class T, class F>
+tn::GameObject* Calls(tn::GameObject* button, T& target, F call) {
+  tn::Ref<T> keep(&target);
+  Widget::OnClick(button, [keep, call = std::move(call)] {
+    if (T* t = keep.get()) call(*t);
+  });
+  return button;
+}
+
+template <class T, class F>
+tn::GameObject* Calls(const tn::Ref<tn::GameObject>& button, T& target, F call) {
+  return Calls(button.get(), target, std::move(call));
+}
+
+}  // namespace Kit

@@ -98,6 +98,29 @@ async function waitFor(tab, test, what, seconds = 60) {
 async function shot(tab, name) {
   const { data } = await send('Page.captureScreenshot', { format: 'png' }, tab.sessionId);
   fs.writeFileSync(path.join(shots, name), Buffer.from(data, 'base64'));
+  return data;
+}
+// Whether each point of a PNG screenshot is black, read back by the browser itself.
+const blackAt = (tab, png, points) => evaluate(tab, `new Promise((done) => {
+  const img = new Image();
+  img.onload = () => {
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    done(${JSON.stringify(points)}.map(([x, y]) => { const p = g.getImageData(x, y, 1, 1).data; return p[0] + p[1] + p[2] < 24; }));
+  };
+  img.src = 'data:image/png;base64,${png}';
+})`);
+// A 16:9 scene in a portrait page: black bars above and below it, the scene between
+// them from edge to edge (whatever reaches past its edges stays out of the bars).
+async function letterboxed(tab, png, w, h) {
+  const band = (w * 9) / 16, top = Math.round((h - band) / 2), bottom = Math.round((h + band) / 2);
+  const bars = [[10, 3], [w / 2, top - 6], [10, bottom + 6], [w / 2, h - 3]];
+  const scene = [[3, top + 6], [w / 2, h / 2], [w - 3, bottom - 6], [3, bottom - 6], [w - 3, top + 6]];
+  const black = await blackAt(tab, png, [...bars, ...scene]);
+  return black.slice(0, bars.length).every((b) => b) && black.slice(bars.length).filter((b) => b).length <= 1;
 }
 // The game's own snapshot (the desktop's --dump) read back from the page.
 async function snapshot(tab) {
@@ -253,7 +276,10 @@ async function intoGuestRoom(by, name) {
   if (rooms) await press(rooms, sn);
   if (!(await waitFor(tab, (s) => s.scene === '2.Selection', 'Rooms opens the selection', 20))) return false;
   await sleep(1500);
-  if (name) await shot(tab, `selection-${name}.png`);
+  if (name) {
+    const png = await shot(tab, `selection-${name}.png`);
+    if (name === 'portrait') check(await letterboxed(tab, png, 540, 960), 'portrait page: the selection shows at its own aspect with bars above and below');
+  }
   sn = await snapshot(tab);
   const guest = object(sn, 'Rooms/Guest');
   if (guest) await press(guest, sn);
@@ -280,7 +306,10 @@ for (const [shape, w, h] of [['portrait', 540, 960], ['landscape', 960, 540]]) {
       await pageSize(w, h);
       await sleep(800);
     }
-    if (by === 'mouse') await shot(tab, `room-${shape}.png`);
+    if (by === 'mouse') {
+      const png = await shot(tab, `room-${shape}.png`);
+      if (shape === 'portrait') check(await letterboxed(tab, png, w, h), 'portrait page: the whole room shows at its own aspect with bars above and below');
+    }
     let sn = await snapshot(tab);
     const price = Number((object(sn, `${task}/FrontBtn/Price/Label`) || {}).text);
     const before = (await state(tab)).coin;

@@ -16,14 +16,6 @@ tn::GameObject* ObjectOf(const tn::Ref<KwUIView>& v) { return v ? v->gameObject(
 
 }  // namespace
 
-LosePopup2::LosePopup2() {
-  Bind("TouchContinue_Video", [this] { TouchContinue_Video(); });
-  Bind("TouchContinue_Coin", [this] { TouchContinue_Coin(); });
-  Bind("TouchNoThank", [this] { TouchNoThank(); });
-  Bind("TouchRestart", [this] { TouchRestart(); });
-  Bind("TouchHome", [this] { TouchHome(); });
-}
-
 void LosePopup2::Awake() { instance = this; }
 
 void LosePopup2::OnDestroy() {
@@ -33,11 +25,6 @@ void LosePopup2::OnDestroy() {
 void LosePopup2::Start() {
   if (wired_) return;
   wired_ = true;
-  Widget::OnClick(btnContinue_Video.get(), [this] { TouchContinue_Video(); });
-  Widget::OnClick(btnContinue_Coin.get(), [this] { TouchContinue_Coin(); });
-  Widget::OnClick(btnNoThanks.get(), [this] { TouchNoThank(); });
-  Widget::OnClick(btnRestart.get(), [this] { TouchRestart(); });
-  Widget::OnClick(btnHome.get(), [this] { TouchHome(); });
   if (popupReward) popupReward->HideBehavior.onCallback_Completed.Subscribe([this] { PopupReward_HideView_Finished(); });
 }
 

@@ -29,7 +29,6 @@ class LosePopup2 : public tn::Component {
   // This game has been continued once already.
   bool isRevive = false;
 
-  LosePopup2();
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

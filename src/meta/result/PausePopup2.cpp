@@ -9,16 +9,6 @@
 #include "shell/kit/Widget.h"
 #include "tile/GamePlayManager.h"
 
-PausePopup2::PausePopup2() {
-  Bind("TouchContinue", [this] { TouchContinue(); });
-  Bind("TouchClose", [this] { TouchClose(); });
-  Bind("TouchHome", [this] { TouchHome(); });
-  Bind("TouchRestart", [this] { TouchRestart(); });
-  Bind("TouchSound", [this] { TouchSound(); });
-  Bind("TouchMusic", [this] { TouchMusic(); });
-  Bind("TouchRate", [this] { TouchRate(); });
-}
-
 void PausePopup2::Start() {
   if (wired_) return;
   wired_ = true;
@@ -26,13 +16,6 @@ void PausePopup2::Start() {
     popup->ShowBehavior.onCallback_Completed.Subscribe([this] { ShowView_Finished(); });
     popup->HideBehavior.onCallback_Completed.Subscribe([this] { HideView_Finished(); });
   }
-  Widget::OnClick(btnHome.get(), [this] { TouchHome(); });
-  Widget::OnClick(btnRestart.get(), [this] { TouchRestart(); });
-  Widget::OnClick(btnClose.get(), [this] { TouchClose(); });
-  Widget::OnClick(btnContinue.get(), [this] { TouchContinue(); });
-  Widget::OnClick(btnSound.get(), [this] { TouchSound(); });
-  Widget::OnClick(btnMusic.get(), [this] { TouchMusic(); });
-  Widget::OnClick(btnRate.get(), [this] { TouchRate(); });
   DrawIcons();
 }
 

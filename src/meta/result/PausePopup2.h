@@ -30,7 +30,6 @@ class PausePopup2 : public tn::Component {
 
   STATE_CLOSEPOPUP stateClosePopup = STATE_CLOSEPOPUP::CONTINNUE;
 
-  PausePopup2();
   void Start() override;
 
   // Opens the popup; the controller has set the game state to PAUSE.

@@ -29,25 +29,11 @@ tn::GameObject* ObjectOf(const tn::Ref<KwUIView>& v) { return v ? v->gameObject(
 
 }  // namespace
 
-WinPopup2::WinPopup2() {
-  Bind("TouchClaimxReward", [this] { TouchClaimxReward(); });
-  Bind("TouchNextLevel", [this] { TouchNextLevel(); });
-  Bind("TouchHome", [this] { TouchHome(); });
-  Bind("TouchDecorate", [this] { TouchDecorate(); });
-}
-
 void WinPopup2::Awake() { instance = this; }
 
 void WinPopup2::Start() {
   if (wired_) return;
   wired_ = true;
-  if (KwUIButton* b = KitButton(btnClaimxReward)) {
-    b->OnPointerClickCallBack_Completed.Subscribe([this] { TouchClaimxReward(); });
-    b->OnPointerClickCallBack_Start.Subscribe([this] { TouchClaimxReward_Start(); });
-  }
-  Widget::OnClick(btnNextLevel.get(), [this] { TouchNextLevel(); });
-  Widget::OnClick(btnHome.get(), [this] { TouchHome(); });
-  Widget::OnClick(btnDecorate.get(), [this] { TouchDecorate(); });
   if (popupReward) popupReward->ShowBehavior.onCallback_Completed.Subscribe([this] { PopupReward_ShowView_Finished(); });
 }
 

@@ -56,7 +56,6 @@ class WinPopup2 : public tn::Component {
   // Set by a watched x-reward video; read and cleared by the win screen's coin display.
   bool isDouble = false;
 
-  WinPopup2();
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

@@ -3,6 +3,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+#include "shell/KwUIButton.h"
 #include "shell/kit/Widget.h"
 
 namespace Kit {
@@ -23,6 +24,18 @@ tn::GameObject* Calls(tn::GameObject* button, T& target, F call) {
 template <class T, class F>
 tn::GameObject* Calls(const tn::Ref<tn::GameObject>& button, T& target, F call) {
   return Calls(button.get(), target, std::move(call));
+}
+
+// The same for the moment a press on the button begins (a button that reacts before
+// its click has finished).
+template <class T, class F>
+tn::GameObject* CallsAtPress(const tn::Ref<tn::GameObject>& button, T& target, F call) {
+  tn::Ref<T> keep(&target);
+  if (KwUIButton* b = button ? button->GetComponent<KwUIButton>() : nullptr)
+    b->OnPointerClickCallBack_Start.Subscribe([keep, call = std::move(call)] {
+      if (T* t = keep.get()) call(*t);
+    });
+  return button.get();
 }
 
 }  // namespace Kit

@@ -25,6 +25,7 @@
 #include "scenes/common/SpinPopupBuilder.h"
 #include "meta/common/BackKey.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/KitCalls.h"
 #include "shell/Config.h"
 #include "shell/KwUIView.h"
 #include "tile/GamePlayManager.h"
@@ -99,6 +100,11 @@ WinPopup2* BuildWinPopup(GameObject* canvas) {
   decorate.iconX = -135, decorate.labelX = 45, decorate.labelWidth = 260, decorate.fontSize = 46;
   win->btnDecorate = PillButton("btnDecorate", root, {215, kOutsideY}, "btn_orange", "Sprite/ui/rooms", "Decorate", decorate);
   win->decorateRoom = RoomProgress::AffordableRoom;
+  Calls(win->btnClaimxReward, *win, [](WinPopup2& w) { w.TouchClaimxReward(); });
+  CallsAtPress(win->btnClaimxReward, *win, [](WinPopup2& w) { w.TouchClaimxReward_Start(); });
+  Calls(win->btnNextLevel, *win, [](WinPopup2& w) { w.TouchNextLevel(); });
+  Calls(win->btnHome, *win, [](WinPopup2& w) { w.TouchHome(); });
+  Calls(win->btnDecorate, *win, [](WinPopup2& w) { w.TouchDecorate(); });
   win->popupReward = panel->GetComponent<KwUIView>();
   win->lockGroup = Blocker(root);
   root->SetActive(false);
@@ -125,6 +131,11 @@ LosePopup2* BuildLosePopup(GameObject* canvas) {
   lose->btnRestart = PillButton("btnRestart", action, {0, -140}, "btn_red", "Sprite/ui/restart", "Restart");
   lose->btnHome = PillButton("btnHome", action, {0, -315}, "btn_blue", "Sprite/ui/home", "Home");
   lose->popupAction = action->GetComponent<KwUIView>();
+  Calls(lose->btnContinue_Video, *lose, [](LosePopup2& l) { l.TouchContinue_Video(); });
+  Calls(lose->btnContinue_Coin, *lose, [](LosePopup2& l) { l.TouchContinue_Coin(); });
+  Calls(lose->btnNoThanks, *lose, [](LosePopup2& l) { l.TouchNoThank(); });
+  Calls(lose->btnRestart, *lose, [](LosePopup2& l) { l.TouchRestart(); });
+  Calls(lose->btnHome, *lose, [](LosePopup2& l) { l.TouchHome(); });
 
   lose->lockGroup = Blocker(root);
   root->SetActive(false);
@@ -151,6 +162,13 @@ PausePopup2* BuildPausePopup(GameObject* canvas) {
   pause->btnHome = PillButton("btnHome", panel, {0, -330}, "btn_blue", "Sprite/ui/home", "Home");
   pause->btnClose = RoundButton("btnClose", panel, {370, 500}, kCloseButton, kCloseFace, "");
   pause->popup = panel->GetComponent<KwUIView>();
+  Calls(pause->btnHome, *pause, [](PausePopup2& p) { p.TouchHome(); });
+  Calls(pause->btnRestart, *pause, [](PausePopup2& p) { p.TouchRestart(); });
+  Calls(pause->btnClose, *pause, [](PausePopup2& p) { p.TouchClose(); });
+  Calls(pause->btnContinue, *pause, [](PausePopup2& p) { p.TouchContinue(); });
+  Calls(pause->btnSound, *pause, [](PausePopup2& p) { p.TouchSound(); });
+  Calls(pause->btnMusic, *pause, [](PausePopup2& p) { p.TouchMusic(); });
+  Calls(pause->btnRate, *pause, [](PausePopup2& p) { p.TouchRate(); });
   pause->lockGroup = Blocker(root);
   root->SetActive(false);
   return pause;

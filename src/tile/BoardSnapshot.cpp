@@ -61,6 +61,12 @@ void Write(const GameLevelManager& board, nlohmann::json& game) {
   }
   game["tiles"] = std::move(tiles);
   game["slots"] = std::move(slots);
+  // How the deal and the last shuffle were proven.
+  auto proof = [](const ProvenDeal& p) {
+    return nlohmann::json{{"tries", p.tries}, {"answer", BoardSolver::Name(p.answer)}};
+  };
+  game["deal"] = proof(board.dealProof);
+  if (board.shuffleProof.tries > 0) game["shuffle"] = proof(board.shuffleProof);
 }
 
 }  // namespace BoardSnapshot

@@ -3,7 +3,8 @@
 
 class GameLevelManager;
 
-// The board's part of the snapshot's game object: "tiles" and "slots".
+// The board's part of the snapshot's game object: "tiles", "slots", and "deal" (and
+// "shuffle" once there was one): the tries and the solver's answer.
 namespace BoardSnapshot {
 
 // One entry per tile on the board or flying to the bar, and the bar's item numbers.

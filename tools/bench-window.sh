@@ -106,8 +106,12 @@ session() {
   local data="$work/data-$name"
   mkdir -p "$data"
   printf 'width=%s\nheight=%s\n' "$w" "$h" > "$data/window.ini"
-  "$bin" prefs --data-dir "$data" set GuestTask11 int 1 >/dev/null
-  "$bin" prefs --data-dir "$data" set WashTask12 int 1 >/dev/null
+  # The guest room and the washroom finished, so the next rooms are open.
+  local p=("$bin" prefs --data-dir "$data")
+  "${p[@]}" set TaskNo int 12 >/dev/null
+  "${p[@]}" set TaskNo1 int 13 >/dev/null
+  for i in $(seq 0 11); do "${p[@]}" set "GuestTask$i" int 1 >/dev/null; done
+  for i in $(seq 0 12); do "${p[@]}" set "WashTask$i" int 1 >/dev/null; done
   # A window runs on after its script: stopped a little after the script's end.
   local length
   length=$(awk '$1 == "wait" { s += $2 } END { print int(s + 2) }' "$work/session.txt")

@@ -62,6 +62,11 @@ void DrawListRenderer::SetLayerCaching(bool on) {
   if (!on) DropLayer();
 }
 
+void DrawListRenderer::ForgetLayer() {
+  layerItems_ = 0;
+  longerFrames_ = 0;
+}
+
 void DrawListRenderer::DropLayer() {
   if (layer_) SDL_DestroyTexture(layer_);
   layer_ = nullptr;
@@ -138,8 +143,10 @@ size_t DrawListRenderer::UseLayer(const DrawList& list, size_t from, size_t limi
   if (outW != layerW_ || outH != layerH_) DropLayer();
   layerW_ = outW;
   layerH_ = outH;
-  if (layerItems_ > 0 && same < layerItems_) DropLayer();
-  if (layerItems_ > 0 && same > layerItems_ && ++longerFrames_ >= kRegrowFrames) DropLayer();
+  // The layer's pixels are drawn again, into the same texture: a screenful of memory
+  // made anew would cost more than the drawing.
+  if (layerItems_ > 0 && same < layerItems_) ForgetLayer();
+  if (layerItems_ > 0 && same > layerItems_ && ++longerFrames_ >= kRegrowFrames) ForgetLayer();
   if (layerItems_ > 0 || same < kMinLayerItems || same <= from) return layerItems_;
   if (!layer_) {
     layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW, outH);

@@ -78,6 +78,8 @@ class DrawListRenderer {
   // returns how many items the layer holds (0: draw everything).
   size_t UseLayer(const DrawList& list, size_t from, size_t limit, int outW, int outH);
   void DropLayer();
+  // Drops what the layer holds, keeping its texture.
+  void ForgetLayer();
   void DrawSprite(const DrawItem& item);
   void DrawText(const DrawItem& item);
   // A plain rectangle part (fractions of the rect, y down), unrotated.

@@ -17,6 +17,10 @@ constexpr int kMaxRaster = 2048;
 // settles all at once spreads the work over a few frames.
 constexpr double kBudgetMs = 4.0;
 constexpr uint32_t kPlainTint = 0xffffffff;
+// Blocks from this size on are mapped on their own.
+constexpr size_t kMappedBytes = size_t{1} << 20;
+// Freeing this much at once gives the heap's free memory back to the system.
+constexpr size_t kReturnBytes = size_t{4} << 20;
 
 uint32_t Pack(SDL_Color c) {
   return static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 | static_cast<uint32_t>(c.b) << 8 | c.a;
@@ -37,10 +41,10 @@ double NowMs() {
 TextureCache::TextureCache(SDL_Renderer* renderer, FileLookup lookup)
     : renderer_(renderer), loader_(std::move(lookup)) {
 #if defined(__GLIBC__)
-  // Rasters come and go by the megabyte: each big block is mapped on its own and given
-  // back when freed, rather than left in the heap once the threshold has grown past it
-  // (which kept the pictures of every scene visited in the process's memory).
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  // Screen-sized rasters are mapped on their own and given back when freed, rather than
+  // left in the heap once its threshold has grown past them (which kept the pictures
+  // of every scene visited in the process's memory).
+  mallopt(M_MMAP_THRESHOLD, static_cast<int>(kMappedBytes));
 #endif
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
   if (s) {
@@ -144,6 +148,7 @@ void TextureCache::Trim() {
     for (const Raster& r : src.rasters)
       if (r.used + kGraceFrames < frame_) old.push_back({r.used, &src, r.w, r.h, r.tint});
   std::sort(old.begin(), old.end(), [](const Old& a, const Old& b) { return a.used < b.used; });
+  size_t before = bytes_;
   for (const Old& o : old) {
     if (bytes_ <= budget_) break;
     Source& src = *o.src;
@@ -158,6 +163,11 @@ void TextureCache::Trim() {
       src.wanted.clear();
     }
   }
+#if defined(__GLIBC__)
+  // The pictures of a screen that was left: their memory goes back to the system
+  // rather than waiting in the heap (and the worker threads' heaps) for more.
+  if (before - bytes_ >= kReturnBytes) malloc_trim(0);
+#endif
 }
 
 bool TextureCache::InBudget() const { return spentMs_ < kBudgetMs; }

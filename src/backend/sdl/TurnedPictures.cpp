@@ -15,8 +15,10 @@ bool TurnedPictures::Bake(Turned& t, SDL_Texture* tex, const SDL_FRect& dst, dou
   float w = dst.w * k, h = dst.h * k;
   double rad = degrees * M_PI / 180.0;
   float c = static_cast<float>(std::abs(std::cos(rad))), s = static_cast<float>(std::abs(std::sin(rad)));
-  // The turned rect's bounding box, a pixel of room on each side for smoothed edges.
+  // The turned rect's bounding box, a pixel of room on each side for smoothed edges;
+  // one that keeps turning gets the box of every angle, so its texture is made once.
   int bw = static_cast<int>(std::ceil(w * c + h * s)) + 2, bh = static_cast<int>(std::ceil(w * s + h * c)) + 2;
+  if (half) bw = bh = static_cast<int>(std::ceil(std::sqrt(w * w + h * h))) + 2;
   if (!t.baked || t.bw != bw || t.bh != bh) {
     if (t.baked) SDL_DestroyTexture(t.baked);
     t.baked = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, bw, bh);

@@ -11,12 +11,6 @@
 
 AdsScript::AdsScript() : websiteLink(AdsSettings::Current().privacyPolicyUrl) {}
 
-void AdsScript::Awake() {
-  Bind("PrivacyPolicyPopUpButtonPressed", [this] { PrivacyPolicyPopUpButtonPressed(); });
-  Bind("PrivacyPolicyButtonPressed", [this] { PrivacyPolicyButtonPressed(); });
-  Bind("WebsiteButtonPressed", [this] { WebsiteButtonPressed(); });
-}
-
 void AdsScript::Start() {
   tn::Engine& engine = tn::Engine::Get();
   if (engine.scenes().activeName() != MENU_SCENE) return;

@@ -24,7 +24,6 @@ class AdsScript : public tn::Component {
   // Takes the privacy page's address from the ads settings.
   AdsScript();
 
-  void Awake() override;
   void Start() override;
 
   // Accept: stores the consent and gives the menu back.

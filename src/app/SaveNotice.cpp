@@ -12,8 +12,8 @@ namespace {
 
 // Above every canvas of the game, the screen fader included.
 constexpr int kOrder = 30000;
-constexpr float kBandHeight = 110;
-constexpr float kFontSize = 44;
+constexpr float kBandHeight = 90;
+constexpr float kFontSize = 40;
 
 }  // namespace
 
@@ -38,7 +38,8 @@ void SaveNotice::Build(tn::Orientation o) {
   builtFor_ = o;
   canvas_ = Kit::Canvas(tn::Engine::Get().scenes().persistent(), "SaveNoticeCanvas", o, kOrder);
   tn::Vec2 screen = Kit::ReferenceOf(o);
-  Kit::Place at(Kit::kTop, {0, -kBandHeight / 2});
+  // At the foot of the screen, where neither game keeps a button.
+  Kit::Place at(Kit::kBottom, {0, kBandHeight / 2});
   tn::GameObject* band = Kit::Plate(canvas_, "Band", "", at, {screen.x, kBandHeight}, Kit::kDim)->gameObject();
   Kit::Label(band, "Text", text_, {0, 0}, {screen.x - 60, kBandHeight - 20}, kFontSize, Kit::kWhite);
 }

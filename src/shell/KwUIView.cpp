@@ -4,11 +4,6 @@
 #include "platform/GameObject.h"
 #include "shell/UIAnimator.h"
 
-void KwUIView::Awake() {
-  Bind("ShowView", [this] { ShowView(); });
-  Bind("HideView", [this] { HideView(); });
-}
-
 void KwUIView::Start() { EnsureInit(); }
 
 void KwUIView::EnsureInit() {

@@ -33,7 +33,6 @@ class KwUIView : public tn::Component {
   bool IsHiding() const { return m_visibility == VisibilityState::Hiding; }
   bool IsShowing() const { return m_visibility == VisibilityState::Showing; }
 
-  void Awake() override;
   void Start() override;
   void OnDisable() override;
 

@@ -15,7 +15,6 @@ tn::Routine OpenTileGameLater(LoadSceneManager* self) {
 
 void LoadSceneManager::Awake() {
   instance = this;
-  Bind("LoadMenuScene", [this] { LoadMenuScene(); });
 }
 
 void LoadSceneManager::Start() {

@@ -12,8 +12,6 @@ void MusicManager::Awake() {
   instance = this;
   audioMusic = gameObject()->GetComponent<tn::AudioSource>();
   if (!gameObject()->parent()) tn::GameObject::DontDestroyOnLoad(gameObject());
-  Bind("PlayMusicBG", [this] { PlayMusicBG(); });
-  Bind("StopMusicBG", [this] { StopMusicBG(); });
 }
 
 void MusicManager::OnDestroy() {

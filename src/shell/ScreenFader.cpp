@@ -8,7 +8,6 @@
 
 void ScreenFader::Awake() {
   instance = this;
-  Bind("sceneLoaded", [this](int direction) { sceneLoaded(direction); });
 }
 
 void ScreenFader::Ensure() {

@@ -12,32 +12,8 @@ void SoundManager::Awake() {
   instance = this;
   audioSound = gameObject()->GetComponent<tn::AudioSource>();
   if (!gameObject()->parent()) tn::GameObject::DontDestroyOnLoad(gameObject());
-  // Scene events call effects by name.
-  Bind("PlaySound_Click", [this] { PlaySound_Click(); });
-  Bind("PlaySound_BlockClick", [this] { PlaySound_BlockClick(); });
-  Bind("PlaySound_Wind", [this] { PlaySound_Wind(); });
-  Bind("PlaySound_BlockMoveFinish", [this] { PlaySound_BlockMoveFinish(); });
-  Bind("PlaySound_FreeBlock", [this] { PlaySound_FreeBlock(); });
-  Bind("PlaySound_FreeBlock_Combo", [this](int combo) { PlaySound_FreeBlock_Combo(combo); });
-  Bind("PlaySound_Clear", [this] { PlaySound_Clear(); });
-  Bind("PlaySound_NoMoreMove", [this] { PlaySound_NoMoreMove(); });
-  Bind("PlaySound_ShowBoard", [this] { PlaySound_ShowBoard(); });
-  Bind("PlaySound_ShowView", [this] { PlaySound_ShowView(); });
-  Bind("PlaySound_HideView", [this] { PlaySound_HideView(); });
-  Bind("PlaySound_Popup", [this] { PlaySound_Popup(); });
-  Bind("PlaySound_GameOver", [this] { PlaySound_GameOver(); });
-  Bind("PlaySound_Win", [this] { PlaySound_Win(); });
-  Bind("PlaySound_WinStarPop", [this] { PlaySound_WinStarPop(); });
-  Bind("PlaySound_Reward", [this] { PlaySound_Reward(); });
-  Bind("PlaySound_PhaoGiay", [this] { PlaySound_PhaoGiay(); });
-  Bind("PlaySound_Cash", [this] { PlaySound_Cash(); });
-  Bind("PlaySound_Spin", [this] { PlaySound_Spin(); });
-  Bind("PlaySound_Notification", [this] { PlaySound_Notification(); });
-  Bind("PlaySound_Voice", [this] { PlaySound_Voice(); });
-  Bind("PlaySound_Uhmm", [this] { PlaySound_Uhmm(); });
+  // Reachable by name with SendMessage.
   Bind("PlaySound_Gold", [this] { PlaySound_Gold(); });
-  Bind("PlaySound_Horeo", [this] { PlaySound_Horeo(); });
-  Bind("PlaySound_Random", [this] { PlaySound_Random(); });
 }
 
 void SoundManager::OnDestroy() {

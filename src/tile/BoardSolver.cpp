@@ -65,10 +65,10 @@ class Search {
       if (t.onBoard && t.coverCount == 0) AddFree(i);
     }
     lostAtStart_ = BoardModel::IsFullWithoutTriple(m.Bar(), places_);
-    // The key: a bit per removed tile that covers others, then a byte per type counting
+    // The key: a bit per removed tile that covers others, then 16 bits per type counting
     // its removed tiles that cover nothing.
     leafWord_ = (n_ + 63) / 64;
-    key_.assign(static_cast<size_t>(leafWord_) + (types_.size() + 7) / 8, 0);
+    key_.assign(static_cast<size_t>(leafWord_) + (types_.size() + 3) / 4, 0);
     lost_.emplace(static_cast<int>(key_.size()));
     // Every tile above each tile, however far: all must go before it is free.
     above_.assign(static_cast<size_t>(n_ * leafWord_), 0);
@@ -155,12 +155,12 @@ class Search {
       return;
     }
     const size_t type = static_cast<size_t>(t.type);
-    uint64_t& word = key_[static_cast<size_t>(leafWord_) + type / 8];
-    const int shift = static_cast<int>(type % 8) * 8;
-    const uint64_t before = (word >> shift) & 0xff;
+    uint64_t& word = key_[static_cast<size_t>(leafWord_) + type / 4];
+    const int shift = static_cast<int>(type % 4) * 16;
+    const uint64_t before = (word >> shift) & 0xffff;
     const uint64_t after = removed ? before + 1 : before - 1;
-    hash_ ^= Mix((type << 8 | before) + 0x51ed) ^ Mix((type << 8 | after) + 0x51ed);
-    word = (word & ~(uint64_t{0xff} << shift)) | after << shift;
+    hash_ ^= Mix((type << 16 | before) + 0x51ed) ^ Mix((type << 16 | after) + 0x51ed);
+    word = (word & ~(uint64_t{0xffff} << shift)) | after << shift;
   }
 
   uint64_t* Above(int i) { return &above_[static_cast<size_t>(i) * static_cast<size_t>(leafWord_)]; }

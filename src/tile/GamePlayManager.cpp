@@ -16,44 +16,6 @@
 #include "tile/PlayWidgets.h"
 #include "tile/StarGroup.h"
 
-namespace {
-
-// A booster number from scene data; anything but 0, 1 or 2 is ignored.
-bool AsBooster(int n, Config::ITEMHELP_TYPE& out) {
-  if (n < 0 || n > 2) return false;
-  out = static_cast<Config::ITEMHELP_TYPE>(n);
-  return true;
-}
-
-}  // namespace
-
-GamePlayManager::GamePlayManager() {
-  Bind("TouchPause", [this] { TouchPause(); });
-  Bind("TouchUndo", [this] { TouchUndo(); });
-  Bind("TouchSuggest", [this] { TouchSuggest(); });
-  Bind("TouchShuffle", [this] { TouchShuffle(); });
-  Bind("TouchWatchVideo", [this] { TouchWatchVideo(); });
-  Bind("SetNextGame", [this] { SetNextGame(); });
-  Bind("SetReplayGame", [this] { SetReplayGame(); });
-  Bind("SetUnPause", [this] { SetUnPause(); });
-  Bind("SetRevive_Success", [this] { SetRevive_Success(); });
-  Bind("SetFreeItem_Success", [this] { SetFreeItem_Success(); });
-  Bind("SetUpdate_CountItem", [this] { SetUpdate_CountItem(); });
-  Bind("OpenShopPopup", [this] { OpenShopPopup(); });
-  Bind("OpenRatePopup", [this] { OpenRatePopup(); });
-  Bind("SetRewardPpopup_Finished", [this] { SetRewardPpopup_Finished(); });
-  Bind("CloseShopSucces", [this] { CloseShopSucces(); });
-  Bind("CloseChestPopup", [this] { CloseChestPopup(); });
-  Bind("OpenChestPopup", [this](int full) { OpenChestPopup(full != 0); });
-  Bind("OpenBuyItemPopup", [this](int n) {
-    if (Config::ITEMHELP_TYPE t; AsBooster(n, t)) OpenBuyItemPopup(t);
-  });
-  Bind("OpenFreeItemPopup", [this](int n) {
-    if (Config::ITEMHELP_TYPE t; AsBooster(n, t)) OpenFreeItemPopup(t);
-  });
-  Bind("OpenSpinPopup", [this] { OpenSpinPopup(); });
-}
-
 void GamePlayManager::Awake() {
   instance = this;
   // The tutorial checks read the level of the running game.
@@ -93,12 +55,6 @@ void GamePlayManager::Start() {
   isRevive = false;
   // No tutorial pointer is on screen yet; a flag left by the last game must not hold the tiles.
   Config::isShowTut2 = Config::isShowTut3 = Config::isShowTut4 = false;
-  clickTokens_ = {
-      Widget::OnClick(btnPause.get(), [this] { TouchPause(); }),
-      Widget::OnClick(btnUndo.get(), [this] { TouchUndo(); }),
-      Widget::OnClick(btnSuggest.get(), [this] { TouchSuggest(); }),
-      Widget::OnClick(btnShuffle.get(), [this] { TouchShuffle(); }),
-  };
   level = ChooseLevel(isTest, level);
   if (onLevelChosen) onLevelChosen(level);
   Widget::SetText(txtLevel.get(), "Level: " + std::to_string(level));

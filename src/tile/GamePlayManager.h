@@ -77,7 +77,6 @@ class GamePlayManager : public tn::Component, public GameBoardListener {
   float timeAutoSuggest_Shuffle = 0;
   bool isShowAutoSuggest_Shuffle = false;
 
-  GamePlayManager();
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -167,7 +166,6 @@ class GamePlayManager : public tn::Component, public GameBoardListener {
   // Says on stderr that a popup of this scene is not built yet.
   static void MissingPopup(const char* call);
 
-  std::vector<int> clickTokens_;
   bool pausedByFocus_ = false;
 };
 

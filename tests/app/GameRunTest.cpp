@@ -38,6 +38,7 @@ TEST(StoredProgressTest, AStoreThatCannotBeWrittenStillShowsItsProgress) {
   EXPECT_EQ(play.status, 1) << play.err;
   EXPECT_NE(play.err.find("Progress cannot be saved: the save folder is read-only"), std::string::npos) << play.err;
   const std::string json = ReadFile(dump);
+  EXPECT_NE(json.find("\"Progress cannot be saved: the save folder is read-only\""), std::string::npos) << "on screen";
   EXPECT_NE(json.find("\"currCoin\":500"), std::string::npos) << json.substr(0, 200);
   EXPECT_NE(json.find("\"currLevel\":7"), std::string::npos) << json.substr(0, 200);
   EXPECT_EQ(ReadFile(file), before);

@@ -7,6 +7,7 @@
 
 #include "ads/AdsSettings.h"
 #include "app/FrameRunner.h"
+#include "app/SaveNotice.h"
 #include "app/SnapshotWriter.h"
 #include "app/web/SyncedStore.h"
 #include "backend/sdl/SdlBackend.h"
@@ -85,6 +86,7 @@ int main() {
   auto store = std::make_unique<SyncedStore>(tn::SqlitePreferenceStore::Open("/data"), owner);
   game->store = store.get();
   game->engine->SetPrefs(std::move(store));
+  SaveNotice::Install(*game->engine);
   Config::LoadProgress();
   RegisterGameScenes(*game->engine);
   game->engine->scenes().LoadScene("Preload");

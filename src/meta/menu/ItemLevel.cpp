@@ -11,10 +11,6 @@
 #include "shell/kit/Widget.h"
 #include "tile/HardLevels.h"
 
-ItemLevel::ItemLevel() { Bind("TouchLevel", [this] { TouchLevel(); }); }
-
-void ItemLevel::Start() { Widget::OnClick(btnLevel.get(), [this] { TouchLevel(); }); }
-
 void ItemLevel::SetInitItemLevel(InfoLevel _infoLevel) {
   infoLevel = _infoLevel;
   ShowInfoLevel();

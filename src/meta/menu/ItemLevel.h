@@ -29,9 +29,6 @@ class ItemLevel : public tn::Component {
   // The level the cell shows.
   InfoLevel infoLevel;
 
-  ItemLevel();
-  void Start() override;
-
   // Binds the cell to a level and redraws it.
   void SetInitItemLevel(InfoLevel _infoLevel);
   // Draws the cell for its level and the player's progress.

@@ -10,12 +10,6 @@
 #include "shell/kit/Widget.h"
 #include "tile/GamePlayManager.h"
 
-LevelPopup::LevelPopup() {
-  Bind("ShowLevelPopup", [this] { ShowLevelPopup(); });
-  Bind("TouchClose", [this] { TouchClose(); });
-  Bind("HidePopup_Finished", [this] { HidePopup_Finished(); });
-}
-
 void LevelPopup::Awake() { instance = this; }
 
 void LevelPopup::OnDestroy() {
@@ -27,7 +21,6 @@ void LevelPopup::Start() { Wire(); }
 void LevelPopup::Wire() {
   if (wired_) return;
   wired_ = true;
-  Widget::OnClick(btnClose.get(), [this] { TouchClose(); });
   if (KwUIView* v = popup ? popup->GetComponent<KwUIView>() : nullptr)
     v->HideBehavior.onCallback_Completed.Subscribe([this] { HidePopup_Finished(); });
 }

@@ -30,7 +30,6 @@ class LevelPopup : public tn::Component {
   // The level chosen by the last cell tap.
   InfoLevel infoLevelSelect;
 
-  LevelPopup();
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

@@ -30,26 +30,6 @@ void PlaySound(void (SoundManager::*effect)()) {
 
 }  // namespace
 
-MenuManager::MenuManager() {
-  Bind("TouchPlay", [this] { TouchPlay(); });
-  Bind("TouchLevel", [this] { TouchLevel(); });
-  Bind("TouchSetting", [this] { TouchSetting(); });
-  Bind("TouchShop", [this] { TouchShop(); });
-  Bind("TouchSpin", [this] { TouchSpin(); });
-  Bind("TouchParty", [this] { TouchParty(); });
-  Bind("TouchResetScene", [this] { TouchResetScene(); });
-  Bind("HideView", [this] { HideView(); });
-  Bind("SelectLevel", [this](int level) { SelectLevel(level); });
-  Bind("OpenPopupLevel", [this] { OpenPopupLevel(); });
-  Bind("OpenSettingPopup", [this] { OpenSettingPopup(); });
-  Bind("OpenShopCoin", [this] { OpenShopCoin(); });
-  Bind("OpenRatePopup", [this] { OpenRatePopup(); });
-  Bind("OpenChestPopup", [this](int full) { OpenChestPopup(full != 0); });
-  Bind("CloseChestPopup", [this] { CloseChestPopup(); });
-  Bind("SetRewardPpopup_Finished", [this] { SetRewardPpopup_Finished(); });
-  Bind("CloseShopSucces", [this] { CloseShopSucces(); });
-}
-
 void MenuManager::Awake() { instance = this; }
 
 void MenuManager::OnDestroy() {
@@ -57,13 +37,6 @@ void MenuManager::OnDestroy() {
 }
 
 void MenuManager::Start() {
-  Widget::OnClick(btnSetting.get(), [this] { TouchSetting(); });
-  Widget::OnClick(btnShop.get(), [this] { TouchShop(); });
-  Widget::OnClick(btnPlay.get(), [this] { TouchPlay(); });
-  Widget::OnClick(btnParty.get(), [this] { TouchParty(); });
-  Widget::OnClick(btnLevel.get(), [this] { TouchLevel(); });
-  Widget::OnClick(btnSpin.get(), [this] { TouchSpin(); });
-  // The chest button's own component opens the chest.
   if (tn::Text* t = txtLevel.get()) t->text = "Level: " + std::to_string(Config::currLevel);
   BuildViews();
 }

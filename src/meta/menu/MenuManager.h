@@ -47,7 +47,6 @@ class MenuManager : public tn::Component {
   tn::Ref<RewardPopup> rewardPopup;
   tn::Ref<ChestPopup> chestPopup;
 
-  MenuManager();
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

@@ -6,12 +6,6 @@
 #include "shell/KwUIView.h"
 #include "shell/kit/Widget.h"
 
-RatePopup::RatePopup() {
-  Bind("OpenRatePopup", [this] { OpenRatePopup(); });
-  Bind("TouchClose", [this] { TouchClose(); });
-  Bind("TouchLike", [this] { TouchLike(); });
-}
-
 void RatePopup::Awake() {
   instance = this;
   rateLinkAndorid = MetaSettings::StorePageUrl();
@@ -27,8 +21,6 @@ void RatePopup::Start() { Wire(); }
 void RatePopup::Wire() {
   if (wired_) return;
   wired_ = true;
-  Widget::OnClick(btnClose.get(), [this] { TouchClose(); });
-  Widget::OnClick(btnLike.get(), [this] { TouchLike(); });
   if (KwUIView* v = popup ? popup->GetComponent<KwUIView>() : nullptr)
     v->HideBehavior.onCallback_Completed.Subscribe([this] { gameObject()->SetActive(false); });
 }

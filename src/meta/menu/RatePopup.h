@@ -26,7 +26,6 @@ class RatePopup : public tn::Component {
   tn::Ref<tn::GameObject> btnClose, btnLike;
   tn::Ref<tn::GameObject> lockGroup;
 
-  RatePopup();
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

@@ -9,16 +9,6 @@
 #include "shell/SoundManager.h"
 #include "shell/kit/Widget.h"
 
-SettingPopup::SettingPopup() {
-  Bind("OpenSettingPopup", [this] { OpenSettingPopup(); });
-  Bind("TouchClose", [this] { TouchClose(); });
-  Bind("TouchSound", [this] { TouchSound(); });
-  Bind("TouchMusic", [this] { TouchMusic(); });
-  Bind("TouchRate", [this] { TouchRate(); });
-  Bind("TouchContactus", [this] { TouchContactus(); });
-  Bind("TouchFollowUS", [this] { TouchFollowUS(); });
-}
-
 void SettingPopup::Awake() { instance = this; }
 
 void SettingPopup::OnDestroy() {
@@ -30,10 +20,6 @@ void SettingPopup::Start() { Wire(); }
 void SettingPopup::Wire() {
   if (wired_) return;
   wired_ = true;
-  Widget::OnClick(btnClose.get(), [this] { TouchClose(); });
-  Widget::OnClick(btnSound.get(), [this] { TouchSound(); });
-  Widget::OnClick(btnMusic.get(), [this] { TouchMusic(); });
-  Widget::OnClick(btnRate.get(), [this] { TouchRate(); });
   if (KwUIView* v = popup ? popup->GetComponent<KwUIView>() : nullptr)
     v->HideBehavior.onCallback_Completed.Subscribe([this] { PopupHideView_Finished(); });
 }

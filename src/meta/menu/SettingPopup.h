@@ -36,7 +36,6 @@ class SettingPopup : public tn::Component {
 
   STATE_CLOSEPOPUP stateClosePopup = STATE_CLOSEPOPUP::CLOSE;
 
-  SettingPopup();
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

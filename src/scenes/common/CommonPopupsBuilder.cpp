@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/KitCalls.h"
 
 namespace PopupCommon {
 
@@ -26,6 +27,8 @@ RatePopup* BuildRatePopup(tn::GameObject* canvas) {
   Label(panel, "Message", "Tap Like to rate us\nfive stars in the store", {0, -95}, {700, 130}, 46);
   rate->btnLike = PillButton("btnLike", panel, {0, -245}, "btn_green", "Sprite/ui/heart", "Like");
   rate->btnClose = RoundButton("btnClose", panel, {350, 360}, kCloseButton, kCloseFace, "");
+  Calls(rate->btnLike, *rate, [](RatePopup& r) { r.TouchLike(); });
+  Calls(rate->btnClose, *rate, [](RatePopup& r) { r.TouchClose(); });
   rate->popup = panel;
   rate->lockGroup = Blocker(root);
   root->SetActive(false);
@@ -50,6 +53,10 @@ SettingPopup* BuildSettingPopup(tn::GameObject* canvas) {
   Label(panel, "MusicCaption", "Music", {140, -5}, {240, 60}, 44);
   setting->btnRate = PillButton("btnRate", panel, {0, -210}, "btn_orange", "Sprite/ui/heart", "Rate Us");
   setting->btnClose = RoundButton("btnClose", panel, {350, 360}, kCloseButton, kCloseFace, "");
+  Calls(setting->btnClose, *setting, [](SettingPopup& s) { s.TouchClose(); });
+  Calls(setting->btnSound, *setting, [](SettingPopup& s) { s.TouchSound(); });
+  Calls(setting->btnMusic, *setting, [](SettingPopup& s) { s.TouchMusic(); });
+  Calls(setting->btnRate, *setting, [](SettingPopup& s) { s.TouchRate(); });
   setting->popup = panel;
   setting->lockGroup = Blocker(root);
   root->SetActive(false);

@@ -36,6 +36,7 @@
 #include "shell/kit/Widget.h"
 #include "platform/tween/TransformTweens.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/KitCalls.h"
 #include "shell/ConfigItemShopData.h"
 #include "shell/KwUIButton.h"
 #include "shell/KwUIView.h"
@@ -110,6 +111,7 @@ GameObject* MakeLevelCell(GameObject* content) {
   MakeButton(view);
   auto* item = view->AddComponent<ItemLevel>();
   item->btnLevel = view;
+  Calls(view, *item, [](ItemLevel& i) { i.TouchLevel(); });
   item->currentMark = mark->gameObject();
   item->spriteStar_On = "Sprite/ui/star_on";
   item->spriteStar_Off = "Sprite/ui/star_off";
@@ -161,6 +163,7 @@ LevelPopup* BuildLevelPopup(GameObject* canvas) {
   // this panel's size), and the list ends above the frame.
   Picture(panel, "ListFade", "Sprite/ui/list_fade", {0, 780 - 1469.87f + 75}, {980, 150});
   popup->btnClose = RoundButton("btnClose", panel, {430, 720}, 120, kCloseFace, "");
+  Calls(popup->btnClose, *popup, [](LevelPopup& l) { l.TouchClose(); });
   popup->popup = panel;
   popup->lockGroup = Blocker(root);
   root->SetActive(false);
@@ -203,7 +206,7 @@ void BuildMenu(tn::Scene& scene) {
   // Its caption, which the wheel's countdown covers while it runs.
   SideCaption(spin->gameObject(), "Spin");
   if (spin->countDownTimeGroup) Widget::BringToFront(spin->countDownTimeGroup->gameObject());
-  // The menu's own listener on the button opens the wheel.
+  // The menu's own call on the button opens the wheel.
   spin->openSpinPopup = [] {};
   menu->btnSpin = spin->gameObject();
   StarChestButton* chest = BuildStarChestButton(screen, {400, 620});
@@ -216,10 +219,10 @@ void BuildMenu(tn::Scene& scene) {
   GameObject* rooms = RoundButton("btnMiniGame", screen, {400, 360}, kRoundButton, kRoundFace, "Sprite/ui/rooms");
   SideCaption(rooms, "Rooms");
   auto* miniGame = rooms->AddComponent<MiniGameHandler>();
-  Widget::OnClick(rooms, [menu, miniGame] {
+  Calls(rooms, *miniGame, [menu = tn::Ref<MenuManager>(menu)](MiniGameHandler& m) {
     // Nothing else starts while the screen fades out.
-    Widget::SetShown(menu->lockGroup.get(), true);
-    miniGame->MiniGameButtonPressed();
+    if (menu) Widget::SetShown(menu->lockGroup.get(), true);
+    m.MiniGameButtonPressed();
   });
   menu->btnMiniGame = rooms;
   // A dot while a room task is affordable; once ever, a hand when the first one is.
@@ -236,6 +239,13 @@ void BuildMenu(tn::Scene& scene) {
   menu->btnPlay = PillButton("btnPlay", screen, {0, -420}, "btn_green", "Sprite/ui/play", "Play");
   menu->btnPlay->transform().SetLocalScale(1.35f);
   menu->btnLevel = PillButton("btnLevel", screen, {0, -680}, "btn_blue", "Sprite/ui/star_on", "Levels");
+  // The chest button's own component opens the chest.
+  Calls(menu->btnSetting, *menu, [](MenuManager& m) { m.TouchSetting(); });
+  Calls(menu->btnShop, *menu, [](MenuManager& m) { m.TouchShop(); });
+  Calls(menu->btnPlay, *menu, [](MenuManager& m) { m.TouchPlay(); });
+  Calls(menu->btnParty, *menu, [](MenuManager& m) { m.TouchParty(); });
+  Calls(menu->btnLevel, *menu, [](MenuManager& m) { m.TouchLevel(); });
+  Calls(menu->btnSpin, *menu, [](MenuManager& m) { m.TouchSpin(); });
 
   // Shown while the menu leaves, over everything of the screen.
   menu->lockGroup = TapBlocker("lockGroup", canvas);

@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "meta/common/BackKey.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/KitCalls.h"
 #include "scenes/play/PlayPopupsBuilder.h"
 #include "shell/UIAnimationPresets.h"
 #include "tile/BoardGeometry.h"
@@ -175,6 +176,10 @@ void BuildPlay(tn::Scene& scene) {
   gm->btnUndo = undo.button;
   gm->btnSuggest = suggest.button;
   gm->btnShuffle = shuffle.button;
+  Calls(pause, *gm, [](GamePlayManager& g) { g.TouchPause(); });
+  Calls(undo.button, *gm, [](GamePlayManager& g) { g.TouchUndo(); });
+  Calls(suggest.button, *gm, [](GamePlayManager& g) { g.TouchSuggest(); });
+  Calls(shuffle.button, *gm, [](GamePlayManager& g) { g.TouchShuffle(); });
   gm->txtUndoCount = undo.count;
   gm->txtSuggestCount = suggest.count;
   gm->txtShuffleCount = shuffle.count;

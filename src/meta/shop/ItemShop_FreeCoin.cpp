@@ -39,7 +39,7 @@ void ItemShop_FreeCoin::Update() {
 
 void ItemShop_FreeCoin::TouchBuy() {
   ShopButton::SetOffered(btnBuy.get(), false);
-  // Today's reward is already taken (a call by name, or a second tap in one frame).
+  // Today's reward is already taken (a second tap in one frame).
   if (!Config::CheckDaily_FreeCoin()) return;
   Config::SetDaily_FreeCoin();
   if (SoundManager::instance) SoundManager::instance->PlaySound_Cash();

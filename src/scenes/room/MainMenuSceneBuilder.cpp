@@ -15,6 +15,7 @@
 #include "room/menu/MainMenuScript.h"
 #include "room/menu/SettingScript.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/KitCalls.h"
 #include "scenes/room/RoomMenusBuilder.h"
 #include "shell/GameManager1.h"
 #include "shell/ShellAudio.h"
@@ -62,8 +63,8 @@ AdsScript* BuildPrivacy(GameObject* canvas, GameObject* exitPopUp, const std::ve
   ads->personalizeObjectPopUp = root;
   ads->exitPopUp = exitPopUp;
   for (GameObject* b : buttons) ads->UIButtons.emplace_back(b);
-  Widget::OnClick(accept, [ads] { ads->PrivacyPolicyPopUpButtonPressed(); });
-  if (read) Widget::OnClick(read, [ads] { ads->WebsiteButtonPressed(); });
+  Calls(accept, *ads, [](AdsScript& a) { a.PrivacyPolicyPopUpButtonPressed(); });
+  if (read) Calls(read, *ads, [](AdsScript& a) { a.WebsiteButtonPressed(); });
   root->SetActive(false);
   return ads;
 }
@@ -107,12 +108,12 @@ void BuildMainMenu(tn::Scene& scene) {
   SettingScript* settings = RoomMenus::BuildSettingPanel(popups, setting, exitPop->gameObject());
   settings->playButton = play;
   AdsScript* ads = BuildPrivacy(popups, exitPop->gameObject(), {play, rate, privacy, setting, gift, exitButton});
-  Widget::OnClick(privacy, [ads] { ads->PrivacyPolicyButtonPressed(); });
+  Calls(privacy, *ads, [](AdsScript& a) { a.PrivacyPolicyButtonPressed(); });
 
-  Widget::OnClick(play, [menu] { menu->OnClickPlayButton(); });
-  Widget::OnClick(rate, [menu] { menu->OnClickRateUs(); });
-  Widget::OnClick(gift, [menu] { menu->RewardButtonPressed(); });
-  Widget::OnClick(exitButton, [exitPop] { exitPop->ExitButtonPressed(); });
+  Calls(play, *menu, [](MainMenuScript& m) { m.OnClickPlayButton(); });
+  Calls(rate, *menu, [](MainMenuScript& m) { m.OnClickRateUs(); });
+  Calls(gift, *menu, [](MainMenuScript& m) { m.RewardButtonPressed(); });
+  Calls(exitButton, *exitPop, [](ExitPopUp& e) { e.ExitButtonPressed(); });
   RoomMenus::BuildCursor(scene);
 }
 

@@ -9,6 +9,7 @@
 #include "room/menu/MouseCustom.h"
 #include "room/menu/SettingScript.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/KitCalls.h"
 #include "shell/kit/Widget.h"
 
 namespace RoomMenus {
@@ -44,12 +45,12 @@ SettingScript* BuildSettingPanel(GameObject* canvas, GameObject* settingButton, 
   s->musicSprite = {kMusicOn, kMusicOff};
   s->vibrateSprite = {kVibrationOff, kVibrationOn};
 
-  Widget::OnClick(settingButton, [s] { s->SettingButtonPressed(); });
-  Widget::OnClick(close, [s] { s->SettingButtonPressed(); });
-  Widget::OnClick(sound.button, [s] { s->SoundButtonPressed(); });
-  Widget::OnClick(music.button, [s] { s->MusicButtonPressed(); });
-  Widget::OnClick(vibration.button, [s] { s->VibrationButtonPressed(); });
-  Widget::OnClick(home, [s] { s->HomeButtonPressed(); });
+  Calls(settingButton, *s, [](SettingScript& t) { t.SettingButtonPressed(); });
+  Calls(close, *s, [](SettingScript& t) { t.SettingButtonPressed(); });
+  Calls(sound.button, *s, [](SettingScript& t) { t.SoundButtonPressed(); });
+  Calls(music.button, *s, [](SettingScript& t) { t.MusicButtonPressed(); });
+  Calls(vibration.button, *s, [](SettingScript& t) { t.VibrationButtonPressed(); });
+  Calls(home, *s, [](SettingScript& t) { t.HomeButtonPressed(); });
   return s;
 }
 
@@ -65,8 +66,8 @@ ExitPopUp* BuildExitPopUp(GameObject* canvas, const std::vector<GameObject*>& bu
   e->ExitPopBg = panel;
   e->blackTexture = black;
   for (GameObject* b : buttonsToHide) e->arrayOfButtonsToHide.emplace_back(b);
-  Widget::OnClick(yes, [e] { e->YesButton(); });
-  Widget::OnClick(no, [e] { e->NoButton(); });
+  Calls(yes, *e, [](ExitPopUp& t) { t.YesButton(); });
+  Calls(no, *e, [](ExitPopUp& t) { t.NoButton(); });
   return e;
 }
 

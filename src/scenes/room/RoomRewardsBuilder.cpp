@@ -14,6 +14,7 @@
 #include "room/rewards/RewardedVideoScript.h"
 #include "room/core/RoomDef.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/KitCalls.h"
 #include "scenes/room/RoomArt.h"
 #include "shell/kit/Widget.h"
 
@@ -28,13 +29,7 @@ constexpr int kRewardCoins = 8;
 constexpr int kCoinValue = 5;
 constexpr const char* kBonusCoin = "Sprite/room/ui/bonus_coin";
 
-// A kit button that calls an operation of the video controller.
-void Calls(GameObject* button, RewardedVideoScript& video, void (RewardedVideoScript::*op)()) {
-  tn::Ref<RewardedVideoScript> keep(&video);
-  Widget::OnClick(button, [keep, op] {
-    if (RewardedVideoScript* v = keep.get()) (v->*op)();
-  });
-}
+using Kit::Calls;
 
 // A room pop-up: a dimmer that swallows taps, a panel with a title, a line and an icon.
 GameObject* Popup(tn::Scene& scene, const std::string& name, const std::string& title, const std::string& body,

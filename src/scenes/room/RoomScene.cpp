@@ -87,14 +87,7 @@ tn::ParticleEmitter* Burst(GameObject* parent, const std::string& name, const st
   return ps;
 }
 
-// A kit button that calls the room controller (while it lives).
-GameObject* Calls(GameObject* button, RoomController& room, std::function<void(RoomController&)> call) {
-  tn::Ref<RoomController> keep(&room);
-  Widget::OnClick(button, [keep, call = std::move(call)] {
-    if (RoomController* r = keep.get()) call(*r);
-  });
-  return button;
-}
+using Kit::Calls;
 
 // ---- The room ----
 

@@ -23,6 +23,7 @@
 #include "room/menu/Selection_Manager.h"
 #include "scenes/common/CoinGroupBuilder.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/KitCalls.h"
 #include "scenes/room/RoomMenusBuilder.h"
 #include "scenes/room/RoomThumbnail.h"
 #include "shell/GameManager1.h"
@@ -75,7 +76,7 @@ GameObject* BuildCard(GameObject* rooms, const RoomDef& def, float x, float scal
   }
 
   const int n = def.sceneNumber;
-  Widget::OnClick(c, [sel, n] { sel->ButtonPressed(n); });
+  Calls(c, *sel, [n](Selection_Manager& s) { s.ButtonPressed(n); });
   return c;
 }
 
@@ -131,7 +132,7 @@ void BuildSelection(tn::Scene& scene) {
   Menu_CoinGroup* coins = BuildCoinGroup(hud, {-210, -100}, kMenuCoins, [] {});
   // No shop here: the balance only shows.
   Widget::SetShown(coins->btnAddCoin.get(), false);
-  Widget::OnClick(home, [sel] { sel->HomePressed(); });
+  Calls(home, *sel, [](Selection_Manager& s) { s.HomePressed(); });
   items->buttons = {home, setting, coins->gameObject()};
 
   GameObject* popups = Canvas(scene, "PopupCanvas", kLand, 20);

@@ -45,7 +45,9 @@ bool TurnedPictures::Bake(Turned& t, SDL_Texture* tex, const SDL_FRect& dst, dou
   SDL_SetRenderTarget(renderer_, target);
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
   SDL_SetTextureBlendMode(t.baked, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t.baked, SDL_ScaleModeLinear);
+  // Stretched without smoothing: a smoothed stretch in software goes through a
+  // temporary picture of the whole size, twice the work.
+  SDL_SetTextureScaleMode(t.baked, half ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   t.bakedDegrees = degrees;
   t.half = half;
   return true;

@@ -18,6 +18,8 @@ bool TurnedPictures::Bake(Turned& t, SDL_Texture* tex, const SDL_FRect& dst, dou
   // The turned rect's bounding box, a pixel of room on each side for smoothed edges;
   // one that keeps turning gets the box of every angle, so its texture is made once.
   int bw = static_cast<int>(std::ceil(w * c + h * s)) + 2, bh = static_cast<int>(std::ceil(w * s + h * c)) + 2;
+  t.uw = bw;
+  t.uh = bh;
   if (half) bw = bh = static_cast<int>(std::ceil(std::sqrt(w * w + h * h))) + 2;
   if (!t.baked || t.bw != bw || t.bh != bh) {
     if (t.baked) SDL_DestroyTexture(t.baked);
@@ -72,9 +74,14 @@ bool TurnedPictures::Draw(const std::string& key, SDL_Texture* tex, const SDL_FR
   SDL_SetTextureColorMod(t.baked, mods.r, mods.g, mods.b);
   SDL_SetTextureAlphaMod(t.baked, mods.a);
   if (t.half) {
-    SDL_FRect out{cx - static_cast<float>(t.bw), cy - static_cast<float>(t.bh), 2.0f * static_cast<float>(t.bw),
-                  2.0f * static_cast<float>(t.bh)};
-    SDL_RenderCopyF(renderer_, t.baked, nullptr, &out);
+    // Only the box the picture turns in at this angle is stretched, not the texture's
+    // corners.
+    SDL_Rect used{(t.bw - t.uw) / 2, (t.bh - t.uh) / 2, t.uw, t.uh};
+    float uw = static_cast<float>(used.w), uh = static_cast<float>(used.h);
+    float ox = (static_cast<float>(t.bw) * 0.5f - static_cast<float>(used.x)) * 2.0f;
+    float oy = (static_cast<float>(t.bh) * 0.5f - static_cast<float>(used.y)) * 2.0f;
+    SDL_FRect out{cx - ox, cy - oy, 2.0f * uw, 2.0f * uh};
+    SDL_RenderCopyF(renderer_, t.baked, &used, &out);
     return true;
   }
   SDL_Rect out{static_cast<int>(std::lround(cx - static_cast<float>(t.bw) * 0.5f)),

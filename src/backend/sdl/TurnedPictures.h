@@ -39,6 +39,7 @@ class TurnedPictures {
     uint64_t lastFrame = 0;
     SDL_Texture* baked = nullptr;  // the turned pixels
     int bw = 0, bh = 0;
+    int uw = 0, uh = 0;  // the part of it the picture turns in
     double bakedDegrees = 0;
     bool half = false;  // baked at half resolution
   };

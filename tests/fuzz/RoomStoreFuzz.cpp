@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "FuzzTempDir.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -76,9 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(!rooms.empty());
   const RoomDef& room = *rooms[data[0] % rooms.size()];
 
-  char pattern[] = "/tmp/tn-fuzz-room-XXXXXX";
-  FUZZ_CHECK(mkdtemp(pattern));
-  const std::string dir = pattern;
+  const std::string dir = FuzzTempDir("tn-fuzz-room");
   {
     // Five bytes a row: which key, then its value (a float for the camera size).
     std::unique_ptr<tn::PreferenceStore> store = tn::SqlitePreferenceStore::Open(dir);

@@ -10,16 +10,13 @@
 #include <string>
 
 #include "FuzzCheck.h"
+#include "FuzzTempDir.h"
 #include "backend/sdl/WindowState.h"
 
 namespace {
 
 std::string Dir() {
-  static std::string dir = [] {
-    char pattern[] = "/tmp/tn-fuzz-window-XXXXXX";
-    FUZZ_CHECK(mkdtemp(pattern));
-    return std::string(pattern);
-  }();
+  static std::string dir = FuzzTempDir("tn-fuzz-window");
   return dir;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "platform/ui/FillShape.h"
 
@@ -40,6 +41,33 @@ bool SameLook(const DrawItem& a, const DrawItem& b) {
   if (a.kind == DrawItem::Kind::Text)
     return a.text == b.text && a.fontSize == b.fontSize && a.align == b.align && a.bold == b.bold;
   return a.sprite == b.sprite;
+}
+
+// The part of a convex polygon (in the picture's unit square) where a cropped
+// raster has pixels: the crop, mirrored with the picture.
+std::vector<Vec2> ClipToCrop(std::vector<Vec2> poly, const DrawItem& item, const TextureCache::Picture& pic) {
+  float x0 = static_cast<float>(pic.crop.x) / static_cast<float>(pic.w);
+  float x1 = static_cast<float>(pic.crop.x + pic.crop.w) / static_cast<float>(pic.w);
+  float y0 = static_cast<float>(pic.crop.y) / static_cast<float>(pic.h);
+  float y1 = static_cast<float>(pic.crop.y + pic.crop.h) / static_cast<float>(pic.h);
+  if (item.flipX) std::tie(x0, x1) = std::make_pair(1 - x1, 1 - x0);
+  if (item.flipY) std::tie(y0, y1) = std::make_pair(1 - y1, 1 - y0);
+  // One edge at a time: keep the side where inside(p) >= 0.
+  auto cut = [&poly](auto inside) {
+    std::vector<Vec2> kept;
+    for (size_t i = 0; i < poly.size(); ++i) {
+      Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
+      float da = inside(a), db = inside(b);
+      if (da >= 0) kept.push_back(a);
+      if ((da >= 0) != (db >= 0)) kept.push_back(a + (b - a) * (da / (da - db)));
+    }
+    poly = std::move(kept);
+  };
+  cut([x0](Vec2 p) { return p.x - x0; });
+  cut([x1](Vec2 p) { return x1 - p.x; });
+  cut([y0](Vec2 p) { return p.y - y0; });
+  cut([y1](Vec2 p) { return y1 - p.y; });
+  return poly;
 }
 
 bool IsSoftware(SDL_Renderer* r) {
@@ -305,9 +333,13 @@ void DrawListRenderer::Copy(const DrawItem& item, const TextureCache::Picture& p
       PixelRect c = ClipRect(item);
       l = std::max(l, c.x), t = std::max(t, c.y), r = std::min(r, c.x + c.w), b = std::min(b, c.y + c.h);
     }
+    // A cropped raster's texture is its part of the picture.
+    SDL_Rect k = pic.cropped() ? pic.crop : SDL_Rect{0, 0, out.w, out.h};
+    l = std::max(l, out.x + k.x), t = std::max(t, out.y + k.y);
+    r = std::min(r, out.x + k.x + k.w), b = std::min(b, out.y + k.y + k.h);
     if (r <= l || b <= t) return;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_Rect src{l - out.x, t - out.y, r - l, b - t}, dst{l, t, r - l, b - t};
+    SDL_Rect src{l - out.x - k.x, t - out.y - k.y, r - l, b - t}, dst{l, t, r - l, b - t};
     SDL_RenderCopy(renderer_, pic.texture, &src, &dst);
     return;
   }
@@ -324,30 +356,49 @@ void DrawListRenderer::Copy(const DrawItem& item, const TextureCache::Picture& p
     part = {l, t, r - l, b - t};
     SDL_RenderSetClipRect(renderer_, nullptr);
   }
+  bool whole = part.x <= 0 && part.y <= 0 && part.w >= 1 && part.h >= 1;
+  // A cropped raster's texture covers only its part of the picture (mirrored with it).
+  SDL_Rect k = pic.cropped() ? pic.crop : SDL_Rect{0, 0, pic.w, pic.h};
+  if (pic.cropped()) {
+    float x0 = static_cast<float>(k.x) / static_cast<float>(pic.w), x1 = static_cast<float>(k.x + k.w) / static_cast<float>(pic.w);
+    float y0 = static_cast<float>(k.y) / static_cast<float>(pic.h), y1 = static_cast<float>(k.y + k.h) / static_cast<float>(pic.h);
+    if (item.flipX) std::tie(x0, x1) = std::make_pair(1 - x1, 1 - x0);
+    if (item.flipY) std::tie(y0, y1) = std::make_pair(1 - y1, 1 - y0);
+    float l = std::max(part.x, x0), r = std::min(part.x + part.w, x1);
+    float t = std::max(part.y, y0), b = std::min(part.y + part.h, y1);
+    if (r <= l || b <= t) return;
+    part = {l, t, r - l, b - t};
+  }
   float s = viewport_.scale();
   Vec2 c = viewport_.ToOutput(item.center);
   float w = item.size.x * s, h = item.size.y * s;
   SDL_FRect dst{c.x - w * 0.5f + part.x * w, c.y - h * 0.5f + part.y * h, part.w * w, part.h * h};
   if (dst.w <= 0 || dst.h <= 0) return;
-  int tw = pic.w, th = pic.h;
   // Whole texels that cover the part (a 1 × 1 texture stays whole).
-  auto span = [](float from, float len, int size, int& start, int& count) {
-    start = std::clamp(static_cast<int>(std::floor(from * static_cast<float>(size))), 0, size - 1);
-    int end = std::clamp(static_cast<int>(std::ceil((from + len) * static_cast<float>(size))), start + 1, size);
-    count = end - start;
+  auto span = [](float from, float len, int size, int offset, int count, int& start, int& n) {
+    float f = static_cast<float>(size);
+    start = std::clamp(static_cast<int>(std::floor(from * f)) - offset, 0, count - 1);
+    int end = std::clamp(static_cast<int>(std::ceil((from + len) * f)) - offset, start + 1, count);
+    n = end - start;
   };
   // A mirrored picture shows the mirrored part of the texture in the same place.
   SDL_Rect src{};
-  span(item.flipX ? 1 - part.x - part.w : part.x, part.w, tw, src.x, src.w);
-  span(item.flipY ? 1 - part.y - part.h : part.y, part.h, th, src.y, src.h);
-  bool whole = part.x <= 0 && part.y <= 0 && part.w >= 1 && part.h >= 1;
+  span(item.flipX ? 1 - part.x - part.w : part.x, part.w, pic.w, k.x, k.w, src.x, src.w);
+  span(item.flipY ? 1 - part.y - part.h : part.y, part.h, pic.h, k.y, k.h, src.y, src.h);
   if (item.rotation == 0 && flip == 0) {
     SDL_RenderCopyF(renderer_, pic.texture, whole ? nullptr : &src, &dst);
     return;
   }
   if (whole && turned_) {
     std::string key = item.sprite + '@' + std::to_string(out.w) + 'x' + std::to_string(out.h) + '/' + std::to_string(flip);
-    if (Turn(key, pic.texture, dst, -item.rotation, static_cast<SDL_RendererFlip>(flip))) return;
+    // A cropped part turned about its own centre lands where the picture's turn puts it.
+    SDL_FRect at = dst;
+    if (pic.cropped()) {
+      float a = -item.rotation * kPi / 180.0f, qx = dst.x + dst.w * 0.5f - c.x, qy = dst.y + dst.h * 0.5f - c.y;
+      at.x = c.x + qx * std::cos(a) - qy * std::sin(a) - dst.w * 0.5f;
+      at.y = c.y + qx * std::sin(a) + qy * std::cos(a) - dst.h * 0.5f;
+    }
+    if (Turn(key, pic.texture, at, -item.rotation, static_cast<SDL_RendererFlip>(flip))) return;
   }
   // Rotate about the full rect's centre, wherever the filled part sits in it.
   SDL_FPoint pivot{c.x - dst.x, c.y - dst.y};
@@ -412,13 +463,15 @@ void DrawListRenderer::DrawSprite(const DrawItem& item) {
   SDL_SetTextureBlendMode(pic.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (fan) {
     SetClip(*it);
-    DrawFan(*it, pic.texture, pic.tinted, poly);
+    DrawFan(*it, pic, poly);
     return;
   }
   Copy(*it, pic, part);
 }
 
-void DrawListRenderer::DrawFan(const DrawItem& item, SDL_Texture* tex, bool tinted, const std::vector<Vec2>& poly) {
+void DrawListRenderer::DrawFan(const DrawItem& item, const TextureCache::Picture& pic, const std::vector<Vec2>& poly) {
+  SDL_Texture* tex = pic.texture;
+  bool tinted = pic.tinted;
   float s = viewport_.scale();
   Vec2 c = viewport_.ToOutput(item.center);
   float w = item.size.x * s, h = item.size.y * s;
@@ -429,17 +482,27 @@ void DrawListRenderer::DrawFan(const DrawItem& item, SDL_Texture* tex, bool tint
   SDL_SetTextureColorMod(tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(tex, 255);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  // A cropped raster's texture covers only its part of the picture.
+  SDL_Rect k = pic.cropped() ? pic.crop : SDL_Rect{0, 0, pic.w, pic.h};
   auto vertex = [&](Vec2 q) {
     float x = (q.x - 0.5f) * w, y = (q.y - 0.5f) * h;
-    SDL_FPoint uv{item.flipX ? 1 - q.x : q.x, item.flipY ? 1 - q.y : q.y};
+    float u = (item.flipX ? 1 - q.x : q.x) * static_cast<float>(pic.w), v = (item.flipY ? 1 - q.y : q.y) * static_cast<float>(pic.h);
+    // Clamped: the renderer refuses the whole fan for a coordinate a rounding outside.
+    SDL_FPoint uv{std::clamp((u - static_cast<float>(k.x)) / static_cast<float>(k.w), 0.0f, 1.0f),
+                  std::clamp((v - static_cast<float>(k.y)) / static_cast<float>(k.h), 0.0f, 1.0f)};
     return SDL_Vertex{{c.x + x * cs - y * sn, c.y + x * sn + y * cs}, col, uv};
   };
   fan_.clear();
   for (size_t i = 1; i + 1 < poly.size(); ++i) {
-    fan_.push_back(vertex(poly[0]));
-    fan_.push_back(vertex(poly[i]));
-    fan_.push_back(vertex(poly[i + 1]));
+    std::vector<Vec2> piece{poly[0], poly[i], poly[i + 1]};
+    if (pic.cropped()) piece = ClipToCrop(piece, item, pic);
+    for (size_t j = 1; j + 1 < piece.size(); ++j) {
+      fan_.push_back(vertex(piece[0]));
+      fan_.push_back(vertex(piece[j]));
+      fan_.push_back(vertex(piece[j + 1]));
+    }
   }
+  if (fan_.empty()) return;
   SDL_RenderGeometry(renderer_, tex, fan_.data(), static_cast<int>(fan_.size()), nullptr, 0);
 }
 

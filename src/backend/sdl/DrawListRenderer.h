@@ -86,7 +86,7 @@ class DrawListRenderer {
   void FillPart(const DrawItem& item, SDL_FRect part);
   // Draws the fan-shaped part of a radial fill (points in the unit box, y down);
   // tinted: the item's colour is in the picture already.
-  void DrawFan(const DrawItem& item, SDL_Texture* tex, bool tinted, const std::vector<Vec2>& poly);
+  void DrawFan(const DrawItem& item, const TextureCache::Picture& pic, const std::vector<Vec2>& poly);
   // Copies part `part` (fractions of the picture, y down) of a picture into the
   // item's rect, rotated about the rect's centre.
   void Copy(const DrawItem& item, const TextureCache::Picture& pic, SDL_FRect part);

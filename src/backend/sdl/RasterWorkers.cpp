@@ -1,6 +1,7 @@
 #include "backend/sdl/RasterWorkers.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "backend/sdl/SpriteLoader.h"
 
@@ -74,6 +75,65 @@ bool RasterWorkers::AllOpaque(SDL_Surface* s) {
   return opaque;
 }
 
+SDL_Rect RasterWorkers::Visible(SDL_Surface* s) {
+  if (!s || s->w <= 0 || s->h <= 0 || SDL_LockSurface(s) != 0) return {};
+  auto row = [s](int y) { return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch); };
+  auto shows = [&row, s](int y) {
+    const Uint32* r = row(y);
+    return std::any_of(r, r + s->w, [](Uint32 p) { return (p >> 24) != 0; });
+  };
+  int top = 0, bottom = s->h - 1;
+  while (top < s->h && !shows(top)) ++top;
+  if (top == s->h) {
+    SDL_UnlockSurface(s);
+    return {};
+  }
+  while (!shows(bottom)) --bottom;
+  // Each row is looked at only outside the columns already known to show.
+  int left = s->w - 1, right = 0;
+  for (int y = top; y <= bottom; ++y) {
+    const Uint32* r = row(y);
+    for (int x = 0; x < left; ++x)
+      if (r[x] >> 24) {
+        left = x;
+        break;
+      }
+    for (int x = s->w - 1; x > right; --x)
+      if (r[x] >> 24) {
+        right = x;
+        break;
+      }
+  }
+  SDL_UnlockSurface(s);
+  right = std::max(left, right);
+  left = std::max(0, left - 1), top = std::max(0, top - 1);
+  right = std::min(s->w - 1, right + 1), bottom = std::min(s->h - 1, bottom + 1);
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+SDL_Surface* RasterWorkers::Crop(SDL_Surface* s, SDL_Rect& part) {
+  part = s ? SDL_Rect{0, 0, s->w, s->h} : SDL_Rect{};
+  if (!s) return nullptr;
+  SDL_Rect v = Visible(s);
+  int64_t whole = static_cast<int64_t>(s->w) * s->h, shown = static_cast<int64_t>(v.w) * v.h;
+  if (shown * kCropShare > whole * (kCropShare - 1)) return s;
+  part = v;
+  SDL_Surface* out = shown > 0 ? SDL_CreateRGBSurfaceWithFormat(0, v.w, v.h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+  if (shown > 0 && !out) {
+    part = {0, 0, s->w, s->h};  // no memory for the copy: the whole one will do
+    return s;
+  }
+  if (out && SDL_LockSurface(s) == 0) {
+    for (int y = 0; y < v.h; ++y)
+      std::memcpy(static_cast<Uint8*>(out->pixels) + static_cast<ptrdiff_t>(y) * out->pitch,
+                  static_cast<const Uint8*>(s->pixels) + static_cast<ptrdiff_t>(v.y + y) * s->pitch + v.x * 4,
+                  static_cast<size_t>(v.w) * 4);
+    SDL_UnlockSurface(s);
+  }
+  SDL_FreeSurface(s);
+  return out;
+}
+
 void RasterWorkers::Run(const Task& task, std::unique_lock<std::mutex>& lock) {
   Job& job = *task.job;
   lock.unlock();
@@ -99,6 +159,13 @@ void RasterWorkers::Run(const Task& task, std::unique_lock<std::mutex>& lock) {
   if (last) {
     Bake(job.out, job.tint);
     job.opaque = AllOpaque(job.out);
+    // The part that shows is cut out here, so only that waits to be uploaded.
+    if (job.out && !job.opaque && job.crop) {
+      job.out = Crop(job.out, job.part);
+    } else {
+      job.part = job.out ? SDL_Rect{0, 0, job.out->w, job.out->h} : SDL_Rect{};
+      if (!job.out && job.error.empty()) job.error = "no pixels";
+    }
   }
   lock.lock();
   --running_;
@@ -107,9 +174,10 @@ void RasterWorkers::Run(const Task& task, std::unique_lock<std::mutex>& lock) {
 }
 
 RasterWorkers::JobPtr RasterWorkers::Submit(const std::string& file, int w, int h, uint32_t tint, bool urgent,
-                                            std::shared_ptr<const SvgDocument> doc) {
+                                            std::shared_ptr<const SvgDocument> doc, bool crop) {
   auto job = std::make_shared<Job>();
   job->file = file;
+  job->crop = crop;
   job->w = w;
   job->h = h;
   job->tint = tint;

@@ -29,11 +29,15 @@ class RasterWorkers {
     std::string file;
     int w = 0, h = 0;
     uint32_t tint = 0xffffffff;
-    // Set by the worker before done: the pixels (null when rasterising failed), owned
-    // by the job until taken, and whether every pixel is opaque.
+    // Whether out may keep only the part of the picture that shows.
+    bool crop = true;
+    // Set by the worker before done: the pixels (null when rasterising failed or
+    // nothing shows), owned by the job until taken, whether every pixel is opaque, and
+    // the part of the w × h picture they are (w and h 0: nothing shows).
     SDL_Surface* out = nullptr;
     bool opaque = false;
-    std::string error;  // why out is null
+    SDL_Rect part{};
+    std::string error;  // why out is null when something should show
     std::atomic<bool> done{false};
     // Bands (when the picture is split), and how many are still to make.
     std::shared_ptr<const SvgDocument> doc;
@@ -60,7 +64,7 @@ class RasterWorkers {
   // picture is made in bands. Jobs queued while held start when it is released (a
   // new screen queues a few hundred).
   JobPtr Submit(const std::string& file, int w, int h, uint32_t tint, bool urgent,
-                std::shared_ptr<const SvgDocument> doc = nullptr);
+                std::shared_ptr<const SvgDocument> doc = nullptr, bool crop = true);
   void Hold();
   void Release();
   // Pixels a band has at least.
@@ -84,6 +88,16 @@ class RasterWorkers {
   // colour and alpha mods would.
   static void Bake(SDL_Surface* s, uint32_t tint);
   static bool AllOpaque(SDL_Surface* s);
+  // The smallest rectangle holding every pixel of an ARGB8888 surface that is not fully
+  // transparent, with a transparent pixel's margin where the surface has one (so a
+  // scaled copy of the part blends its edges as a copy of the whole does); w and h 0
+  // when nothing shows.
+  static SDL_Rect Visible(SDL_Surface* s);
+  // Keeps only the visible part of a surface where that leaves out at least one part
+  // in kCropShare: the surface (or a smaller copy, the original freed; null when
+  // nothing shows), and in `part` where it lies in the original.
+  static SDL_Surface* Crop(SDL_Surface* s, SDL_Rect& part);
+  static constexpr int kCropShare = 8;
 
  private:
   struct Task {

@@ -28,13 +28,16 @@ std::string ReadGlyph(const std::string& file) {
 }
 
 // Size an SVG declares on its root element (width and height, else the viewBox), so
-// knowing it costs no rasterising; {0, 0} when it declares none.
-SDL_Point SvgDeclaredSize(const std::string& file) {
+// knowing it costs no rasterising; {0, 0} when it declares none. `blank` says whether
+// the root holds nothing (known only of a file that fits in the part read).
+SDL_Point SvgDeclaredSize(const std::string& file, bool& blank) {
   std::ifstream in(file, std::ios::binary);
   std::string head(4096, '\0');
   in.read(head.data(), static_cast<std::streamsize>(head.size()));
   head.resize(static_cast<size_t>(in.gcount()));
+  bool whole = head.size() < 4096;
   std::shared_ptr<const SvgDocument> doc = SvgDocument::Parse(std::move(head));
+  blank = doc && whole && doc->blank();
   return doc ? SDL_Point{doc->width(), doc->height()} : SDL_Point{0, 0};
 }
 
@@ -133,7 +136,9 @@ SDL_Point SpriteLoader::NativeSize(const std::string& resource) {
   auto it = sizes_.find(resource);
   if (it != sizes_.end()) return it->second;
   std::string file = FileOf(resource);
-  SDL_Point p = EndsWith(file, ".svg") ? SvgDeclaredSize(file) : SDL_Point{0, 0};
+  bool blank = false;
+  SDL_Point p = EndsWith(file, ".svg") ? SvgDeclaredSize(file, blank) : SDL_Point{0, 0};
+  if (blank) blank_.insert(resource);
   if (p.x <= 0) {
     SDL_Surface* s = Render(resource, 0, 0);
     if (s) p = {s->w, s->h};
@@ -141,6 +146,11 @@ SDL_Point SpriteLoader::NativeSize(const std::string& resource) {
   }
   sizes_[resource] = p;
   return p;
+}
+
+bool SpriteLoader::Blank(const std::string& resource) {
+  NativeSize(resource);
+  return blank_.count(resource) > 0;
 }
 
 bool SpriteLoader::Draw(SDL_Surface* target, const std::string& resource, SDL_Rect dst, Uint8 alpha) {

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "backend/sdl/AssetLocator.h"
@@ -33,6 +34,8 @@ class SpriteLoader {
   bool IsVector(const std::string& resource) const;
   // Native pixel size of a resource; {0, 0} when it cannot be loaded.
   SDL_Point NativeSize(const std::string& resource);
+  // Whether a resource is an SVG with nothing in it (a placeholder), so nothing shows.
+  bool Blank(const std::string& resource);
   // Draws a resource stretched to the rectangle; false (and a message) when it fails.
   bool Draw(SDL_Surface* target, const std::string& resource, SDL_Rect dst, Uint8 alpha = 255);
   // Draws a resource centred in `box`, keeping its aspect.
@@ -48,6 +51,7 @@ class SpriteLoader {
   TTF_Font* emoji_ = nullptr;
   bool emojiTried_ = false;
   std::map<std::string, SDL_Point> sizes_;
+  std::set<std::string> blank_;
   std::map<std::string, bool> reported_;
 };
 

@@ -118,6 +118,13 @@ std::shared_ptr<const SvgDocument> SvgDocument::Parse(std::string text) {
   head += text.substr(from, close - from);
   doc->head_ = std::move(head);
   doc->tail_ = text.substr(close);
+  // "/>", or ">" and the closing tag with only spaces about them.
+  size_t at2 = doc->tail_[0] == '/' ? 2 : 1, end = doc->tail_.size();
+  auto space = [&doc](size_t i) { return std::isspace(static_cast<unsigned char>(doc->tail_[i])) != 0; };
+  while (at2 < end && space(at2)) ++at2;
+  if (doc->tail_[0] != '/' && doc->tail_.compare(at2, 6, "</svg>") == 0) at2 += 6;
+  while (at2 < end && space(at2)) ++at2;
+  doc->blank_ = at2 == end;
   return doc;
 }
 

@@ -23,6 +23,8 @@ class SvgDocument {
   // Size the root declares (its width and height, else its viewBox).
   int width() const { return width_; }
   int height() const { return height_; }
+  // Whether the root holds nothing at all, so nothing shows (a placeholder).
+  bool blank() const { return blank_; }
 
  private:
   // The text with the root's own size attributes taken out: before and after the
@@ -30,6 +32,7 @@ class SvgDocument {
   std::string head_, tail_;
   double viewX_ = 0, viewY_ = 0, viewW_ = 0, viewH_ = 0;
   int width_ = 0, height_ = 0;
+  bool blank_ = false;
 };
 
 }  // namespace tn

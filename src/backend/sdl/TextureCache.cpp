@@ -32,6 +32,8 @@ uint64_t KeyOf(int w, int h, uint32_t tint) {
 
 size_t RasterBytes(int w, int h) { return static_cast<size_t>(w) * static_cast<size_t>(h) * 4; }
 
+size_t RasterBytes(const SDL_Rect& r) { return RasterBytes(r.w, r.h); }
+
 double NowMs() {
   return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -81,16 +83,21 @@ std::vector<std::pair<int, int>> TextureCache::Rasters(const std::string& path) 
 }
 
 TextureCache::Raster TextureCache::Upload(SDL_Surface* s, uint32_t tint, bool opaque) {
+  return s ? Upload(s, tint, opaque, s->w, s->h, {0, 0, s->w, s->h}) : Raster{};
+}
+
+TextureCache::Raster TextureCache::Upload(SDL_Surface* s, uint32_t tint, bool opaque, int w, int h, SDL_Rect part) {
   Raster r;
-  if (!s) return r;
-  r.w = s->w;
-  r.h = s->h;
+  r.w = w;
+  r.h = h;
   r.tint = tint;
-  r.opaque = opaque;
+  r.opaque = opaque && part.w == w && part.h == h;
+  r.crop = part;
+  if (!s) return r;  // nothing shows: no texture
   r.texture = SDL_CreateTextureFromSurface(renderer_, s);
   SDL_FreeSurface(s);
   if (!r.texture) return r;
-  bytes_ += RasterBytes(r.w, r.h);
+  bytes_ += RasterBytes(r.crop);
   SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(r.texture, SDL_ScaleModeLinear);
   return r;
@@ -106,6 +113,7 @@ TextureCache::Source& TextureCache::Load(const std::string& path) {
     // Only the size now; pictures are rasterised at the sizes they are drawn.
     SDL_Point n = loader_.NativeSize(path);
     src.native = {static_cast<float>(n.x), static_cast<float>(n.y)};
+    src.blank = loader_.Blank(path);
     return src;
   }
   SDL_Surface* bitmap = loader_.Render(path, 0, 0);
@@ -115,7 +123,11 @@ TextureCache::Source& TextureCache::Load(const std::string& path) {
   return src;
 }
 
-bool TextureCache::Drawable(const Source& src) { return src.native.x > 0 && src.native.y > 0 && !src.broken; }
+bool TextureCache::Made(const Raster& r) { return r.texture || (r.w > 0 && r.crop.w == 0); }
+
+bool TextureCache::Drawable(const Source& src) {
+  return src.native.x > 0 && src.native.y > 0 && !src.broken && !src.blank;
+}
 
 Vec2 TextureCache::NativeSize(const std::string& path) {
   if (path.empty()) return {0, 0};
@@ -132,11 +144,17 @@ void TextureCache::Free(Raster& r) {
   if (!r.texture) return;
   SDL_DestroyTexture(r.texture);
   r.texture = nullptr;
-  bytes_ -= std::min(bytes_, RasterBytes(r.w, r.h));
+  bytes_ -= std::min(bytes_, RasterBytes(r.crop));
 }
 
 void TextureCache::Trim() {
-  if (bytes_ <= budget_) return;
+  // Rasters being made count already: a new screen's pictures push out the last
+  // one's before they come, rather than both being held at once.
+  size_t coming = 0;
+  for (const Source* src : busy_)
+    for (const Pending& p : src->pending) coming += RasterBytes(p.w, p.h);
+  size_t budget = budget_ - std::min(budget_, coming);
+  if (bytes_ <= budget) return;
   struct Old {
     uint64_t used;
     Source* src;
@@ -150,7 +168,7 @@ void TextureCache::Trim() {
   std::sort(old.begin(), old.end(), [](const Old& a, const Old& b) { return a.used < b.used; });
   size_t before = bytes_;
   for (const Old& o : old) {
-    if (bytes_ <= budget_) break;
+    if (bytes_ <= budget) break;
     Source& src = *o.src;
     auto it = std::find_if(src.rasters.begin(), src.rasters.end(),
                            [&o](const Raster& r) { return r.w == o.w && r.h == o.h && r.tint == o.tint; });
@@ -233,7 +251,7 @@ RasterWorkers::JobPtr TextureCache::Request(Source& src, int w, int h, uint32_t 
   for (const Pending& p : src.pending)
     if (p.w == w && p.h == h && p.tint == tint) return p.job;
   if (src.pending.empty()) busy_.push_back(&src);
-  src.pending.push_back({w, h, tint, urgent, workers_.Submit(src.file, w, h, tint, urgent, BandsOf(src, w, h))});
+  src.pending.push_back({w, h, tint, urgent, workers_.Submit(src.file, w, h, tint, urgent, BandsOf(src, w, h), cropping_)});
   return src.pending.back().job;
 }
 
@@ -247,16 +265,18 @@ bool TextureCache::Collect(Source& src, RasterWorkers::Clock::time_point until, 
     // At least one upload a frame, so a late frame still makes progress.
     if (uploaded && job.out && RasterWorkers::Clock::now() >= until) return false;
     src.wanted.erase(KeyOf(it->w, it->h, it->tint));
-    if (!job.out && !src.broken) {
+    // A picture of which nothing shows comes without pixels, and no error.
+    bool shows = job.out || !job.error.empty();
+    if (!job.out && shows && !src.broken) {
       // Not asked for again: it would fail on every frame.
       src.broken = true;
       std::fprintf(stderr, "tilenest: cannot rasterise picture %s: %s\n", src.file.c_str(), job.error.c_str());
     }
-    if (job.out && !Find(src, it->w, it->h, it->tint)) {
+    if ((job.out || !shows) && !Find(src, it->w, it->h, it->tint)) {
       Evict(src);
-      Raster r = Upload(job.out, it->tint, job.opaque);
+      Raster r = Upload(job.out, it->tint, job.opaque, it->w, it->h, job.part);
       uploaded = true;
-      if (r.texture) {
+      if (Made(r)) {
         r.used = frame_;
         src.rasters.push_back(r);
       }
@@ -347,10 +367,14 @@ TextureCache::Raster* TextureCache::Make(const std::string& path, Source& src, i
   } else {
     Evict(src);
     SDL_Surface* s = loader_.Render(path, w, h);
+    bool rendered = s != nullptr;
     RasterWorkers::Bake(s, tint);
-    Raster r = Upload(s, tint, RasterWorkers::AllOpaque(s));
+    bool opaque = RasterWorkers::AllOpaque(s);
+    SDL_Rect part = s ? SDL_Rect{0, 0, s->w, s->h} : SDL_Rect{};
+    if (s && !opaque && cropping_) s = RasterWorkers::Crop(s, part);
+    Raster r = rendered ? Upload(s, tint, opaque, w, h, part) : Raster{};
     src.wanted.erase(KeyOf(w, h, tint));
-    if (r.texture) src.rasters.push_back(r);
+    if (Made(r)) src.rasters.push_back(r);
   }
   spentMs_ += NowMs() - start;
   Raster* made = Find(src, w, h, tint);
@@ -366,7 +390,7 @@ TextureCache::Picture TextureCache::Get(const std::string& path, int w, int h, S
   uint32_t t = Pack(tint);
   auto picture = [this](Raster* r, bool tinted) {
     r->used = frame_;
-    return Picture{r->texture, r->w, r->h, tinted, r->opaque};
+    return Picture{r->texture, r->w, r->h, tinted, r->opaque, r->crop};
   };
   Raster* plain = Find(src, w, h, kPlainTint);
   if (t != kPlainTint) {

@@ -22,7 +22,11 @@ namespace tn {
 // opacity that holds as long is baked into a raster of its own too, so the copy needs
 // no per-pixel colour work. A few rasters are kept per picture, and all of them
 // together within a byte budget: past it, the rasters used longest ago go first (a
-// screen that was left), never one drawn in the last half second.
+// screen that was left), never one drawn in the last half second. Rasters being made
+// count against the budget already, so a new screen's pictures push out the last
+// one's before they come. A raster keeps only the part of its picture that shows
+// where that leaves out enough (a room's frame around a transparent middle, light
+// over part of the room), and a picture with nothing in it has none.
 //
 // SVG pictures are rasterised on worker threads. Drawing for a window (live frames)
 // never waits long for them: a settled size is drawn scaled from the nearest raster
@@ -35,9 +39,13 @@ class TextureCache {
   // A texture to copy and how.
   struct Picture {
     SDL_Texture* texture = nullptr;
-    int w = 0, h = 0;     // texture size in pixels
+    int w = 0, h = 0;     // raster size in pixels (the texture's unless cropped)
     bool tinted = false;  // the tint asked for is in the pixels: copy without mods
     bool opaque = false;  // every pixel opaque (tint included when tinted)
+    // Where the texture lies in the w × h picture when it holds only the part that
+    // shows (all around it is transparent); all of it when crop.w is 0.
+    SDL_Rect crop{0, 0, 0, 0};
+    bool cropped() const { return crop.w > 0 && (crop.x != 0 || crop.y != 0 || crop.w != w || crop.h != h); }
   };
 
   TextureCache(SDL_Renderer* renderer, FileLookup lookup);
@@ -76,6 +84,9 @@ class TextureCache {
   size_t budget() const { return budget_; }
   // Raster sizes (w, h) held for a picture, untinted and tinted, for tests.
   std::vector<std::pair<int, int>> Rasters(const std::string& path) const;
+  // Whether rasters keep only the part of their picture that shows (on unless a test
+  // compares with whole ones).
+  void SetCropping(bool on) { cropping_ = on; }
   // The threads that rasterise (tests pause them).
   RasterWorkers& workers() { return workers_; }
   // Rasters kept per picture.
@@ -93,7 +104,8 @@ class TextureCache {
   struct Raster {
     int w = 0, h = 0;
     uint32_t tint = 0xffffffff;  // RGBA baked into the pixels
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // none for a picture with nothing that shows
+    SDL_Rect crop{};                 // the texture's part of w × h
     bool opaque = false;
     uint64_t used = 0;
   };
@@ -112,6 +124,7 @@ class TextureCache {
     bool loaded = false;
     bool vector = false;
     bool broken = false;  // an SVG that would not rasterise
+    bool blank = false;   // an SVG with nothing in it
     std::string file;
     Vec2 native{};
     // Pixels at the native size for PNG and emoji pictures, scaled for any size
@@ -125,6 +138,8 @@ class TextureCache {
     bool docRead = false;
   };
   Source& Load(const std::string& path);
+  // Whether an upload gave a raster (a texture, or nothing that shows).
+  static bool Made(const Raster& r);
   // Whether a picture has pixels to come.
   static bool Drawable(const Source& src);
   Raster* Find(Source& src, int w, int h, uint32_t tint);
@@ -150,7 +165,11 @@ class TextureCache {
   // at least once); false when it stopped there.
   bool Collect(Source& src, RasterWorkers::Clock::time_point until, bool& uploaded);
   void CollectAll(RasterWorkers::Clock::time_point until);
+  // A raster of the surface's pixels (freed).
   Raster Upload(SDL_Surface* s, uint32_t tint, bool opaque);
+  // A raster of w × h whose pixels are `s` (freed), lying at `part` of it (w and h
+  // 0, s null: nothing shows).
+  Raster Upload(SDL_Surface* s, uint32_t tint, bool opaque, int w, int h, SDL_Rect part);
 
   SDL_Renderer* renderer_;
   SpriteLoader loader_;
@@ -161,6 +180,7 @@ class TextureCache {
   size_t bytes_ = 0;
   size_t budget_ = kDefaultBudget;
   bool live_ = false;   // this frame queues rather than waits
+  bool cropping_ = true;
   std::vector<Source*> busy_;  // pictures with rasters being made
   // Last: the workers stop before the pictures they make for go.
   RasterWorkers workers_;

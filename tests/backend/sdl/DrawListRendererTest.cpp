@@ -216,7 +216,7 @@ TEST_F(DrawListRendererTest, SvgIsRasterisedAtTheDrawnSizeAndAnimationsReuseNear
   EXPECT_EQ(textures->Get("Sprite/none", 100, 100).texture, nullptr);
   EXPECT_EQ(textures->Get("../etc/passwd", 100, 100).texture, nullptr);
   // Known but gone when it is to be rasterised: nothing drawn, and not tried again.
-  Asset("Sprite/broken.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>");
+  Asset("Sprite/broken.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10'/></svg>");
   EXPECT_EQ(textures->NativeSize("Sprite/broken").x, 10);
   std::filesystem::remove(assets / "Sprite/broken.svg");
   for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(textures->Get("Sprite/broken", 100, 100).texture, nullptr);

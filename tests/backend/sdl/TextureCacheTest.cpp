@@ -1,0 +1,146 @@
+#include "backend/sdl/TextureCache.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "SoftwareTarget.h"
+
+namespace {
+
+using tn::DrawItem;
+using tn::DrawList;
+using tn::FillMethod;
+
+class TextureCacheTest : public SoftwareTarget {
+ protected:
+  // A fresh cache (and renderer of it), keeping only the visible part of rasters or not.
+  void Fresh(bool cropping) {
+    drawer.reset();
+    textures = std::make_unique<tn::TextureCache>(renderer, tn::FolderAssetLookup(assets.path()));
+    textures->SetCropping(cropping);
+    drawer = std::make_unique<tn::DrawListRenderer>(renderer, *textures, *texts);
+  }
+  // The output's pixels after drawing `item` over a plain background `frames` times.
+  std::vector<Uint32> Shot(const DrawItem& item, int frames = 1) {
+    for (int f = 0; f < frames; ++f) {
+      DrawList list;
+      list.clearColor = tn::Color::Hex(0x305070);
+      list.items.push_back(item);
+      Draw(list);
+    }
+    const auto* p = static_cast<const Uint32*>(surface->pixels);
+    return {p, p + surface->w * surface->h};
+  }
+  // The largest difference of a colour channel between a pixel of one shot and the
+  // nearest match among the pixels up to `reach` away in the other (a picture turned
+  // about another centre lands up to half a pixel away, its edges smoothed anew).
+  int Worst(const std::vector<Uint32>& a, const std::vector<Uint32>& b, int reach = 0) const {
+    auto diff = [](Uint32 p, Uint32 q) {
+      int d = 0;
+      for (int s = 0; s < 24; s += 8)
+        d = std::max(d, std::abs(static_cast<int>((p >> s) & 255) - static_cast<int>((q >> s) & 255)));
+      return d;
+    };
+    int worst = 0;
+    for (int y = 0; y < surface->h; ++y)
+      for (int x = 0; x < surface->w; ++x) {
+        int best = 255;
+        for (int dy = -reach; dy <= reach; ++dy)
+          for (int dx = -reach; dx <= reach; ++dx) {
+            int qx = std::clamp(x + dx, 0, surface->w - 1), qy = std::clamp(y + dy, 0, surface->h - 1);
+            best = std::min(best, diff(a[static_cast<size_t>(y * surface->w + x)], b[static_cast<size_t>(qy * surface->w + qx)]));
+          }
+        worst = std::max(worst, best);
+      }
+    return worst;
+  }
+};
+
+// A picture whose content covers a small corner of its box (soft edges included)
+// draws the same from a raster of that part as from a whole one, however it is drawn.
+TEST_F(TextureCacheTest, ACroppedRasterLandsWhereTheWholeOneDid) {
+  Asset("Sprite/corner.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='200'>"
+        "<circle cx='300' cy='50' r='40' fill='#e04020' fill-opacity='0.8'/>"
+        "<rect x='250.5' y='100.3' width='60' height='30' fill='#20c040'/></svg>");
+  auto item = [](float rotation, bool flip, FillMethod fill, float amount, bool clipped) {
+    DrawItem it;
+    it.center = {500, 900};
+    it.size = {800, 400};
+    it.color = tn::Color::Hex(0xffffff);
+    it.sprite = "Sprite/corner";
+    it.rotation = rotation;
+    it.flipX = flip;
+    it.flipY = flip;
+    it.fill = fill;
+    it.fillAmount = amount;
+    if (clipped) {
+      it.clipped = true;
+      it.clip = {100, 700, 640, 1000};
+    }
+    return it;
+  };
+  struct Case {
+    const char* what;
+    DrawItem item;
+    int frames;
+    int reach;  // pixels it may land away
+  } cases[] = {
+      {"copied 1:1", item(0, false, FillMethod::None, 1, false), 1, 0},
+      {"clipped", item(0, false, FillMethod::None, 1, true), 1, 0},
+      {"partly filled", item(0, false, FillMethod::Horizontal, 0.78f, false), 1, 0},
+      {"mirrored", item(0, true, FillMethod::None, 1, false), 1, 0},
+      {"radially filled", item(0, false, FillMethod::Radial360, 0.7f, false), 1, 0},
+      {"turned and held", item(30, false, FillMethod::None, 1, false), 3, 1},
+      {"turned while turning", item(-20, true, FillMethod::None, 1, false), 1, 1},
+  };
+  for (const Case& c : cases) {
+    Fresh(false);
+    std::vector<Uint32> whole = Shot(c.item, c.frames);
+    size_t wholeBytes = textures->bytes();
+    Fresh(true);
+    std::vector<Uint32> cropped = Shot(c.item, c.frames);
+    EXPECT_LT(textures->bytes() * 4, wholeBytes) << c.what;
+    EXPECT_LE(Worst(whole, cropped, c.reach), 2) << c.what;
+    if (getenv("TN_DUMP")) {
+      SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(whole.data(), surface->w, surface->h, 32, surface->w * 4, SDL_PIXELFORMAT_ARGB8888);
+      IMG_SavePNG(a, (std::string("/tmp/mem/t-") + c.what + "-whole.png").c_str());
+      SDL_FreeSurface(a);
+      IMG_SavePNG(surface, (std::string("/tmp/mem/t-") + c.what + "-crop.png").c_str());
+    }
+  }
+  // Scaled from a nearby cropped raster while a new size settles: the same too.
+  DrawItem grown = item(0, false, FillMethod::None, 1, false);
+  grown.size = {880, 440};
+  Fresh(false);
+  Shot(item(0, false, FillMethod::None, 1, false));
+  std::vector<Uint32> whole = Shot(grown);
+  Fresh(true);
+  Shot(item(0, false, FillMethod::None, 1, false));
+  std::vector<Uint32> cropped = Shot(grown);
+  EXPECT_EQ(textures->Rasters("Sprite/corner"), (std::vector<std::pair<int, int>>{{400, 200}}));
+  EXPECT_LE(Worst(whole, cropped), 2);
+}
+
+// A placeholder with nothing in it is never rasterised, and nothing is drawn for it.
+TEST_F(TextureCacheTest, APictureWithNothingInItHoldsNoPixels) {
+  Asset("Sprite/none.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4' viewBox='0 0 4 4'>\n</svg>\n");
+  Asset("Sprite/clear.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'><rect width='4' height='4' fill-opacity='0'/></svg>");
+  for (const char* path : {"Sprite/none", "Sprite/clear"}) {
+    DrawItem it;
+    it.center = {540, 960};
+    it.size = {1000, 600};
+    it.color = tn::Color::Hex(0xffffff);
+    it.sprite = path;
+    size_t before = textures->bytes();
+    Shot(it);
+    EXPECT_EQ(textures->NativeSize(path).x, 4) << path;
+    EXPECT_EQ(textures->Get(path, 500, 300).texture, nullptr) << path;
+    EXPECT_EQ(textures->bytes(), before) << path;
+    EXPECT_EQ(Pixel(270, 480), 0x305070u) << path;
+  }
+}
+
+}  // namespace

@@ -177,7 +177,8 @@ bool TurnedPictures::Bake(Turned& t, SDL_Texture* tex, const SDL_FRect& dst, dou
 
 bool TurnedPictures::Draw(const std::string& key, SDL_Texture* tex, const SDL_FRect& dst, double degrees,
                           SDL_RendererFlip flip, SDL_Color mods) {
-  Turned& t = turned_[key];
+  const int use = uses_[key]++;
+  Turned& t = turned_[use ? key + '#' + std::to_string(use) : key];
   if (t.source != tex) {
     // Another texture of the same picture: what was turned is stale.
     if (t.baked) SDL_DestroyTexture(t.baked);
@@ -195,6 +196,7 @@ bool TurnedPictures::Draw(const std::string& key, SDL_Texture* tex, const SDL_FR
     bool half = !held;
     if (half && dst.w * dst.h < kBigPixels) return false;
     if (!Bake(t, tex, dst, degrees, flip, half)) return false;
+    ++bakes_;
   }
   SDL_SetTextureColorMod(t.baked, mods.r, mods.g, mods.b);
   SDL_SetTextureAlphaMod(t.baked, mods.a);
@@ -217,6 +219,7 @@ bool TurnedPictures::Draw(const std::string& key, SDL_Texture* tex, const SDL_FR
 
 void TurnedPictures::EndFrame() {
   ++frame_;
+  uses_.clear();
   if (frame_ % 10 != 0) return;
   for (auto it = turned_.begin(); it != turned_.end();) {
     if (it->second.lastFrame + kKeepFrames < frame_) {

@@ -24,12 +24,15 @@ class TurnedPictures {
 
   // Draws texture `tex` into dst turned by `degrees` (clockwise, about dst's centre)
   // and flipped, with the colour mods and blending given; key names the picture and
-  // its size. False when the caller is to draw it itself.
+  // its size (a second use of a key in one frame has a copy of its own: the title's
+  // tiles show one picture at two tilts). False when the caller is to draw it itself.
   bool Draw(const std::string& key, SDL_Texture* tex, const SDL_FRect& dst, double degrees, SDL_RendererFlip flip,
             SDL_Color mods);
   // Ends a frame: drops copies unused for a while.
   void EndFrame();
   size_t count() const { return turned_.size(); }
+  // How many times a picture was turned into a copy so far.
+  size_t bakes() const { return bakes_; }
   // Pixels from which a picture that keeps turning is turned at half resolution.
   static constexpr float kBigPixels = 160.0f * 160.0f;
   static constexpr uint64_t kKeepFrames = 30;
@@ -59,6 +62,8 @@ class TurnedPictures {
 
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, Turned> turned_;
+  std::unordered_map<std::string, int> uses_;  // this frame's uses of each key
+  size_t bakes_ = 0;
   uint64_t frame_ = 1;
 };
 

@@ -11,12 +11,14 @@
 #include "meta/menu/RatePopup.h"
 #include "meta/menu/SettingPopup.h"
 #include "meta/shop/ShopPopup2.h"
+#include "meta/spin/SpinButtonManager.h"
 #include "meta/spin/SpinPopup.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "room/menu/RoomsDot.h"
 #include "shell/Config.h"
 #include "shell/ConfigItemShopData.h"
 #include "shell/SoundManager.h"
@@ -72,8 +74,33 @@ tn::Routine MenuManager::ShowSequence() {
   if (StarChestButton* chest = btnChest ? btnChest->GetComponent<StarChestButton>() : nullptr) chest->SetAnimation();
   if (logo) {
     tn::Transform& t = logo->transform();
-    tn::DOAnchorPosY(t, -30, 1).SetRelative().SetEase(tn::Ease::Linear).SetLoops(-1, tn::LoopType::Yoyo);
+    float_ = tn::DOAnchorPosY(t, -30, 1).SetRelative().SetEase(tn::Ease::Linear).SetLoops(-1, tn::LoopType::Yoyo);
   }
+}
+
+bool MenuManager::Covered() const {
+  auto open = [](const auto& popup) { return popup && popup->gameObject()->activeInHierarchy(); };
+  return open(levelPopup) || open(settingPopup) || open(shopPopup) || open(spinPopup) || open(ratePopup) ||
+         open(rewardPopup) || open(chestPopup);
+}
+
+void MenuManager::Update() {
+  // Under a popup's dimmer the menu's own motion is hardly seen, and anything moving
+  // under the popup makes every frame draw the whole screen again: it holds still.
+  bool covered = Covered();
+  if (!covered && !held_) return;
+  held_ = covered;
+  SpinButtonManager* spin = btnSpin ? btnSpin->GetComponent<SpinButtonManager>() : nullptr;
+  RoomsDot* dot = btnMiniGame ? btnMiniGame->GetComponent<RoomsDot>() : nullptr;
+  // While covered this runs every frame: a pulse that starts meanwhile holds too.
+  if (covered) {
+    float_.Pause();
+    if (spin) spin->sequence_SpinButton.Pause();
+  } else {
+    float_.Play();
+    if (spin) spin->sequence_SpinButton.Play();
+  }
+  if (dot) dot->Hold(covered);
 }
 
 void MenuManager::TouchPlay() { HideView(); }

@@ -218,16 +218,23 @@ void DrawListRenderer::Draw(const DrawList& list, int outW, int outH) {
     held_ = share >= kHoldShare && heldRun_ < kMaxHeldFrames && haveShown_;
   }
   content_ = !held_ && !list.items.empty();
+  unchanged_ = false;
   if (held_) {
     ++heldRun_;
     ++heldTotal_;
-    Render(shown_, outW, outH, shown_.items.size());
+    // The output still shows that frame, unless its size changed since.
+    unchanged_ = outW == shownW_ && outH == shownH_;
+    if (!unchanged_) Render(shown_, outW, outH, shown_.items.size());
+    shownW_ = outW;
+    shownH_ = outH;
   } else {
     heldRun_ = 0;
     Render(list, outW, outH, limit);
     if (live_) {
       shown_ = list;
       haveShown_ = true;
+      shownW_ = outW;
+      shownH_ = outH;
     }
   }
   texts_.EndFrame();

@@ -40,6 +40,9 @@ class DrawListRenderer {
   // Whether the last Draw drew a frame with something in it (not shown again).
   bool showedContent() const { return content_; }
   size_t heldFrames() const { return heldTotal_; }
+  // Whether the last Draw left the output as it was (a held frame it still shows):
+  // there is nothing new to present.
+  bool unchanged() const { return unchanged_; }
   // How long a live frame waits for the rasters it needs (less when few are missing,
   // and until how long after the last frame ended at most); what share of the output
   // its missing pictures cover for the last frame to be shown again instead, and how
@@ -120,6 +123,8 @@ class DrawListRenderer {
   int heldRun_ = 0;
   size_t heldTotal_ = 0;
   DrawList shown_;  // the last frame drawn, live
+  int shownW_ = 0, shownH_ = 0;  // the output size it was drawn at
+  bool unchanged_ = false;
   bool haveShown_ = false;
   RasterWorkers::Clock::time_point lastEnd_{};
 };

@@ -282,7 +282,7 @@ void SdlBackend::Present(const DrawList& list) {
   textures_->SetBudget(kScreensOfRasters * screen);
   texts_->SetBudget(screen);
   drawer_->Draw(list, out.x, out.y);
-  SDL_RenderPresent(renderer_);
+  if (!drawer_->unchanged()) SDL_RenderPresent(renderer_);
   stats_.Presented(start, FrameStats::Clock::now(), drawer_->held(), drawer_->showedContent());
 }
 

@@ -18,7 +18,6 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "room/menu/RoomsDot.h"
 #include "shell/Config.h"
 #include "shell/ConfigItemShopData.h"
 #include "shell/SoundManager.h"
@@ -91,7 +90,6 @@ void MenuManager::Update() {
   if (!covered && !held_) return;
   held_ = covered;
   SpinButtonManager* spin = btnSpin ? btnSpin->GetComponent<SpinButtonManager>() : nullptr;
-  RoomsDot* dot = btnMiniGame ? btnMiniGame->GetComponent<RoomsDot>() : nullptr;
   // While covered this runs every frame: a pulse that starts meanwhile holds too.
   if (covered) {
     float_.Pause();
@@ -100,7 +98,7 @@ void MenuManager::Update() {
     float_.Play();
     if (spin) spin->sequence_SpinButton.Play();
   }
-  if (dot) dot->Hold(covered);
+  if (holdOthers) holdOthers(covered);
 }
 
 void MenuManager::TouchPlay() { HideView(); }

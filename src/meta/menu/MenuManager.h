@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/Component.h"
@@ -47,6 +48,9 @@ class MenuManager : public tn::Component {
   tn::Ref<LevelPopup> levelPopup;
   tn::Ref<RewardPopup> rewardPopup;
   tn::Ref<ChestPopup> chestPopup;
+  // Holds (true) or lets go on (false) the motion of the scene's other pieces while a
+  // popup covers the menu.
+  std::function<void(bool held)> holdOthers;
 
   void Awake() override;
   void Start() override;

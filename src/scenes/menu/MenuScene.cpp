@@ -246,6 +246,9 @@ void BuildMenu(tn::Scene& scene) {
   dot->handAt = {370, 320};
   dot->affordableRoom = RoomProgress::AffordableRoom;
   dot->firstTaskAffordable = RoomProgress::FirstTaskAffordable;
+  menu->holdOthers = [dot = tn::Ref<RoomsDot>(dot)](bool held) {
+    if (dot) dot->Hold(held);
+  };
 
   // The chest button's own component opens the chest.
   Calls(menu->btnSetting, *menu, [](MenuManager& m) { m.TouchSetting(); });

@@ -99,9 +99,18 @@ Vec3 Transform::lossyScale() const {
   return s;
 }
 
+uint64_t Transform::ChainStamp() const {
+  uint64_t latest = 0;
+  for (const Transform* t = this; t; t = ParentOf(*t)) {
+    if (t->IsRect()) return kUnkept;
+    if (t->stamp_ > latest) latest = t->stamp_;
+  }
+  return latest;
+}
+
 RectLayout& Transform::rect() {
   // The caller may change the layout through the reference.
-  Changed();
+  Touch();
   if (!rect_) rect_ = std::make_unique<RectLayout>();
   return *rect_;
 }

@@ -28,18 +28,18 @@ class Transform {
   Vec3 localPosition() const { return localPosition_; }
   void SetLocalPosition(Vec3 p) {
     localPosition_ = p;
-    Changed();
+    Touch();
   }
   // Degrees, counter-clockwise about z.
   float localRotation() const { return localRotation_; }
   void SetLocalRotation(float deg) {
     localRotation_ = deg;
-    Changed();
+    Touch();
   }
   Vec3 localScale() const { return localScale_; }
   void SetLocalScale(Vec3 s) {
     localScale_ = s;
-    Changed();
+    Touch();
   }
   void SetLocalScale(float s) { SetLocalScale(Vec3{s, s, s}); }
 
@@ -59,6 +59,16 @@ class Transform {
   RectLayout& rect();
   // Drops every kept world value: a transform or a parent changed.
   static void Changed() { ++epoch_; }
+  // Marks this transform changed (its place, or its parent): every kept world value
+  // goes, and ChainStamp of it and everything below it moves on.
+  void Touch() { stamp_ = ++epoch_; }
+  // How many changes there have been to any transform so far.
+  static uint64_t epoch() { return epoch_; }
+  // The epoch of the latest change to this transform or one above it, for values kept
+  // across frames (collider bounds); kUnkept when a UI object is on the way up (their
+  // layouts change in place, unseen).
+  static constexpr uint64_t kUnkept = ~uint64_t(0);
+  uint64_t ChainStamp() const;
   const RectLayout* rectOrNull() const { return rect_.get(); }
   // The rect in canvas units (origin bottom left, y up) of a UI object; the parent's
   // rect for plain objects under a canvas.
@@ -87,6 +97,7 @@ class Transform {
   // World values as of epoch_; each is good while its epoch is the current one.
   Vec3 ChainPoint(Vec3 local, bool& plain) const;
   static inline uint64_t epoch_ = 1;
+  uint64_t stamp_ = 0;  // epoch of this transform's last change
   mutable uint64_t positionEpoch_ = 0, rotationEpoch_ = 0, scaleEpoch_ = 0;
   mutable Vec3 position_{};
   mutable float rotation_ = 0;

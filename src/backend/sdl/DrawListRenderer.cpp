@@ -149,7 +149,11 @@ size_t DrawListRenderer::UseLayer(const DrawList& list, size_t from, size_t limi
   if (layerItems_ > 0 && same > layerItems_ && ++longerFrames_ >= kRegrowFrames) ForgetLayer();
   if (layerItems_ > 0 || same < kMinLayerItems || same <= from) return layerItems_;
   if (!layer_) {
-    layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW, outH);
+    // In the window's own format the layer is copied out as plain memory.
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    if (format == SDL_PIXELFORMAT_UNKNOWN || SDL_ISPIXELFORMAT_INDEXED(format)) format = SDL_PIXELFORMAT_ARGB8888;
+    layer_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, outW, outH);
     if (!layer_) {
       layering_ = false;  // no render targets here: draw everything
       return 0;

@@ -4,11 +4,13 @@
 # frame, the mean draw time, start to first frame, frames that showed the one before
 # again while a new screen was rasterised, CPU share after the first frame and peak
 # memory; then a whole session through every scene (a level won, the Menu and its
-# level list, the room selection and the three rooms, back to the Menu) in a
-# 540 × 960 and a 1080 × 1920 window, with its peak memory, frames over 25 ms after
-# the first second and first content.
+# level list, the room selection and the three rooms with a look changed, back to the
+# Menu) in a 540 × 960 and a 1080 × 1920 window, with its peak memory, frames over
+# 25 ms after the first second and first content; then the goals, each figure beside
+# its goal at both sizes (the idle Menu and the level list run again at 1080 × 1920).
 # Usage: tools/bench-window.sh [BUILD_DIR] (default build); SECONDS_PER_RUN=N to change
-# the length of each run; ONLY=session for the sessions alone.
+# the length of each run; ONLY=session for the sessions alone, ONLY=goals for the
+# sessions and the runs the goals need.
 set -eu
 build=${1:-build}
 secs=${SECONDS_PER_RUN:-5}
@@ -73,20 +75,28 @@ furnish() {
   done
 }
 
+# run NAME [W H] ARGS...: one scene for the run's length (a W × H window when given,
+# else the window's own size, 540 × 960); its line is kept for the goals.
 run() {
   local name=$1; shift
   local data="$work/data-$name"
   mkdir -p "$data"
+  if [[ ${1:-} =~ ^[0-9]+$ ]]; then
+    printf 'width=%s\nheight=%s\n' "$1" "$2" > "$data/window.ini"
+    shift 2
+  fi
   "$bin" prefs --data-dir "$data" set CURR_LEVEL int "$largest" >/dev/null
   [ "$name" = room ] && furnish "$data"
   local line
   line=$(SDL_AUDIODRIVER=dummy "$bin" --data-dir "$data" --seconds "$secs" --frame-stats "$@" 2>"$work/$name.err" | tail -1)
-  printf '%-14s %s\n' "$name" "$line"
+  printf '%s\n' "$line" > "$work/$name.json"
+  printf '%-18s %s\n' "$name" "$line"
 }
 
 # A new player's whole session: level 1 won (its popup's entrance too), Home, the level
-# list opened and closed, the Rooms button, each room from the selection and back,
-# Home to the Menu. The later rooms are unlocked.
+# list opened and closed, the Rooms button, each room from the selection and back (in
+# the guest room the side chair's look changed through its edit badge, which stands
+# clear of the other items), Home to the Menu. The later rooms are unlocked.
 {
   echo "wait 2"; echo "autoplay"; echo "wait 3"
   echo "tap @PopupCanvas/WinPopup2/btnHome"; echo "wait 3"
@@ -95,6 +105,11 @@ run() {
   echo "tap @Canvas/Menu/btnMiniGame"; echo "wait 8"
   for room in Guest Washroom Kitchen; do
     echo "tap @Rooms/$room"; echo "wait 6"
+    if [ "$room" = Guest ]; then
+      echo "tap @AfterButtons/After4"; echo "wait 1"
+      echo "tap @GridsSecond/Grid4/Variant2"; echo "wait 1"
+      echo "tap @GridsSecond/Grid4/Tick"; echo "wait 1.5"
+    fi
     echo "tap @HUD/btnHome"; echo "wait 6"
   done
   echo "tap @HUD/btnHome"; echo "wait 6"
@@ -119,31 +134,83 @@ session() {
   line=$(SDL_AUDIODRIVER=dummy "$bin" --data-dir "$data" --seconds "$length" --frame-stats --script "$work/session.txt" 2>"$work/$name.err" | tail -1)
   grep -m3 "session.txt" "$work/$name.err" >&2 || true
   [ -n "$line" ] || { echo "$name: no figures ($(tail -1 "$work/$name.err"))"; return; }
+  printf '%s\n' "$line" > "$work/$name.json"
+  # The look change took: the side chair wears its third look.
+  [ "$("${p[@]}" get SideChairNo 2>/dev/null)" = 2 ] || echo "$name: the side chair's look did not change" >&2
   printf '%-18s %s\n' "$name" "$(python3 -c '
 import json, sys
 j = json.loads(sys.argv[1])
-print("peak %.1f MB, %d over 25 ms after 1 s (%d in all, slowest %.1f ms), first content %.0f ms, %.1f fps, draw %.2f ms, CPU %.0f %%"
-      % (j["peakMB"], j["framesOver25msAfter1s"], j["framesOver25ms"], j["worstFrameMs"], j["firstContentMs"], j["fps"], j["drawMs"], j["cpuPercent"]))
+print("peak %.1f MB, %d over 25 ms after 1 s (%d in all, slowest %.1f ms), first content %.0f ms, %.1f fps, draw %.2f ms (p95 %.2f), CPU %.0f %%"
+      % (j["peakMB"], j["framesOver25msAfter1s"], j["framesOver25ms"], j["worstFrameMs"], j["firstContentMs"], j["fps"], j["drawMs"], j["drawMsP95"], j["cpuPercent"]))
 late = [f for f in j["slowFrames"] if f["atS"] > 1]
 if late: print("    late slow frames: " + ", ".join("%.1f ms at %.2f s (draw %.1f)" % (f["ms"], f["atS"], f["drawMs"]) for f in late))
 ' "$line")"
 }
 
+# Every figure the goals name, beside its goal, at both window sizes; a run left out
+# (ONLY=session) shows as "-".
+goals() {
+  echo
+  echo "Goals (load average $(cut -d' ' -f1-3 /proc/loadavg) at the end):"
+  python3 - "$work" <<'PY'
+import json, os, sys
+work = sys.argv[1]
+def load(name):
+    try:
+        with open(os.path.join(work, name + ".json")) as f: return json.loads(f.read())
+    except (OSError, ValueError): return None
+sizes = [("540 x 960", "session-540x960", "menu", "menu-levels"),
+         ("1080 x 1920", "session-1080x1920", "menu-1080x1920", "menu-levels-1080x1920")]
+rows = [  # what, which run, figure, goal as text, met, format
+    ("peak memory, whole session", 1, "peakMB", ["<= 60 MB", "<= 120 MB"], [lambda v: v <= 60, lambda v: v <= 120], "%.1f MB"),
+    ("frames over 25 ms after 1 s, session", 1, "framesOver25msAfter1s", ["0", "0"], [lambda v: v == 0] * 2, "%d"),
+    ("first content, session", 1, "firstContentMs", ["<= 100 ms"] * 2, [lambda v: v <= 100] * 2, "%.0f ms"),
+    ("idle Menu CPU after 1 s", 2, "cpuPercentAfter1s", ["<= 5 %"] * 2, [lambda v: v <= 5] * 2, "%.1f %%"),
+    ("level list draw p95 after 1 s", 3, "drawMsP95", ["< 4 ms"] * 2, [lambda v: v < 4] * 2, "%.2f ms"),
+]
+print("%-40s %-24s %-24s" % ("", sizes[0][0], sizes[1][0]))
+for what, run, key, goal, met, fmt in rows:
+    cells = []
+    for i, size in enumerate(sizes):
+        j = load(size[run])
+        if j is None or key not in j:
+            cells.append("-")
+            continue
+        v = j[key]
+        cells.append("%s (%s) %s" % (fmt % v, goal[i], "yes" if met[i](v) else "NO"))
+    print("%-40s %-24s %-24s" % (what, cells[0], cells[1]))
+PY
+}
+
 echo "Xvfb $display, $secs s a run, largest level $largest"
 echo "$(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
-if [ "${ONLY:-}" = session ]; then
-  session 540 960
-  session 1080 1920
-  exit 0
-fi
+case "${ONLY:-}" in
+  session)
+    session 540 960
+    session 1080 1920
+    goals
+    exit 0 ;;
+  goals)
+    run menu --scene Menu
+    run menu-levels --scene Menu --script "$work/levels.txt"
+    run menu-1080x1920 1080 1920 --scene Menu
+    run menu-levels-1080x1920 1080 1920 --scene Menu --script "$work/levels.txt"
+    session 540 960
+    session 1080 1920
+    goals
+    exit 0 ;;
+esac
 run play --scene Play
 run play-autoplay --autoplay
 run menu --scene Menu
 run menu-levels --scene Menu --script "$work/levels.txt"
 run menu-to-play --scene Menu --script "$work/to-play.txt"
 run room --scene "3.Guest Room"
+run menu-1080x1920 1080 1920 --scene Menu
+run menu-levels-1080x1920 1080 1920 --scene Menu --script "$work/levels.txt"
 session 540 960
 session 1080 1920
+goals
 
 # The benchmarks the README quotes, in the same run, beside the window figures.
 if [ -x "$build/tilenest_bench" ] && [ "${WITH_BENCH:-1}" != 0 ]; then

@@ -33,4 +33,11 @@ emcmake cmake -S web -B "$out/cmake" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTN_WE
 cmake --build "$out/cmake" -j "$jobs"
 cp "$out/cmake/tilenest.js" "$out/cmake/tilenest.wasm" "$out/cmake/tilenest.data" web/index.html "$out/"
 cp data/icons/hicolor/128x128/apps/tilenest.png "$out/icon.png"
-echo "web: $out/index.html ($(du -ch "$out"/tilenest.* | tail -n 1 | cut -f1) in all); serve it with: make serve-web"
+# What a browser fetches, gzipped as a server sends it (gzip's own default level, as
+# Apache's and most hosts'), in megabytes of 10^6 bytes.
+gz() { gzip -6 -c "$1" | wc -c; }
+js=$(gz "$out/tilenest.js") wasm=$(gz "$out/tilenest.wasm") pack=$(gz "$out/tilenest.data") page=$(( $(gz "$out/index.html") + $(gz "$out/icon.png") ))
+awk -v js="$js" -v wasm="$wasm" -v pack="$pack" -v page="$page" 'BEGIN {
+  printf "web: download %.2f MB gzipped (page and icon %.2f + js %.2f + wasm %.2f + data %.2f MB)\n",
+         (js + wasm + pack + page) / 1e6, page / 1e6, js / 1e6, wasm / 1e6, pack / 1e6 }'
+echo "web: $out/index.html ($(du -ch "$out"/tilenest.* | tail -n 1 | cut -f1) unpacked); serve it with: make serve-web"

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace tn {
 
@@ -14,6 +15,9 @@ class AudioOutput {
     last_ = clipPath;
     return ++nextVoice_;
   }
+  // Makes the clips ready ahead of their first play (an output that decodes does it
+  // off the frame thread), so that play costs the frame nothing.
+  virtual void Preload(const std::vector<std::string>& clipPaths) {}
   virtual void Stop(int voice) {}
   virtual void SetVolume(int voice, float volume) {}
   virtual bool IsPlaying(int voice) const { return false; }

@@ -6,7 +6,7 @@
 
 namespace tn {
 
-Component::Component() : life_(std::make_shared<tn::Life>()) {}
+Component::Component() : life_(std::make_shared<tn::Life>()) { slots_.fill(kNoSlot); }
 
 Component::~Component() = default;
 

@@ -1,6 +1,9 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 #include "platform/Ref.h"
@@ -12,6 +15,11 @@ class GameObject;
 class Transform;
 class BoxCollider2D;
 class UiComponent;
+
+// The per-frame operations the engine calls only on components whose type has its own.
+enum class Callback : uint8_t { Start, Update, LateUpdate, OnGUI, OnApplicationPause, Count };
+constexpr uint8_t CallbackBit(Callback c) { return static_cast<uint8_t>(1u << static_cast<unsigned>(c)); }
+constexpr uint8_t kEveryCallback = (1u << static_cast<unsigned>(Callback::Count)) - 1;
 
 // Base of every scene component. The engine calls the lifecycle hooks in the order
 // Awake, OnEnable, Start (once, before the first Update), Update, LateUpdate,
@@ -91,6 +99,10 @@ class Component {
   // The bound operation of that name, to be called directly; empty when none.
   std::function<void(int)> Operation(const std::string& operation) const;
 
+  // Whether this component's type has its own version of that operation (unknown
+  // types count as having every one).
+  bool HasCallback(Callback c) const { return (callbacks_ & CallbackBit(c)) != 0; }
+
   LifeToken Life() const { return life_; }
   // This component as a UI part (marked when it is made), or null: the UI walks find
   // their parts without a cast.
@@ -100,16 +112,58 @@ class Component {
   friend class UiComponent;
   friend class GameObject;
   friend class Engine;
+  friend class ComponentLists;
   GameObject* object_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable delivered without a matching OnDisable
   bool destroyed_ = false;
-  size_t slot_ = static_cast<size_t>(-1);  // place in the engine's registry
+  uint8_t callbacks_ = kEveryCallback;
+  // Place in each of the engine's lists (ComponentLists), or kNoSlot.
+  static constexpr uint32_t kNoSlot = ~uint32_t(0);
+  std::array<uint32_t, static_cast<size_t>(Callback::Count) + 1> slots_;
   UiComponent* ui_ = nullptr;
   LifeToken life_;
   std::unordered_map<std::string, std::function<void(int)>> operations_;
 };
+
+// Which per-frame operations T has its own of, worked out from its type: a member
+// pointer to an operation T does not override names Component as its class. A member
+// that cannot be looked at (private, overloaded) counts as its own.
+template <class T, class = void>
+struct OwnsStart : std::true_type {};
+template <class T>
+struct OwnsStart<T, std::enable_if_t<std::is_same_v<decltype(&T::Start), void (Component::*)()>>> : std::false_type {};
+template <class T, class = void>
+struct OwnsUpdate : std::true_type {};
+template <class T>
+struct OwnsUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::Update), void (Component::*)()>>>
+    : std::false_type {};
+template <class T, class = void>
+struct OwnsLateUpdate : std::true_type {};
+template <class T>
+struct OwnsLateUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>>>
+    : std::false_type {};
+template <class T, class = void>
+struct OwnsOnGUI : std::true_type {};
+template <class T>
+struct OwnsOnGUI<T, std::enable_if_t<std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>>> : std::false_type {};
+template <class T, class = void>
+struct OwnsOnApplicationPause : std::true_type {};
+template <class T>
+struct OwnsOnApplicationPause<
+    T, std::enable_if_t<std::is_same_v<decltype(&T::OnApplicationPause), void (Component::*)(bool)>>>
+    : std::false_type {};
+
+template <class T>
+constexpr uint8_t CallbacksOf() {
+  static_assert(std::is_base_of_v<Component, T>);
+  return (OwnsStart<T>::value ? CallbackBit(Callback::Start) : 0) |
+         (OwnsUpdate<T>::value ? CallbackBit(Callback::Update) : 0) |
+         (OwnsLateUpdate<T>::value ? CallbackBit(Callback::LateUpdate) : 0) |
+         (OwnsOnGUI<T>::value ? CallbackBit(Callback::OnGUI) : 0) |
+         (OwnsOnApplicationPause<T>::value ? CallbackBit(Callback::OnApplicationPause) : 0);
+}
 
 }  // namespace tn

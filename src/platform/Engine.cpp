@@ -64,26 +64,24 @@ void Engine::SetPrefs(std::unique_ptr<PreferenceStore> store) {
   if (store) prefs_ = std::move(store);
 }
 
-void Engine::Register(Component* c) {
-  c->slot_ = components_.size();
-  components_.push_back(c);
-}
+void Engine::Register(Component* c) { lists_.Add(c); }
 
-void Engine::Unregister(Component* c) {
-  if (c->slot_ < components_.size() && components_[c->slot_] == c) components_[c->slot_] = nullptr;
-  c->slot_ = static_cast<size_t>(-1);
-}
+void Engine::Unregister(Component* c) { lists_.Remove(c); }
 
 void Engine::RunStartAndUpdate() {
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+  // Components made during the start or the updates wait for the next frame.
+  const std::vector<Component*>& pending = lists_[ComponentLists::kStart];
+  const std::vector<Component*>& updates = lists_[ComponentLists::kUpdate];
+  size_t starts = pending.size(), n = updates.size();
+  for (size_t i = 0; i < starts; ++i) {
+    Component* c = pending[i];
+    if (!c || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
+    lists_.Drop(ComponentLists::kStart, c);
     c->Start();
   }
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = updates[i];
     if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
   }
 }
@@ -94,17 +92,19 @@ void Engine::SetApplicationPaused(bool paused) {
   // Nothing is heard while the player is away; voices go on where they were.
   audio().SetAllPaused(paused);
   // Components created by a handler hear about the next change, not this one.
-  size_t n = components_.size();
+  const std::vector<Component*>& listeners = lists_[ComponentLists::kOnApplicationPause];
+  size_t n = listeners.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = listeners[i];
     if (c && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
   }
 }
 
 void Engine::RunLateUpdate() {
-  size_t n = components_.size();
+  const std::vector<Component*>& late = lists_[ComponentLists::kLateUpdate];
+  size_t n = late.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = late[i];
     if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
   }
 }
@@ -136,7 +136,7 @@ void Engine::Frame() {
   if (backend_.WantsDrawList())
     BuildDrawList(*this, drawList_);
   else
-    BuildUnseenFrame(*this, drawList_, components_);
+    BuildUnseenFrame(*this, drawList_, lists_[ComponentLists::kOnGUI]);
   // Nothing is shown that is not saved yet.
   prefs_->Commit();
   backend_.Present(drawList_);
@@ -145,15 +145,8 @@ void Engine::Frame() {
   // What the scene that went and the one that came wrote.
   prefs_->Commit();
   prefs_->HoldCommits(false);
-  // Drop the holes destroyed components left in the registry.
-  size_t w = 0;
-  for (size_t r = 0; r < components_.size(); ++r) {
-    Component* c = components_[r];
-    if (!c) continue;
-    c->slot_ = w;
-    components_[w++] = c;
-  }
-  components_.resize(w);
+  // Drop the holes destroyed and started components left in the lists.
+  lists_.Compact();
   inFrame_ = false;
 }
 

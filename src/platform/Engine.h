@@ -6,6 +6,7 @@
 
 #include "platform/Backend.h"
 #include "platform/Component.h"
+#include "platform/ComponentLists.h"
 #include "platform/DrawList.h"
 #include "platform/Input.h"
 #include "platform/SceneManager.h"
@@ -99,7 +100,7 @@ class Engine {
   std::unique_ptr<SortingLayers> layers_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<PointerDispatcher> pointer_;
-  std::vector<Component*> components_;  // creation order; null where removed
+  ComponentLists lists_;
   std::vector<InputEvent> events_;
   DrawList drawList_;
   uint64_t serial_ = 0;
@@ -109,7 +110,7 @@ class Engine {
 
 template <class T>
 T* Engine::FindObjectOfType(bool includeInactive) const {
-  for (Component* c : components_) {
+  for (Component* c : lists_[ComponentLists::kAll]) {
     if (!c) continue;
     if (auto* t = dynamic_cast<T*>(c))
       if (includeInactive || c->isActiveAndEnabled()) return t;
@@ -120,7 +121,7 @@ T* Engine::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
-  for (Component* c : components_) {
+  for (Component* c : lists_[ComponentLists::kAll]) {
     if (!c || c->destroyed_) continue;
     if (auto* t = dynamic_cast<T*>(c))
       if (includeInactive || c->isActiveAndEnabled()) out.push_back(t);

@@ -39,6 +39,7 @@ void GameObject::MarkDestroyed() {
     GameObject* o = stack.back();
     stack.pop_back();
     o->destroyPending_ = true;
+    o->scene_->sweepDue_ = true;
     for (auto& c : o->components_) {
       if (c->destroyed_) continue;
       c->destroyed_ = true;
@@ -89,9 +90,10 @@ void GameObject::UpdateActive(bool parentActive) {
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActive(activeInHierarchy_);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c) {
+void GameObject::Attach(std::unique_ptr<Component> c, uint8_t callbacks) {
   Component* raw = c.get();
   raw->object_ = this;
+  raw->callbacks_ = callbacks;
   components_.push_back(std::move(c));
   if (auto* e = Engine::Current()) e->Register(raw);
   if (!activeInHierarchy_ || destroyPending_) return;
@@ -125,11 +127,12 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         from->objects_.erase(it);
       }
       o->scene_ = to;
+      to->sweepDue_ |= o->destroyPending_;
       for (auto* ch : o->children_) stack.push_back(ch);
     }
   }
   parent_ = parent;
-  Transform::Changed();
+  transform_.Touch();
   (parent ? parent->children_ : scene_->roots_).push_back(this);
   if (worldPositionStays && !transform_.IsRect()) {
     Vec3 ps = parent ? parent->transform_.lossyScale() : Vec3{1, 1, 1};

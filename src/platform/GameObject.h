@@ -64,7 +64,7 @@ class GameObject {
   T* AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
-    Attach(std::move(c));
+    Attach(std::move(c), CallbacksOf<T>());
     return raw;
   }
   template <class T>
@@ -115,7 +115,7 @@ class GameObject {
  private:
   friend class Scene;
   friend class Engine;
-  void Attach(std::unique_ptr<Component> c);
+  void Attach(std::unique_ptr<Component> c, uint8_t callbacks);
   void UpdateActive(bool parentActive);
   void MarkDestroyed();
 

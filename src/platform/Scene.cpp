@@ -38,15 +38,16 @@ void Scene::Adopt(GameObject* obj) {
       from->objects_.erase(it);
     }
     o->scene_ = this;
+    sweepDue_ |= o->destroyPending_;
     for (auto* ch : o->children_) stack.push_back(ch);
   }
   roots_.push_back(obj);
 }
 
 int Scene::Sweep() {
-  bool any = false;
-  for (auto& o : objects_) any |= o->destroyPending_;
-  if (!any) return 0;
+  // Most frames destroy nothing: no walk over every object then.
+  if (!sweepDue_) return 0;
+  sweepDue_ = false;
   for (auto& o : objects_) {
     if (!o->destroyPending_) continue;
     GameObject* p = o->parent_;

@@ -36,6 +36,7 @@ class Scene {
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
+  bool sweepDue_ = false;  // an object of this scene was destroyed since the last sweep
 };
 
 }  // namespace tn

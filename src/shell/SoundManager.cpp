@@ -82,4 +82,8 @@ void SoundManager::AssignDefaultClips() {
   };
   for (const Slot& s : slots) *s.field = std::string("Sound/") + s.name;
   hitSound = {"Sound/hit1", "Sound/hit2", "Sound/hit3", "Sound/hit4"};
+  std::vector<std::string> clips = hitSound;
+  for (const Slot& s : slots) clips.push_back(*s.field);
+  for (int combo = 2; combo <= MATCH_PITCH_STEPS + 1; ++combo) clips.push_back(FreeBlockClip(combo));
+  tn::Engine::Get().audio().Preload(clips);
 }

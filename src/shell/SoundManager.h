@@ -61,7 +61,8 @@ class SoundManager : public tn::Component {
   // Picks one of hitSound (even with sound off) and plays it.
   void PlaySound_Random();
 
-  // Sets every clip to its file of the same name under "Sound/".
+  // Sets every clip to its file of the same name under "Sound/" and has the audio
+  // output make them ready before their first play.
   void AssignDefaultClips();
 
  private:

@@ -13,7 +13,7 @@ void ShowLock(tn::GameObject* button, bool locked) {
   if (auto* lock = button->GetComponent<ButtonItemLockManager>()) lock->ShowButtonItem_Lock(locked);
 }
 
-tn::GameObject* CreateHand(const std::string& resource, tn::GameObject* parent) {
+tn::GameObject* CreateHand(const std::string& resource, tn::GameObject* parent, tn::Tween* pulse) {
   tn::GameObject* hand = tn::GameObject::Create(resource, parent);
   tn::RectLayout& r = hand->transform().rect();
   r.sizeDelta = {150, 150};
@@ -24,7 +24,8 @@ tn::GameObject* CreateHand(const std::string& resource, tn::GameObject* parent) 
   img->raycastTarget = false;
   img->preserveAspect = true;
   // A gentle tapping pulse, for as long as the hand lives.
-  tn::DOScale(hand->transform(), 0.86f, 0.45f).SetEase(tn::Ease::InOutSine).SetLoops(-1, tn::LoopType::Yoyo);
+  tn::Tween t = tn::DOScale(hand->transform(), 0.86f, 0.45f).SetEase(tn::Ease::InOutSine).SetLoops(-1, tn::LoopType::Yoyo);
+  if (pulse) *pulse = t;
   return hand;
 }
 

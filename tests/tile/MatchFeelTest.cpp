@@ -157,7 +157,7 @@ TEST_F(MatchFeelTest, TheMatchSoundRisesAStepPerComboUpToACap) {
   ASSERT_TRUE(Config::isSound);
   for (const Case& c : cases) {
     EXPECT_EQ(SoundManager::FreeBlockClip(c.combo), c.clip) << c.combo;
-    EXPECT_TRUE(std::filesystem::exists(std::string(TN_SOURCE_ASSETS) + "/" + c.clip + ".wav")) << c.clip;
+    EXPECT_TRUE(std::filesystem::exists(std::string(TN_SOURCE_ASSETS) + "/" + c.clip + ".ogg")) << c.clip;
     SoundManager::instance->PlaySound_FreeBlock_Combo(c.combo);
     EXPECT_EQ(audio().Clips().back(), c.clip) << c.combo;
   }

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -62,6 +63,31 @@ std::string MainColours(SDL_Surface* pic) {
   return out;
 }
 
+// The picture with a palette of its own colours (a third of the file), when it has at
+// most 256 of them, alpha included: the same pixels, nothing lost. Null otherwise.
+SDL_Surface* Indexed(SDL_Surface* pic) {
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(pic, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!s) return nullptr;
+  std::map<Uint32, Uint8> index;
+  for (int y = 0; y < s->h && index.size() <= 256; ++y)
+    for (int x = 0; x < s->w && index.size() <= 256; ++x)
+      index.emplace(static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x], 0);
+  SDL_Surface* out = index.size() <= 256 ? SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 8, SDL_PIXELFORMAT_INDEX8) : nullptr;
+  if (out) {
+    std::vector<SDL_Color> colours;
+    for (auto& [argb, i] : index) {
+      i = static_cast<Uint8>(colours.size());
+      colours.push_back({Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb), Uint8(argb >> 24)});
+    }
+    SDL_SetPaletteColors(out->format->palette, colours.data(), 0, static_cast<int>(colours.size()));
+    for (int y = 0; y < s->h; ++y)
+      for (int x = 0; x < s->w; ++x)
+        static_cast<Uint8*>(out->pixels)[y * out->pitch + x] = index[static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x]];
+  }
+  SDL_FreeSurface(s);
+  return out;
+}
+
 // Writes colours.txt beside each set's pictures.
 int WriteColours(const fs::path& assets, TTF_Font* font) {
   std::error_code ec;
@@ -109,7 +135,7 @@ int main(int argc, char** argv) {
     TTF_Quit();
     return status;
   }
-  int written = 0, failed = 0;
+  int written = 0, failed = 0, indexed = 0;
   std::error_code ec;
   for (const fs::directory_entry& set : fs::directory_iterator(sprites, ec)) {
     if (!set.is_directory()) continue;
@@ -122,17 +148,20 @@ int main(int argc, char** argv) {
       glyph << f.rdbuf();
       SDL_Surface* pic = TTF_RenderUTF8_Blended(font, glyph.str().c_str(), SDL_Color{255, 255, 255, 255});
       const std::string file = (out / e.path().stem()).string() + ".png";
-      if (pic && IMG_SavePNG(pic, file.c_str()) == 0) {
+      SDL_Surface* small = pic ? Indexed(pic) : nullptr;
+      if (pic && IMG_SavePNG(small ? small : pic, file.c_str()) == 0) {
         ++written;
+        indexed += small != nullptr;
       } else {
         std::fprintf(stderr, "emojipng: cannot write %s\n", file.c_str());
         ++failed;
       }
+      if (small) SDL_FreeSurface(small);
       if (pic) SDL_FreeSurface(pic);
     }
   }
   TTF_CloseFont(font);
   TTF_Quit();
-  std::printf("emojipng: %d pictures\n", written);
+  std::printf("emojipng: %d pictures (%d with a palette)\n", written, indexed);
   return failed == 0 && written > 0 ? 0 : 1;
 }

@@ -78,7 +78,7 @@ bool IsSoftware(SDL_Renderer* r) {
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
-    : renderer_(renderer), textures_(textures), texts_(texts), layering_(IsSoftware(renderer)) {
+    : renderer_(renderer), textures_(textures), texts_(texts), software_(IsSoftware(renderer)), layering_(software_) {
   // Turning pictures costs only in software.
   if (layering_) turned_ = std::make_unique<TurnedPictures>(renderer);
 }
@@ -177,7 +177,11 @@ size_t DrawListRenderer::UseLayer(const DrawList& list, size_t from, size_t limi
   if (layerItems_ > 0 && same > layerItems_ && ++longerFrames_ >= kRegrowFrames) ForgetLayer();
   if (layerItems_ > 0 || same < kMinLayerItems || same <= from) return layerItems_;
   if (!layer_) {
-    layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW, outH);
+    // In the window's own format the layer is copied out as plain memory.
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    if (format == SDL_PIXELFORMAT_UNKNOWN || SDL_ISPIXELFORMAT_INDEXED(format)) format = SDL_PIXELFORMAT_ARGB8888;
+    layer_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, outW, outH);
     if (!layer_) {
       layering_ = false;  // no render targets here: draw everything
       return 0;
@@ -242,16 +246,23 @@ void DrawListRenderer::Draw(const DrawList& list, int outW, int outH) {
     held_ = share >= kHoldShare && heldRun_ < kMaxHeldFrames && haveShown_;
   }
   content_ = !held_ && !list.items.empty();
+  unchanged_ = false;
   if (held_) {
     ++heldRun_;
     ++heldTotal_;
-    Render(shown_, outW, outH, shown_.items.size());
+    // The output still shows that frame, unless its size changed since.
+    unchanged_ = outW == shownW_ && outH == shownH_;
+    if (!unchanged_) Render(shown_, outW, outH, shown_.items.size());
+    shownW_ = outW;
+    shownH_ = outH;
   } else {
     heldRun_ = 0;
     Render(list, outW, outH, limit);
     if (live_) {
       shown_ = list;
       haveShown_ = true;
+      shownW_ = outW;
+      shownH_ = outH;
     }
   }
   texts_.EndFrame();
@@ -386,7 +397,7 @@ void DrawListRenderer::Copy(const DrawItem& item, const TextureCache::Picture& p
   span(item.flipX ? 1 - part.x - part.w : part.x, part.w, pic.w, k.x, k.w, src.x, src.w);
   span(item.flipY ? 1 - part.y - part.h : part.y, part.h, pic.h, k.y, k.h, src.y, src.h);
   if (item.rotation == 0 && flip == 0) {
-    SDL_RenderCopyF(renderer_, pic.texture, whole ? nullptr : &src, &dst);
+    ScaledCopy(pic.texture, whole ? nullptr : &src, dst);
     return;
   }
   if (whole && turned_) {
@@ -404,6 +415,21 @@ void DrawListRenderer::Copy(const DrawItem& item, const TextureCache::Picture& p
   SDL_FPoint pivot{c.x - dst.x, c.y - dst.y};
   SDL_RenderCopyExF(renderer_, pic.texture, whole ? nullptr : &src, &dst, -item.rotation, &pivot,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+void DrawListRenderer::ScaledCopy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst) {
+  if (!software_ || dst.w * dst.h < kQuickScalePixels) {
+    SDL_RenderCopyF(renderer_, tex, src, &dst);
+    return;
+  }
+  // A big picture drawn from a raster of another size (a popup zooming in, a new
+  // screen's first frames until its own rasters come): a smoothed stretch in software
+  // costs a few times a plain one, blended it goes through a temporary picture of the
+  // whole size. The renderer reads the scale mode when it runs the copy: it runs now.
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+  SDL_RenderCopyF(renderer_, tex, src, &dst);
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
 }
 
 bool DrawListRenderer::Turn(const std::string& key, SDL_Texture* tex, const SDL_FRect& dst, double degrees,

@@ -40,6 +40,9 @@ class DrawListRenderer {
   // Whether the last Draw drew a frame with something in it (not shown again).
   bool showedContent() const { return content_; }
   size_t heldFrames() const { return heldTotal_; }
+  // Whether the last Draw left the output as it was (a held frame it still shows):
+  // there is nothing new to present.
+  bool unchanged() const { return unchanged_; }
   // How long a live frame waits for the rasters it needs (less when few are missing,
   // and until how long after the last frame ended at most); what share of the output
   // its missing pictures cover for the last frame to be shown again instead, and how
@@ -49,6 +52,8 @@ class DrawListRenderer {
   static constexpr double kLatestMs = 16.0;
   static constexpr float kHoldShare = 0.25f;
   static constexpr int kMaxHeldFrames = 30;
+  // Output pixels from which a stretched copy is not smoothed (software).
+  static constexpr float kQuickScalePixels = 256.0f * 256.0f;
   // The letterbox of the last Draw.
   const Viewport& viewport() const { return viewport_; }
   // How many bottom items the last Draw copied from the kept layer, and how many it
@@ -90,6 +95,9 @@ class DrawListRenderer {
   // Copies part `part` (fractions of the picture, y down) of a picture into the
   // item's rect, rotated about the rect's centre.
   void Copy(const DrawItem& item, const TextureCache::Picture& pic, SDL_FRect part);
+  // Copies tex (part src, or all) stretched into dst; a big one without smoothing on
+  // a software renderer.
+  void ScaledCopy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst);
   void SetClip(const DrawItem& item);
   // Draws a turned picture through the kept turned copies; false when it is to be
   // turned by the renderer (its mods as they were).
@@ -105,6 +113,7 @@ class DrawListRenderer {
   std::vector<SDL_Vertex> fan_;
   std::unique_ptr<TurnedPictures> turned_;
   std::vector<TextureCache::Want> wants_;
+  bool software_ = false;
   // The kept bottom layer and what it was made from.
   bool layering_ = false;
   SDL_Texture* layer_ = nullptr;
@@ -120,6 +129,8 @@ class DrawListRenderer {
   int heldRun_ = 0;
   size_t heldTotal_ = 0;
   DrawList shown_;  // the last frame drawn, live
+  int shownW_ = 0, shownH_ = 0;  // the output size it was drawn at
+  bool unchanged_ = false;
   bool haveShown_ = false;
   RasterWorkers::Clock::time_point lastEnd_{};
 };

@@ -10,7 +10,8 @@ namespace tn {
 // intervals (frames per second, frames over 25 ms), the time drawing and presenting
 // takes, when the first frame and the first with something in it came, how many frames showed the one before again
 // while a new screen was being rasterised, and the process's CPU share after the
-// first frame and its peak memory.
+// first frame and its peak memory. Percentiles and a second CPU share leave out the
+// first second (start-up: the first rasters, fonts, the first scene built).
 class FrameStats {
  public:
   using Clock = std::chrono::steady_clock;
@@ -27,12 +28,20 @@ class FrameStats {
   // Slow frames after the first second from the first frame (start-up left out).
   int64_t lateSlowFrames() const { return lateSlow_; }
   int64_t heldFrames() const { return held_; }
+  // Whether a frame with something in it was presented yet.
+  bool showedContent() const { return firstContentMs_ > 0; }
   double meanDrawMs() const { return frames_ ? drawTotal_ / static_cast<double>(frames_) : 0; }
+  // The p-th percentile (0 < p <= 100, nearest rank) of the frame intervals or the
+  // drawing times after the first second; 0 before there is one.
+  double FramePercentileMs(double p) const { return Percentile(lateIntervals_, p); }
+  double DrawPercentileMs(double p) const { return Percentile(lateDraws_, p); }
   // A frame interval above this is a visible stutter.
   static constexpr double kSlowFrameMs = 25.0;
   static constexpr double kStartUpMs = 1000.0;
 
  private:
+  static double Percentile(std::vector<float> v, double p);
+
   int64_t frames_ = 0;
   int64_t slow_ = 0;
   int64_t lateSlow_ = 0;
@@ -44,6 +53,9 @@ class FrameStats {
   double firstFrameMs_ = 0;  // from the start of the process
   double firstContentMs_ = 0;  // likewise, the first frame with something drawn
   double firstFrameCpu_ = 0;  // process CPU seconds at the first frame
+  double lateCpu_ = -1;  // likewise, at the first frame after the first second
+  Clock::time_point lateStart_{};
+  std::vector<float> lateIntervals_, lateDraws_;  // ms, frames after the first second
   struct Slow {
     int64_t frame;
     double intervalMs, drawMs;

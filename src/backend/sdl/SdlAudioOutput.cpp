@@ -23,11 +23,22 @@ SdlAudioOutput::SdlAudioOutput(FileLookup lookup) : lookup_(std::move(lookup)) {
     return;
   }
   open_ = true;
+  // The Ogg decoder made ready here, once: decoding on two threads later then
+  // shares it instead of both setting it up.
+  Mix_Init(MIX_INIT_OGG);
   channelVoice_.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
   if (!open_) return;
+  {
+    std::lock_guard<std::mutex> lock(loadMutex_);
+    stopLoading_ = true;
+    toLoad_.clear();
+  }
+  if (loader_.joinable()) loader_.join();
+  for (auto& [path, decoded] : loaded_)
+    if (decoded.chunk) Mix_FreeChunk(decoded.chunk);
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   for (auto& [path, music] : music_)
@@ -35,17 +46,83 @@ SdlAudioOutput::~SdlAudioOutput() {
   for (auto& [path, chunk] : clips_)
     if (chunk) Mix_FreeChunk(chunk);
   Mix_CloseAudio();
+  Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioOutput::Preload(const std::vector<std::string>& clipPaths) {
+  if (!open_) return;
+  std::vector<std::pair<std::string, std::string>> files;
+  // Looked up here: the lookup is the frame thread's.
+  for (auto it = clipPaths.rbegin(); it != clipPaths.rend(); ++it)
+    if (!clips_.count(*it))
+      if (std::optional<std::string> file = lookup_ ? lookup_(*it) : std::nullopt) files.emplace_back(*it, *file);
+#ifdef __EMSCRIPTEN__
+  // No threads in the browser build: each clip is decoded at its first play.
+#else
+  std::lock_guard<std::mutex> lock(loadMutex_);
+  toLoad_.insert(toLoad_.begin(), files.begin(), files.end());
+  if (loaderRunning_ || toLoad_.empty()) return;
+  if (loader_.joinable()) loader_.join();  // it has finished its last clips
+  loaderRunning_ = true;
+  loader_ = std::thread([this] { LoadClips(); });
+#endif
+}
+
+void SdlAudioOutput::LoadClips() {
+  std::unique_lock<std::mutex> lock(loadMutex_);
+  while (!stopLoading_ && !toLoad_.empty()) {
+    auto [path, file] = toLoad_.back();
+    toLoad_.pop_back();
+    if (loaded_.count(path)) continue;
+    loading_ = path;
+    lock.unlock();
+    Decoded decoded;
+    decoded.chunk = Mix_LoadWAV(file.c_str());
+    if (!decoded.chunk) decoded.error = Mix_GetError();
+    lock.lock();
+    loaded_[path] = std::move(decoded);
+    loading_.clear();
+    loadDone_.notify_all();
+  }
+  loaderRunning_ = false;
+  loadDone_.notify_all();
+}
+
+void SdlAudioOutput::WaitForPreload() {
+  std::unique_lock<std::mutex> lock(loadMutex_);
+  loadDone_.wait(lock, [this] { return !loaderRunning_; });
+}
+
+bool SdlAudioOutput::TakePreloaded(const std::string& path, Mix_Chunk*& chunk, std::string& error) {
+  std::unique_lock<std::mutex> lock(loadMutex_);
+  // Half-way through it already: waiting is quicker than starting again.
+  loadDone_.wait(lock, [&] { return loading_ != path; });
+  auto it = loaded_.find(path);
+  if (it == loaded_.end()) {
+    // Not reached yet: decoded now, so the thread skips it.
+    std::erase_if(toLoad_, [&](const auto& clip) { return clip.first == path; });
+    return false;
+  }
+  chunk = it->second.chunk;
+  error = std::move(it->second.error);
+  loaded_.erase(it);
+  return true;
 }
 
 Mix_Chunk* SdlAudioOutput::Clip(const std::string& path) {
   auto it = clips_.find(path);
   if (it != clips_.end()) return it->second;
   Mix_Chunk* chunk = nullptr;
-  std::optional<std::string> file = lookup_ ? lookup_(path) : std::nullopt;
-  if (file) chunk = Mix_LoadWAV(file->c_str());
+  std::string error;
+  std::optional<std::string> file;
+  if (!TakePreloaded(path, chunk, error)) {
+    file = lookup_ ? lookup_(path) : std::nullopt;
+    if (file) chunk = Mix_LoadWAV(file->c_str());
+    error = !file ? "no such resource" : chunk ? "" : Mix_GetError();
+  }
   if (!chunk && reported_.insert(path).second)
-    std::fprintf(stderr, "tilenest: sound '%s': %s\n", path.c_str(), file ? Mix_GetError() : "no such resource");
+    std::fprintf(stderr, "tilenest: sound '%s': %s\n", path.c_str(), error.c_str());
   clips_[path] = chunk;
   return chunk;
 }
@@ -53,7 +130,7 @@ Mix_Chunk* SdlAudioOutput::Clip(const std::string& path) {
 Mix_Music* SdlAudioOutput::Music(const std::string& path) {
   auto it = music_.find(path);
   if (it != music_.end()) return it->second;
-  std::optional<std::string> file = lookup_ ? lookup_(path) : std::nullopt;
+  std::optional<std::string> file = path.starts_with("Music/") && lookup_ ? lookup_(path) : std::nullopt;
   bool ogg = file && file->size() > 4 && file->compare(file->size() - 4, 4, ".ogg") == 0;
   Mix_Music* music = ogg ? Mix_LoadMUS(file->c_str()) : nullptr;
   if (ogg && !music && reported_.insert(path).second)

@@ -4,15 +4,17 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace tn {
 
-// Rotated copies of pictures for a software renderer, where turning a picture costs
-// over ten times a plain copy for every pixel. A picture at a rotation that holds (a
-// tilted title tile) is turned once into a texture of its own and copied 1:1 after
-// that; a big picture that keeps turning (a popup's back-light) is turned at half its
-// resolution and stretched, a quarter of the work; a small one that keeps turning is
-// left to the renderer. Copies not drawn for a while are dropped.
+// Rotated copies of pictures for a software renderer, where the renderer's own smoothed
+// turn costs tens of nanoseconds a pixel. Pictures are turned here instead, smoothed,
+// into textures of their own: one at a rotation that holds (a tilted title tile) is
+// turned once and copied 1:1 after that; a big one that keeps turning (a popup's
+// back-light) is turned every frame at half its resolution from pixels kept while it
+// turns, and stretched; a small one that keeps turning is left to the renderer. Copies
+// not drawn for a while are dropped.
 class TurnedPictures {
  public:
   explicit TurnedPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -22,17 +24,25 @@ class TurnedPictures {
 
   // Draws texture `tex` into dst turned by `degrees` (clockwise, about dst's centre)
   // and flipped, with the colour mods and blending given; key names the picture and
-  // its size. False when the caller is to draw it itself.
+  // its size (a second use of a key in one frame has a copy of its own: the title's
+  // tiles show one picture at two tilts). False when the caller is to draw it itself.
   bool Draw(const std::string& key, SDL_Texture* tex, const SDL_FRect& dst, double degrees, SDL_RendererFlip flip,
             SDL_Color mods);
   // Ends a frame: drops copies unused for a while.
   void EndFrame();
   size_t count() const { return turned_.size(); }
+  // How many times a picture was turned into a copy so far.
+  size_t bakes() const { return bakes_; }
   // Pixels from which a picture that keeps turning is turned at half resolution.
   static constexpr float kBigPixels = 160.0f * 160.0f;
   static constexpr uint64_t kKeepFrames = 30;
 
  private:
+  // A picture's pixels, premultiplied, with a transparent pixel of border all round.
+  struct Source {
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;  // without the border
+  };
   struct Turned {
     SDL_Texture* source = nullptr;
     double lastDegrees = 0;  // asked for on the last frame
@@ -42,12 +52,18 @@ class TurnedPictures {
     int uw = 0, uh = 0;  // the part of it the picture turns in
     double bakedDegrees = 0;
     bool half = false;  // baked at half resolution
+    Source turning;  // the half-size pixels, kept while the picture turns
+    SDL_RendererFlip turningFlip = SDL_FLIP_NONE;
   };
   // Turns tex into t.baked at the given scale of dst's size.
   bool Bake(Turned& t, SDL_Texture* tex, const SDL_FRect& dst, double degrees, SDL_RendererFlip flip, bool half);
+  // Reads tex back at w × h, flipped.
+  bool Read(SDL_Texture* tex, int w, int h, SDL_RendererFlip flip, Source& out);
 
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, Turned> turned_;
+  std::unordered_map<std::string, int> uses_;  // this frame's uses of each key
+  size_t bakes_ = 0;
   uint64_t frame_ = 1;
 };
 

@@ -11,6 +11,7 @@
 #include "meta/menu/RatePopup.h"
 #include "meta/menu/SettingPopup.h"
 #include "meta/shop/ShopPopup2.h"
+#include "meta/spin/SpinButtonManager.h"
 #include "meta/spin/SpinPopup.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
@@ -72,8 +73,32 @@ tn::Routine MenuManager::ShowSequence() {
   if (StarChestButton* chest = btnChest ? btnChest->GetComponent<StarChestButton>() : nullptr) chest->SetAnimation();
   if (logo) {
     tn::Transform& t = logo->transform();
-    tn::DOAnchorPosY(t, -30, 1).SetRelative().SetEase(tn::Ease::Linear).SetLoops(-1, tn::LoopType::Yoyo);
+    float_ = tn::DOAnchorPosY(t, -30, 1).SetRelative().SetEase(tn::Ease::Linear).SetLoops(-1, tn::LoopType::Yoyo);
   }
+}
+
+bool MenuManager::Covered() const {
+  auto open = [](const auto& popup) { return popup && popup->gameObject()->activeInHierarchy(); };
+  return open(levelPopup) || open(settingPopup) || open(shopPopup) || open(spinPopup) || open(ratePopup) ||
+         open(rewardPopup) || open(chestPopup);
+}
+
+void MenuManager::Update() {
+  // Under a popup's dimmer the menu's own motion is hardly seen, and anything moving
+  // under the popup makes every frame draw the whole screen again: it holds still.
+  bool covered = Covered();
+  if (!covered && !held_) return;
+  held_ = covered;
+  SpinButtonManager* spin = btnSpin ? btnSpin->GetComponent<SpinButtonManager>() : nullptr;
+  // While covered this runs every frame: a pulse that starts meanwhile holds too.
+  if (covered) {
+    float_.Pause();
+    if (spin) spin->sequence_SpinButton.Pause();
+  } else {
+    float_.Play();
+    if (spin) spin->sequence_SpinButton.Play();
+  }
+  if (holdOthers) holdOthers(covered);
 }
 
 void MenuManager::TouchPlay() { HideView(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/Component.h"
@@ -6,6 +7,7 @@
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/ResetRegistry.h"
+#include "platform/tween/Tween.h"
 
 class ChestPopup;
 class LevelPopup;
@@ -46,9 +48,14 @@ class MenuManager : public tn::Component {
   tn::Ref<LevelPopup> levelPopup;
   tn::Ref<RewardPopup> rewardPopup;
   tn::Ref<ChestPopup> chestPopup;
+  // Holds (true) or lets go on (false) the motion of the scene's other pieces while a
+  // popup covers the menu.
+  std::function<void(bool held)> holdOthers;
 
   void Awake() override;
   void Start() override;
+  // Holds the menu's motion still while a popup covers it.
+  void Update() override;
   void OnDestroy() override;
 
   // ---- Buttons ----
@@ -85,7 +92,11 @@ class MenuManager : public tn::Component {
   tn::Routine ShowSequence();
   // Says on stderr that a popup of this scene is not built yet.
   static void MissingPopup(const char* what);
+  // Whether one of the menu's popups is open over it.
+  bool Covered() const;
   bool leaving_ = false;
+  tn::Tween float_;  // the logo's floating
+  bool held_ = false;  // the menu's motion held under a popup
 };
 
 TN_RESET_INSTANCE(MenuManager);

@@ -16,7 +16,8 @@ class BoxCollider2D : public Component {
   void OnDisable() override;
   void OnDestroy() override;
 
-  // World bounds now.
+  // World bounds now; kept until this object's transform, one above it, size or
+  // offset changes.
   Rect bounds() const;
   // World z of the box, used to find the collider nearest the camera.
   float depth() const;
@@ -25,6 +26,12 @@ class BoxCollider2D : public Component {
   bool Intersects(const BoxCollider2D& other) const { return bounds().Intersects(other.bounds()); }
 
   int proxy = -1;  // trigger world id while registered
+
+ private:
+  Rect Measure() const;
+  mutable Rect kept_{};
+  mutable Vec2 keptSize_{}, keptOffset_{};
+  mutable uint64_t keptAt_ = 0;  // transform epoch the kept bounds hold for; 0: none
 };
 
 }  // namespace tn

@@ -221,7 +221,7 @@ struct Collector {
     if (!o.activeInHierarchy()) return;
     bool canvasHere = false;
     for (auto& comp : o.components()) {
-      if (gui && comp->enabled()) gui->push_back(comp.get());
+      if (gui && comp->enabled() && comp->HasCallback(Callback::OnGUI)) gui->push_back(comp.get());
       auto* u = comp->uiPart();
       if (!u || !u->enabled()) continue;
       switch (u->uiKind()) {

@@ -16,19 +16,28 @@ void RoomsDot::OnDestroy() {
 void RoomsDot::Start() {
   Refresh();
   if (tn::GameObject* d = dot.get())
-    tn::DOScale(d->transform(), 1.18f, 0.55f).SetEase(tn::Ease::InOutSine).SetLoops(-1, tn::LoopType::Yoyo);
+    dotPulse_ = tn::DOScale(d->transform(), 1.18f, 0.55f).SetEase(tn::Ease::InOutSine).SetLoops(-1, tn::LoopType::Yoyo);
   // The hand points once ever: the first visit on which the cleaning is affordable.
   tn::PreferenceStore& prefs = tn::Engine::Get().prefs();
   if (prefs.GetInt(kHandKey, 0) == 1 || !handParent) return;
   if (!firstTaskAffordable || !firstTaskAffordable(Config::currCoin)) return;
   prefs.SetInt(kHandKey, 1);
-  hand_ = PlayWidgets::CreateHand("HandGuide", handParent.get());
+  hand_ = PlayWidgets::CreateHand("HandGuide", handParent.get(), &handPulse_);
   hand_->transform().rect().anchoredPosition = handAt;
   hand_->transform().rect().sizeDelta = {190, 190};
 }
 
 void RoomsDot::Update() {
   if (Config::currCoin != seenCoins_) Refresh();
+}
+
+void RoomsDot::Hold(bool held) {
+  for (tn::Tween* t : {&dotPulse_, &handPulse_}) {
+    if (held)
+      t->Pause();
+    else
+      t->Play();
+  }
 }
 
 void RoomsDot::Refresh() {

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/ResetRegistry.h"
+#include "platform/tween/Tween.h"
 
 // The tile game's Rooms button tells the player the rooms are waiting: a dot while the
 // balance pays the next task of an open room, and once ever, when the first room's
@@ -36,12 +37,16 @@ class RoomsDot : public tn::Component {
   int Room() const { return room_; }
   // Whether the hand points at the button now.
   bool Pointing() const { return static_cast<bool>(hand_); }
+  // Holds the dot's and the hand's pulses still (while a popup covers the button), or
+  // lets them go on.
+  void Hold(bool held);
 
  private:
   void Refresh();
   int room_ = -1;
   int seenCoins_ = -1;
   tn::Ref<tn::GameObject> hand_;
+  tn::Tween dotPulse_, handPulse_;
 };
 
 TN_RESET_INSTANCE(RoomsDot);

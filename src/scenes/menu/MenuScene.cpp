@@ -67,7 +67,8 @@ Menu_CoinGroup* BuildMenuCoins(GameObject* parent) {
 // The game's title: three tiles over a ribbon with the name. Its object also takes
 // the taps of the hidden party counter.
 tn::Image* BuildLogo(GameObject* parent) {
-  GameObject* logo = Node("logo", parent, {0, 250}, {640, 520});
+  // Its tap target stays clear of the captions of the buttons above it.
+  GameObject* logo = Node("logo", parent, {0, 250}, {580, 520});
   auto* hit = logo->AddComponent<tn::Image>();
   hit->color = Color::Clear();
   const char* tiles[3] = {"Sprite/fruits/1", "Sprite/fruits/9", "Sprite/fruits/4"};
@@ -190,7 +191,28 @@ void BuildMenu(tn::Scene& scene) {
   menu->btnSetting = RoundButton("btnSetting", top, {kTopLeft, {kSafeMargin + 70, -(kSafeMargin + 70)}}, 140, kRoundFace, "Sprite/ui/settings");
   menu->coinGroup = BuildMenuCoins(top);
 
-  // The logo first, so the buttons beside it stay on top of its tap target.
+  // Sides: the shop on the left, the star chest on the right; the spin wheel and the
+  // rooms below them come after the logo.
+  menu->btnShop = RoundButton("btnShop", screen, {-400, 620}, kRoundButton, kRoundFace, "Sprite/ui/shop");
+  SideCaption(menu->btnShop.get(), "Shop");
+  StarChestButton* chest = BuildStarChestButton(screen, {400, 620});
+  chest->openChestPopup = [](bool isFullStar) {
+    if (MenuManager::instance) MenuManager::instance->OpenChestPopup(isFullStar);
+  };
+  SideCaption(chest->gameObject(), "Chest");
+  menu->btnChest = chest->gameObject();
+
+  // Middle and bottom: the level, play and the level select.
+  tn::Image* levelPill = Plate(screen, "LevelBg", kPillSprite, {0, -150}, {460, 110}, kPill);
+  menu->txtLevel = Label(levelPill->gameObject(), "txtLevel", "Level: 1", {0, 2}, {420, 84}, 68, kCream);
+  menu->btnPlay = PillButton("btnPlay", screen, {0, -420}, "btn_green", "Sprite/ui/play", "Play");
+  menu->btnPlay->transform().SetLocalScale(1.35f);
+  menu->btnLevel = PillButton("btnLevel", screen, {0, -680}, "btn_blue", "Sprite/ui/star_on", "Levels");
+
+  // The logo after all that stands still and before the buttons beside it: it floats,
+  // and the screen below the first moving picture is kept as one layer. It overlaps
+  // none of those before it; the spin wheel and the rooms stay on top of its tap
+  // target, and their captions over its ribbon.
   menu->logo = BuildLogo(screen);
   menu->btnParty = menu->logo->gameObject();
   MakeButton(menu->btnParty.get());
@@ -199,9 +221,7 @@ void BuildMenu(tn::Scene& scene) {
       UIAnimationPresets::None();
   menu->logo->raycastTarget = true;
 
-  // Sides: the shop and the spin wheel on the left, the star chest on the right.
-  menu->btnShop = RoundButton("btnShop", screen, {-400, 620}, kRoundButton, kRoundFace, "Sprite/ui/shop");
-  SideCaption(menu->btnShop.get(), "Shop");
+  // Left, under the shop.
   SpinButtonManager* spin = BuildSpinButton(screen, {-400, 360});
   // Its caption, which the wheel's countdown covers while it runs.
   SideCaption(spin->gameObject(), "Spin");
@@ -209,12 +229,6 @@ void BuildMenu(tn::Scene& scene) {
   // The menu's own call on the button opens the wheel.
   spin->openSpinPopup = [] {};
   menu->btnSpin = spin->gameObject();
-  StarChestButton* chest = BuildStarChestButton(screen, {400, 620});
-  chest->openChestPopup = [](bool isFullStar) {
-    if (MenuManager::instance) MenuManager::instance->OpenChestPopup(isFullStar);
-  };
-  SideCaption(chest->gameObject(), "Chest");
-  menu->btnChest = chest->gameObject();
   // Under the chest: the way into the room makeover.
   GameObject* rooms = RoundButton("btnMiniGame", screen, {400, 360}, kRoundButton, kRoundFace, "Sprite/ui/rooms");
   SideCaption(rooms, "Rooms");
@@ -232,13 +246,10 @@ void BuildMenu(tn::Scene& scene) {
   dot->handAt = {370, 320};
   dot->affordableRoom = RoomProgress::AffordableRoom;
   dot->firstTaskAffordable = RoomProgress::FirstTaskAffordable;
+  menu->holdOthers = [dot = tn::Ref<RoomsDot>(dot)](bool held) {
+    if (dot) dot->Hold(held);
+  };
 
-  // Middle and bottom: the level, play and the level select.
-  tn::Image* levelPill = Plate(screen, "LevelBg", kPillSprite, {0, -150}, {460, 110}, kPill);
-  menu->txtLevel = Label(levelPill->gameObject(), "txtLevel", "Level: 1", {0, 2}, {420, 84}, 68, kCream);
-  menu->btnPlay = PillButton("btnPlay", screen, {0, -420}, "btn_green", "Sprite/ui/play", "Play");
-  menu->btnPlay->transform().SetLocalScale(1.35f);
-  menu->btnLevel = PillButton("btnLevel", screen, {0, -680}, "btn_blue", "Sprite/ui/star_on", "Levels");
   // The chest button's own component opens the chest.
   Calls(menu->btnSetting, *menu, [](MenuManager& m) { m.TouchSetting(); });
   Calls(menu->btnShop, *menu, [](MenuManager& m) { m.TouchShop(); });

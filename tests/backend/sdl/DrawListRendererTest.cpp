@@ -396,7 +396,7 @@ TEST_F(DrawListRendererTest, MirroredSpritesAndSvgSizeFromTheViewBox) {
 }
 
 // Live frames wait for no raster the workers are still making: a new screen keeps
-// the last frame up until its pictures are ready, a small new picture is left out
+// the last frame up (without drawing it again) until its pictures are ready, a small new picture is left out
 // meanwhile, and nothing missing is baked into the kept layer.
 TEST_F(DrawListRendererTest, LiveFramesShowTheLastFrameOrLeaveOutPicturesNotReadyYet) {
   SolidSvg("Sprite/green", "#00ff00");
@@ -416,6 +416,8 @@ TEST_F(DrawListRendererTest, LiveFramesShowTheLastFrameOrLeaveOutPicturesNotRead
   for (int frame = 0; frame < 3; ++frame) {
     Draw(screen);
     EXPECT_TRUE(drawer->held());
+    // The output still shows it: nothing is drawn or presented again.
+    EXPECT_TRUE(drawer->unchanged());
     EXPECT_TRUE(Near(At(540, 960), 0xff0000)) << std::hex << At(540, 960);
   }
   // Ready: the new screen shows whole.
@@ -432,6 +434,7 @@ TEST_F(DrawListRendererTest, LiveFramesShowTheLastFrameOrLeaveOutPicturesNotRead
   EXPECT_TRUE(drawUntilShown(screen, 540, 960, 0x00ff00));
   EXPECT_TRUE(drawUntilShown(screen, 200, 200, 0x0000ff));
   EXPECT_FALSE(drawer->held());
+  EXPECT_FALSE(drawer->unchanged());
   EXPECT_GE(drawer->heldFrames(), 3u);
 
   // A small picture new to the screen: the frame goes on without it until it is ready.

@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "platform/Resources.h"
+
 namespace {
 
 // SDL's dummy audio driver: a real mixer with no sound card.
@@ -45,6 +49,23 @@ TEST_F(SdlAudioOutputTest, LoopingOggClipsPlayAsOneMusicTrack) {
   audio.Stop(second);
   EXPECT_FALSE(audio.IsPlaying(second));
   EXPECT_TRUE(audio.IsPlaying(effect));
+}
+
+// Every effect of the game decodes and plays, preloaded off the frame thread; one
+// asked for while the thread is busy plays at once all the same.
+TEST_F(SdlAudioOutputTest, EveryPreloadedEffectPlays) {
+  tn::SdlAudioOutput audio(tn::DefaultAssetLookup());
+  ASSERT_TRUE(audio.open());
+  std::vector<std::string> clips;
+  for (const auto& f : std::filesystem::directory_iterator(tn::Resources().root() + "/Sound"))
+    if (f.path().extension() == ".ogg") clips.push_back("Sound/" + f.path().stem().string());
+  ASSERT_GE(clips.size(), 30u);
+  audio.Preload(clips);
+  EXPECT_TRUE(audio.IsPlaying(audio.Play(clips[clips.size() / 2], 0.5f, false)));
+  audio.WaitForPreload();
+  for (const std::string& clip : clips) EXPECT_TRUE(audio.IsPlaying(audio.Play(clip, 0.5f, false))) << clip;
+  audio.Preload({"Sound/none", clips[0]});
+  EXPECT_EQ(audio.Play("Sound/none", 1, false), 0);
 }
 
 TEST_F(SdlAudioOutputTest, MissingClipPlaysNothing) {

@@ -126,3 +126,44 @@ TEST_F(TriggerTest, ReleaseAwayFromThePressedColliderIsNotAClick) {
   EXPECT_EQ(clicks->ups, 1);
   EXPECT_EQ(clicks->asButton, 0);
 }
+
+TEST_F(TriggerTest, PointerHitsAndTriggersFollowAMovedOrScaledParent) {
+  auto* holder = Make("holder");
+  auto* target = Make("target", holder);
+  auto* hit = target->AddComponent<BoxCollider2D>();
+  EXPECT_EQ(engine.physics().Raycast({5, 0}), nullptr);
+  holder->transform().SetLocalPosition({5, 0, 0});
+  EXPECT_EQ(engine.physics().Raycast({5, 0}), hit);
+  holder->transform().SetLocalScale(4);
+  EXPECT_EQ(engine.physics().Raycast({6.5f, 0}), hit);
+  hit->SetEnabled(false);
+  EXPECT_EQ(engine.physics().Raycast({6.5f, 0}), nullptr);
+  hit->SetEnabled(true);
+  EXPECT_EQ(engine.physics().Raycast({6.5f, 0}), hit);
+
+  auto* grower = Make("grower");
+  grower->transform().SetLocalPosition({0, 20, 0});
+  auto* near = Make("near", grower);
+  near->AddComponent<BoxCollider2D>()->isTrigger = true;
+  auto* still = Make("still");
+  still->transform().SetLocalPosition({3, 20, 0});
+  auto* stillBox = still->AddComponent<BoxCollider2D>();
+  stillBox->isTrigger = true;
+  auto* seen = still->AddComponent<Overlaps>();
+  Frames(1);
+  EXPECT_EQ(seen->enters, 0);
+  // Scaled by its parent the box reaches x = 3.
+  grower->transform().SetLocalScale(6);
+  Frames(1);
+  EXPECT_EQ(seen->enters, 1);
+  grower->transform().SetLocalPosition({-10, 20, 0});
+  Frames(1);
+  EXPECT_EQ(seen->exits, 1);
+  stillBox->SetEnabled(false);
+  grower->transform().SetLocalPosition({0, 20, 0});
+  Frames(1);
+  EXPECT_EQ(seen->enters, 1);
+  stillBox->SetEnabled(true);
+  Frames(1);
+  EXPECT_EQ(seen->enters, 2);
+}

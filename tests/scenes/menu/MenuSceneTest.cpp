@@ -3,6 +3,7 @@
 // the level grid draws stars and locks from the player's progress.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "meta/chest/ChestPopup.h"
@@ -17,6 +18,7 @@
 #include "meta/result/PausePopup2.h"
 #include "meta/result/WinPopup2.h"
 #include "meta/shop/ShopPopup2.h"
+#include "meta/spin/SpinButtonManager.h"
 #include "meta/spin/SpinPopup.h"
 #include "platform/Random.h"
 #include "platform/ui/Image.h"
@@ -172,6 +174,30 @@ TEST_F(MenuSceneTest, ButtonsComeInOnTheirTimelineAndTheLogoFloats) {
     now = at;
     EXPECT_NEAR(logo()->transform().rect().anchoredPosition.y, rest + y, 1.5) << at;
   }
+}
+
+// Under a popup the menu's own motion holds still (nothing moving under the dimmer, so
+// the screen below it is drawn once), and goes on where it stood once the popup is gone.
+TEST_F(MenuSceneTest, TheMenuHoldsStillUnderAPopup) {
+  Progress(3);
+  OpenMenu();
+  Seconds(0.5);
+  MenuManager* m = Menu();
+  auto y = [&] { return m->logo->transform().rect().anchoredPosition.y; };
+  SpinButtonManager* spin = m->btnSpin->GetComponent<SpinButtonManager>();
+  m->OpenPopupLevel();
+  Frames(1);
+  const float held = y();
+  Seconds(0.6);
+  EXPECT_EQ(y(), held);
+  EXPECT_FALSE(spin->sequence_SpinButton.IsPlaying());
+  m->levelPopup->TouchClose();
+  Seconds(1);
+  ASSERT_FALSE(m->levelPopup->gameObject()->activeInHierarchy());
+  const float after = y();
+  Seconds(0.3);
+  EXPECT_GT(std::abs(y() - after), 3.0f) << "floats again";
+  EXPECT_TRUE(!spin->sequence_SpinButton.IsActive() || spin->sequence_SpinButton.IsPlaying());
 }
 
 TEST_F(MenuSceneTest, EveryButtonTakesTheTapsOnItsFace) {

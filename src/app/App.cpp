@@ -25,6 +25,7 @@
 #include "platform/prefs/StoreLock.h"
 #include "scenes/GameScenes.h"
 #include "scenes/play/Autoplay.h"
+#include "scenes/shell/ShellScenes.h"
 #include "shell/Config.h"
 
 namespace {
@@ -79,6 +80,9 @@ int Play(const AppOptions& o) {
   // Only a screenshot looks at a headless frame.
   bo.keepDrawLists = !o.screenshot.empty() || std::any_of(script.commands.begin(), script.commands.end(),
                                                           [](const ScriptCommand& c) { return c.op == ScriptCommand::Op::Screenshot; });
+  // A run from the start shows the boot loader first: its background is made while
+  // the window opens.
+  if (o.scene.empty() && !o.autoplay) bo.firstPictures = {kBootBackground};
   tn::SdlBackend backend(bo);
   if (!backend.ok()) {
     std::fprintf(stderr, "tilenest: %s\n", backend.error().c_str());

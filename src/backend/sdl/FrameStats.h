@@ -28,6 +28,8 @@ class FrameStats {
   // Slow frames after the first second from the first frame (start-up left out).
   int64_t lateSlowFrames() const { return lateSlow_; }
   int64_t heldFrames() const { return held_; }
+  // Whether a frame with something in it was presented yet.
+  bool showedContent() const { return firstContentMs_ > 0; }
   double meanDrawMs() const { return frames_ ? drawTotal_ / static_cast<double>(frames_) : 0; }
   // The p-th percentile (0 < p <= 100, nearest rank) of the frame intervals or the
   // drawing times after the first second; 0 before there is one.

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +13,7 @@
 
 #include "backend/sdl/QuietStderr.h"
 #include "backend/sdl/RendererChoice.h"
+#include "backend/sdl/Viewport.h"
 #include "backend/sdl/WindowFit.h"
 
 namespace tn {
@@ -92,6 +95,7 @@ SdlBackend::SdlBackend(Options options) : options_(std::move(options)), device_(
   if (!options_.assets) options_.assets = DefaultAssetLookup();
   if (!options_.headless && !OpenWindow()) return;
   if (!CreateTarget(options_.width, options_.height)) return;
+  RasteriseFirstPictures();
   // Headless nobody hears a thing: no audio device (opening even the dummy one costs
   // tens of milliseconds), only the bookkeeping of the base output.
   if (options_.headless) {
@@ -134,6 +138,20 @@ bool SdlBackend::CreateTarget(int w, int h) {
   // A window's frames never wait long for pictures being rasterised.
   drawer_->SetLive(!options_.headless);
   return true;
+}
+
+void SdlBackend::RasteriseFirstPictures() {
+  if (options_.headless || options_.firstPictures.empty() || !textures_) return;
+  SDL_Point out = outputSize();
+  // Their size on screen: the logical portrait screen letterboxed into the output.
+  const DrawList portrait;
+  Viewport v(out.x, out.y, portrait.width, portrait.height);
+  int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(portrait.width) * v.scale())));
+  int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(portrait.height) * v.scale())));
+  std::vector<TextureCache::Want> wants;
+  for (const std::string& p : options_.firstPictures) wants.push_back({&p, w, h});
+  // Asked for without waiting: the workers make them while the window comes up.
+  textures_->Prepare(wants, true, RasterWorkers::Clock::now());
 }
 
 void SdlBackend::DestroyTarget() {
@@ -219,6 +237,10 @@ void SdlBackend::KeepOnScreen() {
 
 double SdlBackend::NextFrameDelta() {
   if (options_.headless) return 1.0 / 60.0;
+  // Until the first screen shows, nobody sees the frames: they run unpaced (a few at
+  // most, should nothing ever be drawn), so the first scene is built and its pictures
+  // are asked for sooner.
+  if (!stats_.showedContent() && stats_.frames() < kUnpacedFrames) return limiter_.Measure();
   return options_.externalPacing ? limiter_.Measure() : limiter_.Wait();
 }
 

@@ -49,6 +49,9 @@ class SdlBackend : public Backend {
     bool windowTurns = true;
     // Where resource paths are found; the default assets root when empty.
     FileLookup assets;
+    // Pictures the first screen shows over the whole (portrait) screen: a window has
+    // them rasterised while it comes up, so the first frame need not wait as long.
+    std::vector<std::string> firstPictures;
   };
 
   // Opens SDL; check ok() before use (error() says why it failed).
@@ -58,6 +61,8 @@ class SdlBackend : public Backend {
   SdlBackend& operator=(const SdlBackend&) = delete;
 
   bool ok() const { return renderer_ != nullptr; }
+  // Frames at most that run unpaced before the first one with something in it.
+  static constexpr int64_t kUnpacedFrames = 30;
   const std::string& error() const { return error_; }
   // Not ok because there is no screen to open a window on (no DISPLAY, over SSH).
   bool noDisplay() const { return noDisplay_; }
@@ -100,6 +105,8 @@ class SdlBackend : public Backend {
   }
   // Frame times of the frames presented in the window.
   const FrameStats& stats() const { return stats_; }
+  // The window's rasters (tests).
+  const TextureCache* textureCache() const { return textures_.get(); }
 
  private:
   bool CreateTarget(int w, int h);
@@ -107,6 +114,8 @@ class SdlBackend : public Backend {
   void UpdateGeometry();
   // Turns the window (or the off-screen picture) when the scene's orientation changed.
   void FollowOrientation(const DrawList& list);
+  // Starts rasterising options_.firstPictures at the size they will be drawn.
+  void RasteriseFirstPictures();
   void SetWindowIcon();
   // Opens the window fitted to the usable area of its display.
   bool OpenWindow();

@@ -58,7 +58,7 @@ void BuildLoadScene(tn::Scene& scene) {
   AdsObjects::CreateAdsObjects();
   tn::GameObject* canvas = Canvas(scene, "Canvas", tn::Orientation::Portrait);
   // The menu's scenery with its clouds kept clear of the title.
-  Backdrop(canvas, "Background", "Sprite/bg/splash");
+  Backdrop(canvas, "Background", kBootBackground);
   Label(canvas, "Title", "Tile Nest", {0, 250}, {900, 200}, 120, tn::Color::Hex(0x8a4516));
   scene.CreateObject("LoadSceneManager")->AddComponent<LoadSceneManager>();
 }

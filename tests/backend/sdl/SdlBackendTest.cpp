@@ -1,8 +1,12 @@
 #include "backend/sdl/SdlBackend.h"
+#include "backend/sdl/AssetLocator.h"
 #include "backend/sdl/WindowFit.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/TempDir.h"
 
@@ -87,6 +91,38 @@ TEST(SdlBackendTest, WindowOnTheDummyDriverDrawsAndTogglesFullscreen) {
     std::vector<tn::InputEvent> events;
     backend.PollEvents(events);
     EXPECT_TRUE(backend.SaveScreenshot(list, dir / "w.png"));
+  }
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+// A window has the first screen's full-screen pictures rasterised while it opens, at
+// the very size the first frames draw them: no other raster of them is made.
+TEST(SdlBackendTest, TheFirstPicturesAreRasterisedAtTheirDrawnSize) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  tn::test::TempDir dir;
+  std::filesystem::create_directories(dir / "Sprite");
+  std::ofstream(dir / "Sprite/bg.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='9' height='16'>"
+                                          "<rect width='9' height='16' fill='#3080c0'/></svg>";
+  {
+    tn::SdlBackend::Options o;
+    o.assets = tn::FolderAssetLookup(dir.path());
+    o.firstPictures = {"Sprite/bg"};
+    tn::SdlBackend backend(o);
+    ASSERT_TRUE(backend.ok()) << backend.error();
+    tn::DrawList list;
+    tn::DrawItem bg;
+    bg.sprite = "Sprite/bg";
+    bg.center = {540, 960};
+    bg.size = {1080, 1920};
+    list.items.push_back(bg);
+    for (int f = 0; f < 2000 && !backend.stats().showedContent(); ++f) backend.Present(list);
+    ASSERT_TRUE(backend.stats().showedContent());
+    for (int f = 0; f < 5; ++f) backend.Present(list);
+    const SDL_Point out = backend.outputSize();
+    using Sizes = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(backend.textureCache()->Rasters("Sprite/bg"), (Sizes{{out.x, out.y}}));
   }
   unsetenv("SDL_VIDEODRIVER");
   unsetenv("SDL_AUDIODRIVER");

@@ -166,7 +166,9 @@ size_t DrawListRenderer::UseLayer(const DrawList& list, size_t from, size_t limi
     return 0;
   }
   if (from == 0) DrawBackground(list);
+  intoLayer_ = true;
   DrawItems(list, from, same);
+  intoLayer_ = false;
   SDL_SetRenderTarget(renderer_, nullptr);
   layerItems_ = same;
   longerFrames_ = 0;
@@ -367,14 +369,15 @@ void DrawListRenderer::Copy(const DrawItem& item, const TextureCache::Picture& p
 }
 
 void DrawListRenderer::ScaledCopy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst) {
-  if (!software_ || dst.w * dst.h < kQuickScalePixels) {
+  if (!software_ || intoLayer_ || dst.w * dst.h < kQuickScalePixels) {
     SDL_RenderCopyF(renderer_, tex, src, &dst);
     return;
   }
   // A big picture drawn from a raster of another size (a popup zooming in, a new
-  // screen's first frames until its own rasters come): a smoothed stretch in software
-  // costs a few times a plain one, blended it goes through a temporary picture of the
-  // whole size. The renderer reads the scale mode when it runs the copy: it runs now.
+  // screen's first frame): a smoothed stretch in software costs a few times a plain
+  // one, blended it goes through a temporary picture of the whole size. What goes into
+  // the kept layer stays smoothed: it may be shown for long. The renderer reads the
+  // scale mode when it runs the copy: it runs now.
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
   SDL_RenderCopyF(renderer_, tex, src, &dst);
   SDL_RenderFlush(renderer_);

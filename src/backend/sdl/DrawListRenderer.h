@@ -96,7 +96,7 @@ class DrawListRenderer {
   // item's rect, rotated about the rect's centre.
   void Copy(const DrawItem& item, const TextureCache::Picture& pic, SDL_FRect part);
   // Copies tex (part src, or all) stretched into dst; a big one without smoothing on
-  // a software renderer.
+  // a software renderer, unless it goes into the kept layer.
   void ScaledCopy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst);
   void SetClip(const DrawItem& item);
   // Draws a turned picture through the kept turned copies; false when it is to be
@@ -117,6 +117,7 @@ class DrawListRenderer {
   // The kept bottom layer and what it was made from.
   bool layering_ = false;
   SDL_Texture* layer_ = nullptr;
+  bool intoLayer_ = false;  // drawing the layer's items
   int layerW_ = 0, layerH_ = 0;
   size_t layerItems_ = 0;
   int longerFrames_ = 0;  // frames running the unchanged bottom reached past the layer

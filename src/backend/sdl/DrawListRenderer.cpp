@@ -194,6 +194,10 @@ size_t DrawListRenderer::Missing(const DrawList& list, float& share) {
 
 void DrawListRenderer::Draw(const DrawList& list, int outW, int outH) {
   viewport_ = Viewport(outW, outH, list.width, list.height);
+  if (live_ && haveShown_ && (list.width > list.height) != (shown_.width > shown_.height)) {
+    ShowTurning(list, outW, outH);
+    return;
+  }
   // A new screen needs many rasters at once: they are made side by side first (a
   // live frame waits for them only briefly).
   wants_.clear();
@@ -239,6 +243,28 @@ void DrawListRenderer::Draw(const DrawList& list, int outW, int outH) {
       shownH_ = outH;
     }
   }
+  texts_.EndFrame();
+  textures_.EndFrame();
+  if (turned_) turned_->EndFrame();
+  lastEnd_ = RasterWorkers::Clock::now();
+}
+
+void DrawListRenderer::ShowTurning(const DrawList& list, int outW, int outH) {
+  // The window turns to the other shape on this frame: a screen laid out for one shape
+  // is not worth drawing at the other (every picture at a new size, rasterised for one
+  // frame), so it shows its clear colour until the next frame.
+  DrawList blank;
+  blank.width = list.width;
+  blank.height = list.height;
+  blank.clearColor = list.clearColor;
+  held_ = false;
+  unchanged_ = false;
+  content_ = false;
+  heldRun_ = 0;
+  Render(blank, outW, outH, 0);
+  shown_ = blank;
+  shownW_ = outW;
+  shownH_ = outH;
   texts_.EndFrame();
   textures_.EndFrame();
   if (turned_) turned_->EndFrame();

@@ -50,7 +50,7 @@ bool IsSoftware(SDL_Renderer* r) {
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
-    : renderer_(renderer), textures_(textures), texts_(texts), layering_(IsSoftware(renderer)) {
+    : renderer_(renderer), textures_(textures), texts_(texts), software_(IsSoftware(renderer)), layering_(software_) {
   // Turning pictures costs only in software.
   if (layering_) turned_ = std::make_unique<TurnedPictures>(renderer);
 }
@@ -353,7 +353,7 @@ void DrawListRenderer::Copy(const DrawItem& item, const TextureCache::Picture& p
   span(item.flipY ? 1 - part.y - part.h : part.y, part.h, th, src.y, src.h);
   bool whole = part.x <= 0 && part.y <= 0 && part.w >= 1 && part.h >= 1;
   if (item.rotation == 0 && flip == 0) {
-    SDL_RenderCopyF(renderer_, pic.texture, whole ? nullptr : &src, &dst);
+    ScaledCopy(pic.texture, whole ? nullptr : &src, dst);
     return;
   }
   if (whole && turned_) {
@@ -364,6 +364,21 @@ void DrawListRenderer::Copy(const DrawItem& item, const TextureCache::Picture& p
   SDL_FPoint pivot{c.x - dst.x, c.y - dst.y};
   SDL_RenderCopyExF(renderer_, pic.texture, whole ? nullptr : &src, &dst, -item.rotation, &pivot,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+void DrawListRenderer::ScaledCopy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst) {
+  if (!software_ || dst.w * dst.h < kQuickScalePixels) {
+    SDL_RenderCopyF(renderer_, tex, src, &dst);
+    return;
+  }
+  // A big picture drawn from a raster of another size (a popup zooming in, a new
+  // screen's first frames until its own rasters come): a smoothed stretch in software
+  // costs a few times a plain one, blended it goes through a temporary picture of the
+  // whole size. The renderer reads the scale mode when it runs the copy: it runs now.
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+  SDL_RenderCopyF(renderer_, tex, src, &dst);
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
 }
 
 bool DrawListRenderer::Turn(const std::string& key, SDL_Texture* tex, const SDL_FRect& dst, double degrees,

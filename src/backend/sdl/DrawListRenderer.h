@@ -52,6 +52,8 @@ class DrawListRenderer {
   static constexpr double kLatestMs = 16.0;
   static constexpr float kHoldShare = 0.25f;
   static constexpr int kMaxHeldFrames = 30;
+  // Output pixels from which a stretched copy is not smoothed (software).
+  static constexpr float kQuickScalePixels = 256.0f * 256.0f;
   // The letterbox of the last Draw.
   const Viewport& viewport() const { return viewport_; }
   // How many bottom items the last Draw copied from the kept layer, and how many it
@@ -93,6 +95,9 @@ class DrawListRenderer {
   // Copies part `part` (fractions of the picture, y down) of a picture into the
   // item's rect, rotated about the rect's centre.
   void Copy(const DrawItem& item, const TextureCache::Picture& pic, SDL_FRect part);
+  // Copies tex (part src, or all) stretched into dst; a big one without smoothing on
+  // a software renderer.
+  void ScaledCopy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst);
   void SetClip(const DrawItem& item);
   // Draws a turned picture through the kept turned copies; false when it is to be
   // turned by the renderer (its mods as they were).
@@ -108,6 +113,7 @@ class DrawListRenderer {
   std::vector<SDL_Vertex> fan_;
   std::unique_ptr<TurnedPictures> turned_;
   std::vector<TextureCache::Want> wants_;
+  bool software_ = false;
   // The kept bottom layer and what it was made from.
   bool layering_ = false;
   SDL_Texture* layer_ = nullptr;

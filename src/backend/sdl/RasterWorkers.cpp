@@ -1,6 +1,11 @@
 #include "backend/sdl/RasterWorkers.h"
 
 #include <algorithm>
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 #include "backend/sdl/SpriteLoader.h"
 
@@ -9,6 +14,8 @@ namespace tn {
 namespace {
 constexpr uint32_t kPlainTint = 0xffffffff;
 constexpr unsigned kMaxThreads = 4;
+// How much lower the workers' priority is than the frame thread's.
+constexpr int kNice = 10;
 }  // namespace
 
 RasterWorkers::Job::~Job() {
@@ -27,6 +34,11 @@ unsigned RasterWorkers::DefaultThreads() {
 RasterWorkers::RasterWorkers(unsigned threads) {
   for (unsigned i = 0; i < threads; ++i)
     threads_.emplace_back([this] {
+#if defined(__linux__)
+      // Rasterising yields to the frame thread and the display server, so a new
+      // screen's pictures do not hold up the frames shown meanwhile.
+      setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kNice);
+#endif
       Work();
       // SDL keeps an error message per thread; threads it did not start must free it.
       SDL_TLSCleanup();

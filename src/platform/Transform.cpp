@@ -52,7 +52,10 @@ Vec3 Transform::ChainPoint(Vec3 local, bool& plain) const {
 
 Vec3 Transform::position() const {
   if (IsRect() && uiWorldPosition) return uiWorldPosition(*this);
-  if (positionEpoch_ == epoch_) return position_;
+  if (KeptSince(positionEpoch_, false)) {
+    positionEpoch_ = epoch_;
+    return position_;
+  }
   const Transform* parent = ParentOf(*this);
   bool plain = true;
   Vec3 p = parent ? parent->ChainPoint(localPosition_, plain) : localPosition_;
@@ -81,7 +84,10 @@ void Transform::SetPosition(Vec3 world) {
 }
 
 float Transform::rotation() const {
-  if (rotationEpoch_ == epoch_) return rotation_;
+  if (KeptSince(rotationEpoch_, true)) {
+    rotationEpoch_ = epoch_;
+    return rotation_;
+  }
   float r = 0;
   for (const Transform* t = this; t; t = ParentOf(*t)) r += t->localRotation_;
   rotation_ = r;
@@ -90,7 +96,10 @@ float Transform::rotation() const {
 }
 
 Vec3 Transform::lossyScale() const {
-  if (scaleEpoch_ == epoch_) return scale_;
+  if (KeptSince(scaleEpoch_, true)) {
+    scaleEpoch_ = epoch_;
+    return scale_;
+  }
   Vec3 s{1, 1, 1};
   for (const Transform* t = this; t; t = ParentOf(*t))
     s = {s.x * t->localScale_.x, s.y * t->localScale_.y, s.z * t->localScale_.z};
@@ -106,6 +115,15 @@ uint64_t Transform::ChainStamp() const {
     if (t->stamp_ > latest) latest = t->stamp_;
   }
   return latest;
+}
+
+bool Transform::KeptSince(uint64_t at, bool throughUi) const {
+  if (at == 0 || at < floor_) return false;
+  if (at == epoch_) return true;
+  for (const Transform* t = this; t; t = ParentOf(*t)) {
+    if (t->stamp_ > at || (!throughUi && t->IsRect())) return false;
+  }
+  return true;
 }
 
 RectLayout& Transform::rect() {

@@ -44,8 +44,9 @@ class Transform {
   void SetLocalScale(float s) { SetLocalScale(Vec3{s, s, s}); }
 
   // World position; for UI objects the centre of the pivot in world units. World
-  // position, rotation and scale are kept until any transform changes; positions
-  // that go through a UI object are worked out afresh (layouts change in place).
+  // position, rotation and scale are kept until this transform or one above it
+  // changes; positions that go through a UI object are worked out afresh (layouts
+  // change in place).
   Vec3 position() const;
   void SetPosition(Vec3 world);
   float rotation() const;
@@ -57,8 +58,8 @@ class Transform {
   bool IsRect() const { return rect_ != nullptr; }
   // Turns this object into a UI object (idempotent) and returns its layout.
   RectLayout& rect();
-  // Drops every kept world value: a transform or a parent changed.
-  static void Changed() { ++epoch_; }
+  // Drops every kept world value, wherever it is.
+  static void Changed() { floor_ = ++epoch_; }
   // Marks this transform changed (its place, or its parent): every kept world value
   // goes, and ChainStamp of it and everything below it moves on.
   void Touch() { stamp_ = ++epoch_; }
@@ -69,6 +70,9 @@ class Transform {
   // layouts change in place, unseen).
   static constexpr uint64_t kUnkept = ~uint64_t(0);
   uint64_t ChainStamp() const;
+  // Whether a world value worked out at epoch `at` still holds (nothing on this chain
+  // changed since); throughUi: it depends only on the transforms, not on a UI layout.
+  bool KeptSince(uint64_t at, bool throughUi) const;
   const RectLayout* rectOrNull() const { return rect_.get(); }
   // The rect in canvas units (origin bottom left, y up) of a UI object; the parent's
   // rect for plain objects under a canvas.
@@ -94,9 +98,10 @@ class Transform {
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
   std::unique_ptr<RectLayout> rect_;
-  // World values as of epoch_; each is good while its epoch is the current one.
+  // World values and the epoch each was worked out at (0: none).
   Vec3 ChainPoint(Vec3 local, bool& plain) const;
   static inline uint64_t epoch_ = 1;
+  static inline uint64_t floor_ = 1;  // nothing kept from before this epoch holds
   uint64_t stamp_ = 0;  // epoch of this transform's last change
   mutable uint64_t positionEpoch_ = 0, rotationEpoch_ = 0, scaleEpoch_ = 0;
   mutable Vec3 position_{};

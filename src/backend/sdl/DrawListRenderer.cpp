@@ -190,7 +190,9 @@ size_t DrawListRenderer::UseLayer(const DrawList& list, size_t from, size_t limi
     return 0;
   }
   if (from == 0) DrawBackground(list);
+  intoLayer_ = true;
   DrawItems(list, from, same);
+  intoLayer_ = false;
   SDL_SetRenderTarget(renderer_, nullptr);
   layerMade_ = true;
   layerItems_ = same;
@@ -217,6 +219,10 @@ size_t DrawListRenderer::Missing(const DrawList& list, float& share) {
 
 void DrawListRenderer::Draw(const DrawList& list, int outW, int outH) {
   viewport_ = Viewport(outW, outH, list.width, list.height);
+  if (live_ && haveShown_ && (list.width > list.height) != (shown_.width > shown_.height)) {
+    ShowTurning(list, outW, outH);
+    return;
+  }
   // A new screen needs many rasters at once: they are made side by side first (a
   // live frame waits for them only briefly).
   wants_.clear();
@@ -262,6 +268,28 @@ void DrawListRenderer::Draw(const DrawList& list, int outW, int outH) {
       shownH_ = outH;
     }
   }
+  texts_.EndFrame();
+  textures_.EndFrame();
+  if (turned_) turned_->EndFrame();
+  lastEnd_ = RasterWorkers::Clock::now();
+}
+
+void DrawListRenderer::ShowTurning(const DrawList& list, int outW, int outH) {
+  // The window turns to the other shape on this frame: a screen laid out for one shape
+  // is not worth drawing at the other (every picture at a new size, rasterised for one
+  // frame), so it shows its clear colour until the next frame.
+  DrawList blank;
+  blank.width = list.width;
+  blank.height = list.height;
+  blank.clearColor = list.clearColor;
+  held_ = false;
+  unchanged_ = false;
+  content_ = false;
+  heldRun_ = 0;
+  Render(blank, outW, outH, 0);
+  shown_ = blank;
+  shownW_ = outW;
+  shownH_ = outH;
   texts_.EndFrame();
   textures_.EndFrame();
   if (turned_) turned_->EndFrame();
@@ -407,14 +435,15 @@ void DrawListRenderer::Copy(const DrawItem& item, const TextureCache::Picture& p
 }
 
 void DrawListRenderer::ScaledCopy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst) {
-  if (!software_ || dst.w * dst.h < kQuickScalePixels) {
+  if (!software_ || intoLayer_ || dst.w * dst.h < kQuickScalePixels) {
     SDL_RenderCopyF(renderer_, tex, src, &dst);
     return;
   }
   // A big picture drawn from a raster of another size (a popup zooming in, a new
-  // screen's first frames until its own rasters come): a smoothed stretch in software
-  // costs a few times a plain one, blended it goes through a temporary picture of the
-  // whole size. The renderer reads the scale mode when it runs the copy: it runs now.
+  // screen's first frame): a smoothed stretch in software costs a few times a plain
+  // one, blended it goes through a temporary picture of the whole size. What goes into
+  // the kept layer stays smoothed: it may be shown for long. The renderer reads the
+  // scale mode when it runs the copy: it runs now.
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
   SDL_RenderCopyF(renderer_, tex, src, &dst);
   SDL_RenderFlush(renderer_);

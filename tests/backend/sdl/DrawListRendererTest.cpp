@@ -501,4 +501,26 @@ TEST_F(DrawListRendererTest, FramesThatAreNotLiveWaitForEveryPicture) {
   EXPECT_TRUE(Near(At(540, 960), 0x00ff00));
 }
 
+// The frame on which the window turns to landscape shows only the clear colour (the
+// screen laid out for the other shape is not drawn at new sizes); the next one draws.
+TEST_F(DrawListRendererTest, TheFrameTheWindowTurnsOnShowsTheClearColour) {
+  drawer->SetLive(true);
+  DrawList portrait;
+  portrait.clearColor = tn::Color::Hex(kBg);
+  portrait.items.push_back(Box({540, 960}, {1080, 1920}, 0xff0000));
+  Draw(portrait);
+  ASSERT_TRUE(Near(At(540, 960), 0xff0000));
+  DrawList landscape;
+  landscape.width = 1920;
+  landscape.height = 1080;
+  landscape.clearColor = tn::Color::Hex(kBg);
+  landscape.items.push_back(Box({960, 540}, {1920, 1080}, 0x00ff00));
+  Draw(landscape);
+  EXPECT_FALSE(drawer->showedContent());
+  EXPECT_TRUE(Near(At(960, 540), kBg)) << std::hex << At(960, 540);
+  Draw(landscape);
+  EXPECT_TRUE(drawer->showedContent());
+  EXPECT_TRUE(Near(At(960, 540), 0x00ff00));
+}
+
 }  // namespace

@@ -71,6 +71,11 @@ class DrawListRenderer {
   // The item's rect in whole output pixels (its size does not depend on where it is).
   PixelRect OutputRect(const DrawItem& item) const;
   PixelRect ClipRect(const DrawItem& item) const;
+  // The output pixels an item may touch: its rect, turned, with a margin for smoothed
+  // edges (a label marks what it draws itself).
+  PixelRect Extent(const DrawItem& item) const;
+  // Adds r to the pixels drawn over the layer this frame.
+  void Mark(PixelRect r);
   // Index of the last item that hides everything below it (0 when none does).
   size_t FirstVisible(const DrawList& list);
   // Shows the frame on which the window turns between portrait and landscape.
@@ -127,6 +132,13 @@ class DrawListRenderer {
   std::vector<DrawItem> previous_;
   int previousW_ = 0, previousH_ = 0;
   size_t layered_ = 0, hidden_ = 0;
+  // The output pixels the items above the layer touched in the last frame drawn over it:
+  // the next frame over the same layer copies the layer back only there (the output
+  // keeps its pixels between frames), not over the whole output.
+  bool layerMade_ = false;  // the layer was drawn anew this frame
+  bool aboveKnown_ = false;
+  bool marking_ = false;
+  PixelRect above_{}, marked_{};
   bool live_ = false;
   bool held_ = false;
   bool content_ = false;

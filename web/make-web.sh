@@ -9,9 +9,10 @@ TN_WITH_WEB=1 bash tools/install-deps.sh
 prefix=$(JOBS=$jobs bash web/build-libs.sh)
 [ -f "$prefix/.done" ] || { echo "web: the libraries were not built" >&2; exit 1; }
 
-# The tile pictures drawn from emoji, as PNG files, by a small desktop tool.
+# The tile pictures drawn from emoji, as PNG files, and the SVG pictures made small,
+# by small desktop tools.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j "$jobs" --target emojipng appicon >/dev/null
+cmake --build build -j "$jobs" --target emojipng appicon svgmin >/dev/null
 
 out=build-web
 data=$out/data
@@ -20,6 +21,7 @@ mkdir -p "$data/assets" "$data/usr/share/fonts/truetype/comfortaa"
 cp -r assets/. "$data/assets/"
 find "$data/assets" -name '*.emoji' -delete
 ./build/emojipng assets "$data/assets" >/dev/null
+./build/svgmin "$data/assets"
 cp /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf "$data/usr/share/fonts/truetype/comfortaa/"
 # The folder is made afresh each time, so the data package follows a sum of its content
 # and of the asset files' times (a touched file is packed again, as make would): the link

@@ -2,7 +2,7 @@
 // its DevTools protocol: the game boots, a tap (mouse or finger) moves a tile into the
 // bar, progress survives a reload, the Menu's Play reaches Play, a second tab only
 // reads, and in a portrait and a landscape page the guest room opens letterboxed and
-// its cleaning is paid by a mouse drag and by a finger drag.
+// its cleaning is paid by a mouse drag and by a finger drag; no sound failed to load.
 // Screenshots go to build-web/test/. Run with: node web/test-web.mjs build-web
 import { spawn, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -338,6 +338,10 @@ for (const [shape, w, h] of [['portrait', 540, 960], ['landscape', 960, 540]]) {
   }
 }
 
+// Every sound played above (the board's entrance, taps, popups) was loaded: the game
+// says on stderr, the console here, when a clip cannot be.
+const soundErrors = logs.filter((l) => /tilenest: (sound|music) /.test(l));
+check(soundErrors.length === 0, `every sound played loads (${soundErrors.join('; ') || 'no sound errors on the console'})`);
 const drawn = await evaluate(tab, 'Module.tnFirstFrame || 0');
 console.log(`first frame ${(drawn / 1000).toFixed(2)} s after the page started loading (page clock)`);
 server.close();

@@ -146,10 +146,34 @@ void DrawListRenderer::DrawBackground(const DrawList& list) {
   SDL_RenderFillRectF(renderer_, &area);
 }
 
+DrawListRenderer::PixelRect DrawListRenderer::Extent(const DrawItem& item) const {
+  constexpr int kMargin = 2;
+  if (item.size.x <= 0 || item.size.y <= 0) return {0, 0, 1 << 15, 1 << 15};  // the whole output
+  PixelRect r = OutputRect(item);
+  if (item.rotation != 0) {
+    // Turned any way, it stays within the circle through its corners.
+    int d = static_cast<int>(std::ceil(std::hypot(static_cast<float>(r.w), static_cast<float>(r.h))));
+    r = {r.x + r.w / 2 - d / 2 - 1, r.y + r.h / 2 - d / 2 - 1, d + 2, d + 2};
+  }
+  return {r.x - kMargin, r.y - kMargin, r.w + 2 * kMargin, r.h + 2 * kMargin};
+}
+
+void DrawListRenderer::Mark(PixelRect r) {
+  if (!marking_ || r.w <= 0 || r.h <= 0) return;
+  if (marked_.w <= 0 || marked_.h <= 0) {
+    marked_ = r;
+    return;
+  }
+  int l = std::min(marked_.x, r.x), t = std::min(marked_.y, r.y);
+  int rt = std::max(marked_.x + marked_.w, r.x + r.w), b = std::max(marked_.y + marked_.h, r.y + r.h);
+  marked_ = {l, t, rt - l, b - t};
+}
+
 void DrawListRenderer::DrawItems(const DrawList& list, size_t from, size_t to) {
   for (size_t i = from; i < to; ++i) {
     const DrawItem& item = list.items[i];
     if (item.color.a <= 0) continue;
+    Mark(Extent(item));
     if (item.kind == DrawItem::Kind::Text)
       DrawText(item);
     else
@@ -194,8 +218,11 @@ size_t DrawListRenderer::UseLayer(const DrawList& list, size_t from, size_t limi
     return 0;
   }
   if (from == 0) DrawBackground(list);
+  intoLayer_ = true;
   DrawItems(list, from, same);
+  intoLayer_ = false;
   SDL_SetRenderTarget(renderer_, nullptr);
+  layerMade_ = true;
   layerItems_ = same;
   longerFrames_ = 0;
   return layerItems_;
@@ -220,6 +247,10 @@ size_t DrawListRenderer::Missing(const DrawList& list, float& share) {
 
 void DrawListRenderer::Draw(const DrawList& list, int outW, int outH) {
   viewport_ = Viewport(outW, outH, list.width, list.height);
+  if (live_ && haveShown_ && (list.width > list.height) != (shown_.width > shown_.height)) {
+    ShowTurning(list, outW, outH);
+    return;
+  }
   // A new screen needs many rasters at once: they are made side by side first (a
   // live frame waits for them only briefly).
   wants_.clear();
@@ -271,6 +302,28 @@ void DrawListRenderer::Draw(const DrawList& list, int outW, int outH) {
   lastEnd_ = RasterWorkers::Clock::now();
 }
 
+void DrawListRenderer::ShowTurning(const DrawList& list, int outW, int outH) {
+  // The window turns to the other shape on this frame: a screen laid out for one shape
+  // is not worth drawing at the other (every picture at a new size, rasterised for one
+  // frame), so it shows its clear colour until the next frame.
+  DrawList blank;
+  blank.width = list.width;
+  blank.height = list.height;
+  blank.clearColor = list.clearColor;
+  held_ = false;
+  unchanged_ = false;
+  content_ = false;
+  heldRun_ = 0;
+  Render(blank, outW, outH, 0);
+  shown_ = blank;
+  shownW_ = outW;
+  shownH_ = outH;
+  texts_.EndFrame();
+  textures_.EndFrame();
+  if (turned_) turned_->EndFrame();
+  lastEnd_ = RasterWorkers::Clock::now();
+}
+
 void DrawListRenderer::Render(const DrawList& list, int outW, int outH, size_t limit) {
   viewport_ = Viewport(outW, outH, list.width, list.height);
   size_t from = FirstVisible(list);
@@ -281,13 +334,28 @@ void DrawListRenderer::Render(const DrawList& list, int outW, int outH, size_t l
     covered = r.x <= 0 && r.y <= 0 && r.x + r.w >= outW && r.y + r.h >= outH;
   }
   hidden_ = from;
+  layerMade_ = false;
   size_t layered = layering_ ? UseLayer(list, from, limit, outW, outH) : 0;
   layered_ = layered;
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (layered > 0) {
-    SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+    // Over the same layer as the last frame only what was drawn over it then needs the
+    // layer's pixels back; anywhere else the output shows the layer still.
+    if (aboveKnown_ && !layerMade_) {
+      SDL_Rect r{above_.x, above_.y, above_.w, above_.h};
+      SDL_Rect all{0, 0, outW, outH};
+      if (SDL_IntersectRect(&r, &all, &r)) SDL_RenderCopy(renderer_, layer_, &r, &r);
+    } else {
+      SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+    }
+    marking_ = true;
+    marked_ = {};
     DrawItems(list, layered, list.items.size());
+    marking_ = false;
+    above_ = marked_;
+    aboveKnown_ = true;
   } else {
+    aboveKnown_ = false;
     if (!covered) DrawBackground(list);
     DrawItems(list, from, list.items.size());
   }
@@ -418,14 +486,15 @@ void DrawListRenderer::Copy(const DrawItem& item, const TextureCache::Picture& p
 }
 
 void DrawListRenderer::ScaledCopy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst) {
-  if (!software_ || dst.w * dst.h < kQuickScalePixels) {
+  if (!software_ || intoLayer_ || dst.w * dst.h < kQuickScalePixels) {
     SDL_RenderCopyF(renderer_, tex, src, &dst);
     return;
   }
   // A big picture drawn from a raster of another size (a popup zooming in, a new
-  // screen's first frames until its own rasters come): a smoothed stretch in software
-  // costs a few times a plain one, blended it goes through a temporary picture of the
-  // whole size. The renderer reads the scale mode when it runs the copy: it runs now.
+  // screen's first frame): a smoothed stretch in software costs a few times a plain
+  // one, blended it goes through a temporary picture of the whole size. What goes into
+  // the kept layer stays smoothed: it may be shown for long. The renderer reads the
+  // scale mode when it runs the copy: it runs now.
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
   SDL_RenderCopyF(renderer_, tex, src, &dst);
   SDL_RenderFlush(renderer_);
@@ -547,6 +616,15 @@ void DrawListRenderer::DrawText(const DrawItem& item) {
   float x = c.x - w * 0.5f;
   if (boxW > 0 && item.align == TextAlign::Left) x = c.x - boxW * 0.5f;
   if (boxW > 0 && item.align == TextAlign::Right) x = c.x + boxW * 0.5f - w;
+  // A label may reach past its rect: what it draws is marked (turned: the circle its
+  // corners turn on about the item's centre).
+  float mx = x, my = c.y - h * 0.5f, mw = w, mh = h;
+  if (item.rotation != 0) {
+    float radius = std::hypot(std::max(std::abs(x - c.x), std::abs(x + w - c.x)), h * 0.5f);
+    mx = c.x - radius, my = c.y - radius, mw = mh = 2 * radius;
+  }
+  Mark({static_cast<int>(std::floor(mx)) - 2, static_cast<int>(std::floor(my)) - 2, static_cast<int>(std::ceil(mw)) + 5,
+        static_cast<int>(std::ceil(mh)) + 5});
   SetClip(item);
   SDL_SetTextureColorMod(label->texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(label->texture, k.a);

@@ -22,8 +22,9 @@ namespace tn {
 // since the last frame are kept as one layer and copied in one go. A live frame (one
 // a window shows) never waits long for pictures being rasterised: while most of a new
 // screen has nothing to draw yet the last frame is shown again, else the few pictures
-// not ready yet are left out until they are. Turned pictures stay turned while their
-// rotation holds (TurnedPictures).
+// not ready yet are left out until they are; the frame on which the window turns
+// between portrait and landscape shows only the clear colour. Turned pictures stay
+// turned while their rotation holds (TurnedPictures).
 class DrawListRenderer {
  public:
   DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts);
@@ -70,8 +71,15 @@ class DrawListRenderer {
   // The item's rect in whole output pixels (its size does not depend on where it is).
   PixelRect OutputRect(const DrawItem& item) const;
   PixelRect ClipRect(const DrawItem& item) const;
+  // The output pixels an item may touch: its rect, turned, with a margin for smoothed
+  // edges (a label marks what it draws itself).
+  PixelRect Extent(const DrawItem& item) const;
+  // Adds r to the pixels drawn over the layer this frame.
+  void Mark(PixelRect r);
   // Index of the last item that hides everything below it (0 when none does).
   size_t FirstVisible(const DrawList& list);
+  // Shows the frame on which the window turns between portrait and landscape.
+  void ShowTurning(const DrawList& list, int outW, int outH);
   // Draws the list, keeping the layer below item `limit` at most.
   void Render(const DrawList& list, int outW, int outH, size_t limit);
   // Index of the first picture with nothing to draw yet, and the share of the output
@@ -96,7 +104,7 @@ class DrawListRenderer {
   // item's rect, rotated about the rect's centre.
   void Copy(const DrawItem& item, const TextureCache::Picture& pic, SDL_FRect part);
   // Copies tex (part src, or all) stretched into dst; a big one without smoothing on
-  // a software renderer.
+  // a software renderer, unless it goes into the kept layer.
   void ScaledCopy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst);
   void SetClip(const DrawItem& item);
   // Draws a turned picture through the kept turned copies; false when it is to be
@@ -117,12 +125,20 @@ class DrawListRenderer {
   // The kept bottom layer and what it was made from.
   bool layering_ = false;
   SDL_Texture* layer_ = nullptr;
+  bool intoLayer_ = false;  // drawing the layer's items
   int layerW_ = 0, layerH_ = 0;
   size_t layerItems_ = 0;
   int longerFrames_ = 0;  // frames running the unchanged bottom reached past the layer
   std::vector<DrawItem> previous_;
   int previousW_ = 0, previousH_ = 0;
   size_t layered_ = 0, hidden_ = 0;
+  // The output pixels the items above the layer touched in the last frame drawn over it:
+  // the next frame over the same layer copies the layer back only there (the output
+  // keeps its pixels between frames), not over the whole output.
+  bool layerMade_ = false;  // the layer was drawn anew this frame
+  bool aboveKnown_ = false;
+  bool marking_ = false;
+  PixelRect above_{}, marked_{};
   bool live_ = false;
   bool held_ = false;
   bool content_ = false;

@@ -1,6 +1,9 @@
 #include "backend/sdl/SdlAudioOutput.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +16,12 @@ constexpr int kFirstChannels = 32;
 constexpr int kMaxChannels = 512;
 
 int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+#ifdef __EMSCRIPTEN__
+// The output whose clips are being decoded between the browser's frames, null once it
+// is gone (a call still due then does nothing).
+SdlAudioOutput* preloading = nullptr;
+#endif
 }  // namespace
 
 SdlAudioOutput::SdlAudioOutput(FileLookup lookup) : lookup_(std::move(lookup)) {
@@ -30,6 +39,9 @@ SdlAudioOutput::SdlAudioOutput(FileLookup lookup) : lookup_(std::move(lookup)) {
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
+#ifdef __EMSCRIPTEN__
+  if (preloading == this) preloading = nullptr;
+#endif
   if (!open_) return;
   {
     std::lock_guard<std::mutex> lock(loadMutex_);
@@ -57,12 +69,16 @@ void SdlAudioOutput::Preload(const std::vector<std::string>& clipPaths) {
   for (auto it = clipPaths.rbegin(); it != clipPaths.rend(); ++it)
     if (!clips_.count(*it))
       if (std::optional<std::string> file = lookup_ ? lookup_(*it) : std::nullopt) files.emplace_back(*it, *file);
-#ifdef __EMSCRIPTEN__
-  // No threads in the browser build: each clip is decoded at its first play.
-#else
   std::lock_guard<std::mutex> lock(loadMutex_);
   toLoad_.insert(toLoad_.begin(), files.begin(), files.end());
   if (loaderRunning_ || toLoad_.empty()) return;
+#ifdef __EMSCRIPTEN__
+  // No threads in the browser: one clip at a time between its frames, each a
+  // millisecond or few (a clip played before its turn is decoded at that play).
+  loaderRunning_ = true;
+  preloading = this;
+  emscripten_async_call([](void*) { if (preloading) preloading->LoadNextClipLater(); }, nullptr, 0);
+#else
   if (loader_.joinable()) loader_.join();  // it has finished its last clips
   loaderRunning_ = true;
   loader_ = std::thread([this] { LoadClips(); });
@@ -88,6 +104,22 @@ void SdlAudioOutput::LoadClips() {
   loaderRunning_ = false;
   loadDone_.notify_all();
 }
+
+#ifdef __EMSCRIPTEN__
+void SdlAudioOutput::LoadNextClipLater() {
+  if (toLoad_.empty() || stopLoading_) {
+    loaderRunning_ = false;
+    return;
+  }
+  auto [path, file] = toLoad_.back();
+  toLoad_.pop_back();
+  Decoded decoded;
+  decoded.chunk = Mix_LoadWAV(file.c_str());
+  if (!decoded.chunk) decoded.error = Mix_GetError();
+  loaded_[path] = std::move(decoded);
+  emscripten_async_call([](void*) { if (preloading) preloading->LoadNextClipLater(); }, nullptr, 1);
+}
+#endif
 
 void SdlAudioOutput::WaitForPreload() {
   std::unique_lock<std::mutex> lock(loadMutex_);

@@ -18,10 +18,10 @@ namespace tn {
 // Audio through SDL2_mixer: every clip plays on a channel of its own, so effects
 // overlap, and when all channels are busy more are added rather than one dropped.
 // Effects are decoded whole before they play: preloaded clips on a thread of their
-// own (in the browser, which has no threads, at first play). A looping Ogg clip
-// under "Music/" is music: streamed by the mixer's own thread as it plays, so
-// starting it decodes nothing on the frame thread, and one plays at a time (a new
-// track replaces the last). Without an audio device the game runs silently (said
+// own (in the browser, which has no threads, one at a time between frames). A
+// looping Ogg clip under "Music/" is music: streamed by the mixer's own thread as it
+// plays, so starting it decodes nothing on the frame thread, and one plays at a time
+// (a new track replaces the last). Without an audio device the game runs silently (said
 // once on stderr) and only the bookkeeping of the base class remains.
 class SdlAudioOutput : public AudioOutput {
  public:
@@ -51,6 +51,11 @@ class SdlAudioOutput : public AudioOutput {
   int ChannelOf(int voice) const;
   // The preloading thread: decodes the clips of toLoad_ one by one into loaded_.
   void LoadClips();
+#ifdef __EMSCRIPTEN__
+  // In the browser: decodes the next clip of toLoad_ and asks to be called again a
+  // moment later, so that the page's frames come in between.
+  void LoadNextClipLater();
+#endif
   // A clip the preloading thread decoded or is decoding (waits for it), or false
   // when it is not among its clips (any more).
   bool TakePreloaded(const std::string& path, Mix_Chunk*& chunk, std::string& error);

@@ -124,6 +124,37 @@ TEST_F(DrawListRendererTest, TurnedPicturesLookTheSameKeptOrTurningAtHalfResolut
   }
 }
 
+// Over a kept layer a frame copies the layer back only where the last frame drew over
+// it: a picture that moves (turned, too) leaves no trail, and the still ones stay.
+TEST_F(DrawListRendererTest, WhatMovesOverTheKeptLayerLeavesNoTrail) {
+  auto frame = [&](float x) {
+    DrawList list;
+    list.clearColor = tn::Color::Hex(kBg);
+    list.items.push_back(Box({540, 960}, {1080, 1920}, 0x3060a0));
+    list.items.push_back(Box({540, 300}, {600, 200}, 0x20c040));
+    list.items.push_back(Box({x, 1000}, {200, 200}, 0xff0000));
+    DrawItem turned = Box({x, 1500}, {300, 100}, 0xffff00);
+    turned.rotation = 30;
+    list.items.push_back(turned);
+    Draw(list);
+  };
+  for (int f = 0; f < 5; ++f) {
+    const float x = 200.0f + 160.0f * static_cast<float>(f);
+    frame(x);
+    SCOPED_TRACE(f);
+    EXPECT_EQ(drawer->layeredItems(), f == 0 ? 0u : 2u);
+    EXPECT_TRUE(Near(At(x, 1000), 0xff0000));
+    EXPECT_TRUE(Near(At(x, 1500), 0xffff00));
+    EXPECT_TRUE(Near(At(540, 300), 0x20c040));
+    // Where they stood before: the still background again.
+    for (int back = 1; back <= f; ++back) {
+      const float was = x - 160.0f * static_cast<float>(back);
+      EXPECT_TRUE(Near(At(was - 90, 1000), 0x3060a0)) << std::hex << At(was - 90, 1000);
+      EXPECT_TRUE(Near(At(was - 120, 1500 + 60), 0x3060a0)) << std::hex << At(was - 120, 1560);
+    }
+  }
+}
+
 TEST_F(DrawListRendererTest, LetterboxesTheLogicalScreenIntoAWiderOutput) {
   // 540 × 960 output, landscape logical screen: bars above and below.
   DrawList list;
@@ -468,6 +499,28 @@ TEST_F(DrawListRendererTest, FramesThatAreNotLiveWaitForEveryPicture) {
   Draw(screen);
   EXPECT_FALSE(drawer->held());
   EXPECT_TRUE(Near(At(540, 960), 0x00ff00));
+}
+
+// The frame on which the window turns to landscape shows only the clear colour (the
+// screen laid out for the other shape is not drawn at new sizes); the next one draws.
+TEST_F(DrawListRendererTest, TheFrameTheWindowTurnsOnShowsTheClearColour) {
+  drawer->SetLive(true);
+  DrawList portrait;
+  portrait.clearColor = tn::Color::Hex(kBg);
+  portrait.items.push_back(Box({540, 960}, {1080, 1920}, 0xff0000));
+  Draw(portrait);
+  ASSERT_TRUE(Near(At(540, 960), 0xff0000));
+  DrawList landscape;
+  landscape.width = 1920;
+  landscape.height = 1080;
+  landscape.clearColor = tn::Color::Hex(kBg);
+  landscape.items.push_back(Box({960, 540}, {1920, 1080}, 0x00ff00));
+  Draw(landscape);
+  EXPECT_FALSE(drawer->showedContent());
+  EXPECT_TRUE(Near(At(960, 540), kBg)) << std::hex << At(960, 540);
+  Draw(landscape);
+  EXPECT_TRUE(drawer->showedContent());
+  EXPECT_TRUE(Near(At(960, 540), 0x00ff00));
 }
 
 }  // namespace

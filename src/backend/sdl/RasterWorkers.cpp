@@ -181,8 +181,30 @@ void RasterWorkers::Run(const Task& task, std::unique_lock<std::mutex>& lock) {
   }
   lock.lock();
   --running_;
-  if (last) Finished(job);
+  if (last) {
+    // Counted from now at what is left to take (a cropped part, or nothing).
+    size_t left = job.out ? static_cast<size_t>(job.out->w) * static_cast<size_t>(job.out->h) * 4 : 0;
+    waiting_ -= std::min(waiting_, job.held - std::min(job.held, left));
+    job.held = std::min(job.held, left);
+    queued_.notify_all();
+    Finished(job);
+  }
   if (running_ == 0) finished_.notify_all();
+}
+
+void RasterWorkers::SetWaitingLimit(size_t bytes) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (bytes > waitingLimit_) queued_.notify_all();
+  waitingLimit_ = bytes;
+}
+
+void RasterWorkers::Taken(Job& job) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    waiting_ -= std::min(waiting_, job.held);
+    job.held = 0;
+  }
+  queued_.notify_all();
 }
 
 RasterWorkers::JobPtr RasterWorkers::Submit(const std::string& file, int w, int h, uint32_t tint, bool urgent,
@@ -237,12 +259,32 @@ void RasterWorkers::SetPaused(bool on) {
   queued_.notify_all();
 }
 
-bool RasterWorkers::Take(Task& task) {
+bool RasterWorkers::Next(bool limited, std::deque<Task>*& queue, std::deque<Task>::iterator& at) {
   if (paused_) return false;
-  std::deque<Task>& q = !urgent_.empty() ? urgent_ : later_;
-  if (q.empty()) return false;
-  task = std::move(q.front());
-  q.pop_front();
+  for (std::deque<Task>* q : {&urgent_, &later_})
+    for (auto it = q->begin(); it != q->end(); ++it) {
+      const Job& job = *it->job;
+      size_t bytes = static_cast<size_t>(job.w) * static_cast<size_t>(job.h) * 4;
+      if (limited && !job.started && waiting_ > 0 && waiting_ + bytes > waitingLimit_) continue;
+      queue = q;
+      at = it;
+      return true;
+    }
+  return false;
+}
+
+bool RasterWorkers::Take(Task& task, bool limited) {
+  std::deque<Task>* q = nullptr;
+  std::deque<Task>::iterator at;
+  if (!Next(limited, q, at)) return false;
+  task = std::move(*at);
+  q->erase(at);
+  Job& job = *task.job;
+  if (!job.started) {
+    job.started = true;
+    job.held = static_cast<size_t>(job.w) * static_cast<size_t>(job.h) * 4;
+    waiting_ += job.held;
+  }
   ++running_;
   return true;
 }
@@ -250,10 +292,12 @@ bool RasterWorkers::Take(Task& task) {
 void RasterWorkers::Work() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    queued_.wait(lock, [this] { return stopping_ || (!paused_ && (!urgent_.empty() || !later_.empty())); });
+    std::deque<Task>* q = nullptr;
+    std::deque<Task>::iterator at;
+    queued_.wait(lock, [&] { return stopping_ || Next(true, q, at); });
     if (stopping_) return;
     Task task;
-    if (Take(task)) Run(task, lock);
+    if (Take(task, true)) Run(task, lock);
   }
 }
 
@@ -272,7 +316,7 @@ void RasterWorkers::WaitIdle() {
   std::unique_lock<std::mutex> lock(mutex_);
   while (!paused_ && (!urgent_.empty() || !later_.empty() || running_ > 0)) {
     Task task;
-    if (Take(task))
+    if (Take(task, false))
       Run(task, lock);  // with no threads, nobody else would
     else
       finished_.wait(lock);
@@ -293,7 +337,7 @@ bool RasterWorkers::Wait(const std::vector<JobPtr>& jobs, Clock::time_point dead
   for (;;) {
     if (allDone()) return true;
     Task task;
-    if (help && Take(task)) {
+    if (help && Take(task, false)) {
       Run(task, lock);
       continue;
     }

@@ -45,6 +45,10 @@ class RasterWorkers {
     int bandsLeft = 1;
     bool bandFailed = false;
     std::once_flag allocated;  // the first band to run makes out
+    // Whether a task of it was taken, and the bytes of its pixels counted as waiting
+    // to be taken (both guarded by the workers' lock).
+    bool started = false;
+    size_t held = 0;
     ~Job();
   };
   using JobPtr = std::shared_ptr<Job>;
@@ -77,6 +81,12 @@ class RasterWorkers {
   // the deadline passes).
   uint64_t finished();
   void WaitFinished(uint64_t seen, Clock::time_point deadline);
+  // Pixels made and not yet taken are kept within `bytes`: past it a big job waits
+  // to start until the frame thread has taken what is done (each out would otherwise
+  // sit beside its texture). One job at a time always starts.
+  void SetWaitingLimit(size_t bytes);
+  // Called when a finished job's pixels were taken (or dropped).
+  void Taken(Job& job);
   // Keeps queued jobs from starting while on (tests of what frames do meanwhile).
   void SetPaused(bool on);
   // Waits until no job is queued or being made (running queued ones meanwhile), so a
@@ -109,9 +119,11 @@ class RasterWorkers {
   // Marks a job done; called with the lock held.
   void Finished(Job& job);
   void Work();
-  // Takes the next queued task into `task`; false when there is none. Called with
-  // the lock held.
-  bool Take(Task& task);
+  // Takes the next queued task into `task` (within the waiting limit when `limited`);
+  // false when there is none. Called with the lock held.
+  bool Take(Task& task, bool limited);
+  // Where the next task to take is; false when there is none. Called with the lock held.
+  bool Next(bool limited, std::deque<Task>*& queue, std::deque<Task>::iterator& at);
 
   std::mutex mutex_;
   std::condition_variable queued_;
@@ -122,6 +134,8 @@ class RasterWorkers {
   bool holding_ = false;
   bool heldBack_ = false;  // jobs queued while holding
   uint64_t finishedCount_ = 0;
+  size_t waiting_ = 0;  // bytes of pixels of started jobs not yet taken
+  size_t waitingLimit_ = SIZE_MAX;
   int running_ = 0;  // tasks taken and not yet made
   std::vector<std::thread> threads_;
 };

@@ -134,6 +134,11 @@ Vec2 TextureCache::NativeSize(const std::string& path) {
   return Load(path).native;
 }
 
+void TextureCache::SetBudget(size_t bytes) {
+  budget_ = bytes;
+  workers_.SetWaitingLimit(bytes / 4);
+}
+
 void TextureCache::EndFrame() {
   Trim();
   ++frame_;
@@ -284,6 +289,7 @@ bool TextureCache::Collect(Source& src, RasterWorkers::Clock::time_point until, 
       SDL_FreeSurface(job.out);
     }
     job.out = nullptr;
+    workers_.Taken(job);
     it = src.pending.erase(it);
   }
   return true;

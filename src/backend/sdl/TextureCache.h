@@ -80,7 +80,8 @@ class TextureCache {
   // Bytes of pixels the rasters hold, and the most they hold after a frame (a screen
   // that draws more than that keeps what it drew lately).
   size_t bytes() const { return bytes_; }
-  void SetBudget(size_t bytes) { budget_ = bytes; }
+  // Finished pixels waiting to become textures are kept within a quarter of it.
+  void SetBudget(size_t bytes);
   size_t budget() const { return budget_; }
   // Raster sizes (w, h) held for a picture, untinted and tinted, for tests.
   std::vector<std::pair<int, int>> Rasters(const std::string& path) const;

@@ -195,6 +195,22 @@ bool TurnedPictures::Draw(const std::string& key, SDL_Texture* tex, const SDL_FR
     // A rotation that held since the last frame is turned once at full size.
     bool half = !held;
     if (half && dst.w * dst.h < kBigPixels) return false;
+    // A big picture starting to turn from upright shows upright once more while its
+    // pixels are read: read and turned at once, its first frame would be the slowest
+    // of the turn.
+    if (half && t.turning.px.empty() && !t.baked && flip == SDL_FLIP_NONE && std::abs(degrees) < kStartDegrees) {
+      SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+      SDL_GetTextureBlendMode(tex, &blend);
+      int w = std::max(1, static_cast<int>(std::lround(dst.w * 0.5f)));
+      int h = std::max(1, static_cast<int>(std::lround(dst.h * 0.5f)));
+      if (!Read(tex, w, h, flip, t.turning)) return false;
+      t.turningFlip = flip;
+      SDL_SetTextureColorMod(tex, mods.r, mods.g, mods.b);
+      SDL_SetTextureAlphaMod(tex, mods.a);
+      SDL_SetTextureBlendMode(tex, blend);
+      SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+      return true;
+    }
     if (!Bake(t, tex, dst, degrees, flip, half)) return false;
     ++bakes_;
   }

@@ -36,6 +36,9 @@ class TurnedPictures {
   // Pixels from which a picture that keeps turning is turned at half resolution.
   static constexpr float kBigPixels = 160.0f * 160.0f;
   static constexpr uint64_t kKeepFrames = 30;
+  // Within this of upright a big picture that starts turning shows upright on its
+  // first frame (its pixels are read then).
+  static constexpr double kStartDegrees = 3.0;
 
  private:
   // A picture's pixels, premultiplied, with a transparent pixel of border all round.

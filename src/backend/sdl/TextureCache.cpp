@@ -60,6 +60,8 @@ TextureCache::~TextureCache() {
     if (src.bitmap.texture) SDL_DestroyTexture(src.bitmap.texture);
     for (Raster& r : src.rasters)
       if (r.texture) SDL_DestroyTexture(r.texture);
+    for (Pending& p : src.pending)
+      if (p.texture) SDL_DestroyTexture(p.texture);
   }
   if (white_) SDL_DestroyTexture(white_);
 }
@@ -87,20 +89,35 @@ TextureCache::Raster TextureCache::Upload(SDL_Surface* s, uint32_t tint, bool op
 }
 
 TextureCache::Raster TextureCache::Upload(SDL_Surface* s, uint32_t tint, bool opaque, int w, int h, SDL_Rect part) {
+  SDL_Texture* texture = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
+  if (s) SDL_FreeSurface(s);
+  return Adopt(texture, tint, opaque, w, h, part);
+}
+
+TextureCache::Raster TextureCache::Adopt(SDL_Texture* texture, uint32_t tint, bool opaque, int w, int h, SDL_Rect part) {
   Raster r;
   r.w = w;
   r.h = h;
   r.tint = tint;
   r.opaque = opaque && part.w == w && part.h == h;
   r.crop = part;
-  if (!s) return r;  // nothing shows: no texture
-  r.texture = SDL_CreateTextureFromSurface(renderer_, s);
-  SDL_FreeSurface(s);
-  if (!r.texture) return r;
+  r.texture = texture;
+  if (!texture) return r;
   bytes_ += RasterBytes(r.crop);
-  SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(r.texture, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return r;
+}
+
+bool TextureCache::Uploadable(SDL_Surface* s) {
+  // The renderer must take the surface's format as it is, as a copy of the whole
+  // surface would.
+  if (!formatKnown_) {
+    formatKnown_ = true;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0) format_ = info.texture_formats[0];
+  }
+  return format_ != SDL_PIXELFORMAT_UNKNOWN && s->format->format == format_;
 }
 
 TextureCache::Source& TextureCache::Load(const std::string& path) {
@@ -143,6 +160,7 @@ void TextureCache::EndFrame() {
   Trim();
   ++frame_;
   spentMs_ = 0;
+  uploaded_ = false;
 }
 
 void TextureCache::Free(Raster& r) {
@@ -260,15 +278,38 @@ RasterWorkers::JobPtr TextureCache::Request(Source& src, int w, int h, uint32_t 
   return src.pending.back().job;
 }
 
-bool TextureCache::Collect(Source& src, RasterWorkers::Clock::time_point until, bool& uploaded) {
+bool TextureCache::MayUpload(RasterWorkers::Clock::time_point until) const {
+  // At least one step a frame, so a late frame still makes progress.
+  return !uploaded_ || RasterWorkers::Clock::now() < until;
+}
+
+bool TextureCache::UploadBands(Pending& p, SDL_Surface* s, RasterWorkers::Clock::time_point until) {
+  if (!p.texture) {
+    // Made empty first (the renderer clears its pixels), then filled band by band.
+    p.texture = SDL_CreateTexture(renderer_, s->format->format, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+    uploaded_ = true;
+    if (!p.texture) return true;
+  }
+  int band = std::max(1, static_cast<int>(kBandBytes / static_cast<size_t>(s->pitch)));
+  while (p.rows < s->h) {
+    if (!MayUpload(until)) return false;
+    int n = std::min(band, s->h - p.rows);
+    SDL_Rect rows{0, p.rows, s->w, n};
+    SDL_UpdateTexture(p.texture, &rows, static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(p.rows) * static_cast<size_t>(s->pitch), s->pitch);
+    p.rows += n;
+    uploaded_ = true;
+  }
+  return true;
+}
+
+bool TextureCache::Collect(Source& src, RasterWorkers::Clock::time_point until) {
   for (auto it = src.pending.begin(); it != src.pending.end();) {
     RasterWorkers::Job& job = *it->job;
     if (!job.done.load(std::memory_order_acquire)) {
       ++it;
       continue;
     }
-    // At least one upload a frame, so a late frame still makes progress.
-    if (uploaded && job.out && RasterWorkers::Clock::now() >= until) return false;
+    if (job.out && !MayUpload(until)) return false;
     src.wanted.erase(KeyOf(it->w, it->h, it->tint));
     // A picture of which nothing shows comes without pixels, and no error.
     bool shows = job.out || !job.error.empty();
@@ -278,9 +319,20 @@ bool TextureCache::Collect(Source& src, RasterWorkers::Clock::time_point until, 
       std::fprintf(stderr, "tilenest: cannot rasterise picture %s: %s\n", src.file.c_str(), job.error.c_str());
     }
     if ((job.out || !shows) && !Find(src, it->w, it->h, it->tint)) {
+      SDL_Surface* s = job.out;
+      bool banded = banding_ && s && RasterBytes(s->w, s->h) >= kBandedBytes && Uploadable(s);
+      // A big raster goes up over a few frames rather than holding one up.
+      if (banded && !UploadBands(*it, s, until)) return false;
       Evict(src);
-      Raster r = Upload(job.out, it->tint, job.opaque, it->w, it->h, job.part);
-      uploaded = true;
+      Raster r;
+      if (banded) {
+        r = Adopt(it->texture, it->tint, job.opaque, it->w, it->h, job.part);
+        it->texture = nullptr;
+        SDL_FreeSurface(s);
+      } else {
+        r = Upload(s, it->tint, job.opaque, it->w, it->h, job.part);
+      }
+      uploaded_ = true;
       if (Made(r)) {
         r.used = frame_;
         src.rasters.push_back(r);
@@ -288,6 +340,7 @@ bool TextureCache::Collect(Source& src, RasterWorkers::Clock::time_point until, 
     } else if (job.out) {
       SDL_FreeSurface(job.out);
     }
+    if (it->texture) SDL_DestroyTexture(it->texture);
     job.out = nullptr;
     workers_.Taken(job);
     it = src.pending.erase(it);
@@ -296,9 +349,8 @@ bool TextureCache::Collect(Source& src, RasterWorkers::Clock::time_point until, 
 }
 
 void TextureCache::CollectAll(RasterWorkers::Clock::time_point until) {
-  bool uploaded = false;
   for (size_t i = 0; i < busy_.size();) {
-    bool all = Collect(*busy_[i], until, uploaded);
+    bool all = Collect(*busy_[i], until);
     if (busy_[i]->pending.empty()) {
       busy_[i] = busy_.back();
       busy_.pop_back();
@@ -368,8 +420,7 @@ TextureCache::Raster* TextureCache::Make(const std::string& path, Source& src, i
   double start = NowMs();
   if (src.vector) {
     workers_.Wait({Request(src, w, h, tint, urgent)}, RasterWorkers::Clock::time_point::max(), true);
-    bool uploaded = false;
-    Collect(src, RasterWorkers::Clock::time_point::max(), uploaded);
+    Collect(src, RasterWorkers::Clock::time_point::max());
   } else {
     Evict(src);
     SDL_Surface* s = loader_.Render(path, w, h);

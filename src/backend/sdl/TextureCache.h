@@ -88,6 +88,9 @@ class TextureCache {
   // Whether rasters keep only the part of their picture that shows (on unless a test
   // compares with whole ones).
   void SetCropping(bool on) { cropping_ = on; }
+  // Whether big rasters go up in bands over a few frames (on unless a test compares
+  // with one uploaded at once).
+  void SetBanding(bool on) { banding_ = on; }
   // The threads that rasterise (tests pause them).
   RasterWorkers& workers() { return workers_; }
   // Rasters kept per picture.
@@ -98,6 +101,9 @@ class TextureCache {
   // Frames a raster is kept past its last use whatever the budget, so a picture that
   // blinks or an animation's sizes are not rasterised again and again.
   static constexpr uint64_t kGraceFrames = 30;
+  // Surfaces from this size on go up in bands of about kBandBytes.
+  static constexpr size_t kBandedBytes = size_t{2} << 20;
+  static constexpr size_t kBandBytes = size_t{1} << 20;
   // Budget until one is set.
   static constexpr size_t kDefaultBudget = size_t{64} << 20;
 
@@ -120,6 +126,10 @@ class TextureCache {
     uint32_t tint = 0;
     bool urgent = false;
     RasterWorkers::JobPtr job;
+    // A big raster goes up in bands of rows over a few frames: its texture and the
+    // rows it holds so far (used only once whole).
+    SDL_Texture* texture = nullptr;
+    int rows = 0;
   };
   struct Source {
     bool loaded = false;
@@ -163,14 +173,23 @@ class TextureCache {
   // The job making the raster, queued unless it already is.
   RasterWorkers::JobPtr Request(Source& src, int w, int h, uint32_t tint, bool urgent);
   // Turns the finished jobs of a picture into rasters, uploading until `until` (and
-  // at least once); false when it stopped there.
-  bool Collect(Source& src, RasterWorkers::Clock::time_point until, bool& uploaded);
+  // at least one step a frame); false when it stopped there.
+  bool Collect(Source& src, RasterWorkers::Clock::time_point until);
+  // Takes the next steps of a big raster's upload in bands until `until`; true once
+  // the texture holds all of it.
+  bool UploadBands(Pending& p, SDL_Surface* s, RasterWorkers::Clock::time_point until);
+  // Whether this frame may take another upload step before `until`.
+  bool MayUpload(RasterWorkers::Clock::time_point until) const;
   void CollectAll(RasterWorkers::Clock::time_point until);
   // A raster of the surface's pixels (freed).
   Raster Upload(SDL_Surface* s, uint32_t tint, bool opaque);
   // A raster of w × h whose pixels are `s` (freed), lying at `part` of it (w and h
   // 0, s null: nothing shows).
   Raster Upload(SDL_Surface* s, uint32_t tint, bool opaque, int w, int h, SDL_Rect part);
+  // A raster of w × h whose pixels are in `texture` (null: none), lying at `part`.
+  Raster Adopt(SDL_Texture* texture, uint32_t tint, bool opaque, int w, int h, SDL_Rect part);
+  // Whether the renderer's own texture format is the surface's (it can go up in bands).
+  bool Uploadable(SDL_Surface* s);
 
   SDL_Renderer* renderer_;
   SpriteLoader loader_;
@@ -178,10 +197,14 @@ class TextureCache {
   std::unordered_map<std::string, Source> sources_;
   uint64_t frame_ = 1;
   double spentMs_ = 0;  // rasterising settled sizes this frame
+  bool uploaded_ = false;  // an upload step was taken this frame
+  uint32_t format_ = SDL_PIXELFORMAT_UNKNOWN;  // the renderer's first texture format
+  bool formatKnown_ = false;
   size_t bytes_ = 0;
   size_t budget_ = kDefaultBudget;
   bool live_ = false;   // this frame queues rather than waits
   bool cropping_ = true;
+  bool banding_ = true;
   std::vector<Source*> busy_;  // pictures with rasters being made
   // Last: the workers stop before the pictures they make for go.
   RasterWorkers workers_;

@@ -142,4 +142,49 @@ TEST_F(TextureCacheTest, APictureWithNothingInItHoldsNoPixels) {
   }
 }
 
+// A big raster goes up a band of rows a frame when frames are late, and is drawn only
+// once whole, with the pixels it would have uploaded at once.
+TEST_F(TextureCacheTest, ABigRasterUploadedInBandsEqualsOneUploadedAtOnce) {
+  if (textures->workers().threads() == 0) GTEST_SKIP() << "no worker threads";
+  Asset("Sprite/big.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='500' height='1100'>"
+        "<defs><linearGradient id='g' x1='0' y1='0' x2='0.3' y2='1'>"
+        "<stop offset='0' stop-color='#e04020'/><stop offset='1' stop-color='#2040e0' stop-opacity='0.5'/>"
+        "</linearGradient></defs><rect width='500' height='1100' fill='url(#g)'/>"
+        "<circle cx='250' cy='300' r='200' fill='#20c040' fill-opacity='0.7'/>"
+        "<circle cx='200' cy='900' r='150' fill='#f0f0f0'/></svg>");
+  const std::string path = "Sprite/big";
+  const std::vector<tn::TextureCache::Want> wants{{&path, 500, 1100}};
+  auto upload = [&](bool banding, int& frames) {
+    Fresh(true);
+    textures->SetBanding(banding);
+    textures->Prepare(wants, true, tn::RasterWorkers::Clock::now());
+    textures->workers().WaitIdle();
+    // Every frame is late: each takes one step of the upload.
+    for (frames = 0; textures->Rasters(path).empty() && frames < 100; ++frames) {
+      textures->Prepare(wants, true, tn::RasterWorkers::Clock::now());
+      textures->EndFrame();
+    }
+    std::vector<Uint32> pixels;
+    for (int y : {0, -140}) {  // the top rows, then the bottom ones
+      SDL_SetRenderDrawColor(renderer, 0x30, 0x50, 0x70, 255);
+      SDL_RenderClear(renderer);
+      tn::TextureCache::Picture p = textures->Get(path, 500, 1100);
+      EXPECT_NE(p.texture, nullptr);
+      SDL_Rect to{20, y, 500, 1100};
+      SDL_RenderCopy(renderer, p.texture, nullptr, &to);
+      SDL_RenderFlush(renderer);
+      const auto* px = static_cast<const Uint32*>(surface->pixels);
+      pixels.insert(pixels.end(), px, px + surface->w * surface->h);
+    }
+    return pixels;
+  };
+  int atOnce = 0, banded = 0;
+  std::vector<Uint32> whole = upload(false, atOnce);
+  std::vector<Uint32> bands = upload(true, banded);
+  EXPECT_EQ(atOnce, 1);
+  EXPECT_GE(banded, 4);  // made, then 2.2 MB in bands of about 1 MB
+  EXPECT_TRUE(whole == bands);
+}
+
 }  // namespace

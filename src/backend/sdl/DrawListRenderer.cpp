@@ -338,6 +338,17 @@ void DrawListRenderer::Render(const DrawList& list, int outW, int outH, size_t l
   size_t layered = layering_ ? UseLayer(list, from, limit, outW, outH) : 0;
   layered_ = layered;
   SDL_RenderSetClipRect(renderer_, nullptr);
+  looks_.clear();
+  redrawn_ = list.items.size() - std::min(list.items.size(), layered > 0 ? layered : from);
+  if (layered > 0) {
+    for (size_t i = layered; i < list.items.size(); ++i) looks_.push_back(Look(list.items[i]));
+    if (aboveKnown_ && !layerMade_ && RedrawChanged(list, layered, outW, outH)) {
+      drawn_.swap(looks_);
+      DrawBars(outW, outH);
+      return;
+    }
+  }
+  drawn_.swap(looks_);
   if (layered > 0) {
     // Over the same layer as the last frame only what was drawn over it then needs the
     // layer's pixels back; anywhere else the output shows the layer still.
@@ -362,6 +373,171 @@ void DrawListRenderer::Render(const DrawList& list, int outW, int outH, size_t l
   DrawBars(outW, outH);
 }
 
+namespace {
+
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) { return SDL_HasIntersection(&a, &b) == SDL_TRUE; }
+
+bool Inside(const SDL_Rect& in, const SDL_Rect& out) {
+  return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
+}
+
+// What a label may touch: its box, turned: the circle its corners turn on about c.
+SDL_Rect LabelReach(const DrawItem& item, SDL_FRect box, Vec2 c) {
+  float mx = box.x, my = box.y, mw = box.w, mh = box.h;
+  if (item.rotation != 0) {
+    float radius = std::hypot(std::max(std::abs(box.x - c.x), std::abs(box.x + box.w - c.x)), box.h * 0.5f);
+    mx = c.x - radius, my = c.y - radius, mw = mh = 2 * radius;
+  }
+  return {static_cast<int>(std::floor(mx)) - 2, static_cast<int>(std::floor(my)) - 2, static_cast<int>(std::ceil(mw)) + 5,
+          static_cast<int>(std::ceil(mh)) + 5};
+}
+
+SDL_Rect Joined(const SDL_Rect& a, const SDL_Rect& b) {
+  if (a.w <= 0 || a.h <= 0) return b;
+  if (b.w <= 0 || b.h <= 0) return a;
+  SDL_Rect r{};
+  SDL_UnionRect(&a, &b, &r);
+  return r;
+}
+
+}  // namespace
+
+DrawListRenderer::Drawn DrawListRenderer::Look(const DrawItem& item) {
+  Drawn d;
+  d.item = item;
+  if (item.color.a <= 0) return d;
+  PixelRect e = Extent(item);
+  d.reach = e;
+  PixelRect out = OutputRect(item);
+  if (item.kind == DrawItem::Kind::Text) {
+    float s = viewport_.scale();
+    int px = static_cast<int>(std::lround(item.fontSize * s));
+    int wrap = item.size.x > 0 ? static_cast<int>(std::ceil(item.size.x * s)) : 0;
+    const TextCache::Label* label = texts_.Get(item.text, px, wrap, item.align, item.bold, ToSdl(item.color));
+    if (!label) return d;
+    Vec2 c = viewport_.ToOutput(item.center);
+    SDL_FRect box = LabelBox(item, *label, px, c, s);
+    SDL_Rect r = Joined({e.x, e.y, e.w, e.h}, LabelReach(item, box, c));
+    d.reach = {r.x, r.y, r.w, r.h};
+    d.pixels = label->texture;
+    d.exact = item.rotation == 0 && label->pixelSize == px;
+    d.where = {static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)), label->w, label->h};
+    return d;
+  }
+  if (item.size.x <= 0 || item.size.y <= 0) return d;
+  bool upright = item.rotation == 0 && !item.flipX && !item.flipY && item.fill != FillMethod::Radial360;
+  d.where = out;
+  if (item.sprite.empty()) {
+    d.pixels = textures_.White();
+    d.exact = upright;
+    return d;
+  }
+  TextureCache::Picture pic = textures_.Get(item.sprite, out.w, out.h, ToSdl(item.color));
+  d.pixels = pic.texture;
+  d.exact = upright && item.kind == DrawItem::Kind::Sprite && pic.w == out.w && pic.h == out.h;
+  return d;
+}
+
+bool DrawListRenderer::RedrawChanged(const DrawList& list, size_t from, int outW, int outH) {
+  size_t n = list.items.size() - from;
+  if (drawn_.size() != n || looks_.size() != n) return false;
+  auto rect = [](const PixelRect& r) { return SDL_Rect{r.x, r.y, r.w, r.h}; };
+  // A box around each item that changed, where it was and where it is.
+  std::vector<SDL_Rect> boxes;
+  std::vector<bool> changed(n, false);
+  for (size_t i = 0; i < n; ++i) {
+    const Drawn& was = drawn_[i];
+    const Drawn& is = looks_[i];
+    bool same = was.pixels == is.pixels && SameLook(was.item, is.item);
+    if (!same && was.pixels == is.pixels && was.exact && is.exact && was.where.x == is.where.x &&
+        was.where.y == is.where.y && was.where.w == is.where.w && was.where.h == is.where.h) {
+      // Moved by less than a pixel: copied 1:1, it lands on the same pixels.
+      DrawItem placed = is.item;
+      placed.center = was.item.center;
+      same = SameLook(was.item, placed);
+    }
+    if (same) continue;
+    changed[i] = true;
+    boxes.push_back(Joined(rect(was.reach), rect(is.reach)));
+  }
+  // Boxes that overlap become one (nothing is drawn twice), and one that cuts through
+  // a scaled or turned item takes all of it in: only a 1:1 copy clips to the same pixels.
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (size_t a = 0; a < boxes.size(); ++a)
+      for (size_t b = a + 1; b < boxes.size();) {
+        if (!Overlap(boxes[a], boxes[b])) {
+          ++b;
+          continue;
+        }
+        boxes[a] = Joined(boxes[a], boxes[b]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(b));
+        grew = true;
+      }
+    for (size_t i = 0; i < n; ++i) {
+      if (changed[i] || looks_[i].exact) continue;
+      SDL_Rect r = rect(looks_[i].reach);
+      for (SDL_Rect& box : boxes) {
+        if (!Overlap(box, r) || Inside(r, box)) continue;
+        box = Joined(box, r);
+        grew = true;
+      }
+    }
+    // Turned items keep their turned copies by their order in the frame: any of them
+    // drawn again, all are, in one box, in the list's order.
+    SDL_Rect* turning = nullptr;
+    for (size_t i = 0; i < n && !turning; ++i)
+      if (looks_[i].item.rotation != 0)
+        for (SDL_Rect& box : boxes)
+          if (Overlap(box, rect(looks_[i].reach))) turning = &box;
+    for (size_t i = 0; i < n && turning; ++i) {
+      SDL_Rect r = rect(looks_[i].reach);
+      if (looks_[i].item.rotation == 0 || r.w <= 0 || Inside(r, *turning)) continue;
+      *turning = Joined(*turning, r);
+      grew = true;
+    }
+  }
+  // Most of it changed: drawing it all again costs less than box by box.
+  double area = 0;
+  for (const SDL_Rect& b : boxes) area += static_cast<double>(b.w) * b.h;
+  if (area > kRedrawShare * static_cast<double>(above_.w) * above_.h) return false;
+  SDL_Rect all{0, 0, outW, outH};
+  redrawn_ = 0;
+  for (SDL_Rect box : boxes) {
+    if (!SDL_IntersectRect(&box, &all, &box)) continue;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, layer_, &box, &box);
+    boxed_ = true;
+    box_ = {box.x, box.y, box.w, box.h};
+    for (size_t i = 0; i < n; ++i) {
+      const DrawItem& item = list.items[from + i];
+      if (item.color.a <= 0 || !Overlap(box, rect(looks_[i].reach))) continue;
+      ++redrawn_;
+      if (item.kind == DrawItem::Kind::Text)
+        DrawText(item);
+      else
+        DrawSprite(item);
+    }
+    boxed_ = false;
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_Rect reach{};
+  for (const Drawn& d : looks_) reach = Joined(reach, rect(d.reach));
+  above_ = {reach.x, reach.y, reach.w, reach.h};
+  return true;
+}
+
+void DrawListRenderer::ClipTo(const SDL_Rect* r) {
+  if (!boxed_) {
+    SDL_RenderSetClipRect(renderer_, r);
+    return;
+  }
+  SDL_Rect c{box_.x, box_.y, box_.w, box_.h};
+  // Nothing of it in the box: a clip off the output draws nothing.
+  if (r && !SDL_IntersectRect(r, &c, &c)) c = {-4, -4, 1, 1};
+  SDL_RenderSetClipRect(renderer_, &c);
+}
+
 void DrawListRenderer::DrawBars(int outW, int outH) {
   Rect a = viewport_.area();
   int top = static_cast<int>(std::floor(a.minY)), bottom = static_cast<int>(std::ceil(a.maxY));
@@ -376,12 +552,12 @@ void DrawListRenderer::DrawBars(int outW, int outH) {
 
 void DrawListRenderer::SetClip(const DrawItem& item) {
   if (!item.clipped) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    ClipTo(nullptr);
     return;
   }
   PixelRect c = ClipRect(item);
   SDL_Rect r{c.x, c.y, c.w, c.h};
-  SDL_RenderSetClipRect(renderer_, &r);
+  ClipTo(&r);
 }
 
 void DrawListRenderer::FillPart(const DrawItem& item, SDL_FRect part) {
@@ -417,7 +593,7 @@ void DrawListRenderer::Copy(const DrawItem& item, const TextureCache::Picture& p
     l = std::max(l, out.x + k.x), t = std::max(t, out.y + k.y);
     r = std::min(r, out.x + k.x + k.w), b = std::min(b, out.y + k.y + k.h);
     if (r <= l || b <= t) return;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    ClipTo(nullptr);
     SDL_Rect src{l - out.x - k.x, t - out.y - k.y, r - l, b - t}, dst{l, t, r - l, b - t};
     SDL_RenderCopy(renderer_, pic.texture, &src, &dst);
     return;
@@ -433,7 +609,7 @@ void DrawListRenderer::Copy(const DrawItem& item, const TextureCache::Picture& p
     float b = std::min(part.y + part.h, (item.clip.maxY - y0) / item.size.y);
     if (r <= l || b <= t) return;
     part = {l, t, r - l, b - t};
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    ClipTo(nullptr);
   }
   bool whole = part.x <= 0 && part.y <= 0 && part.w >= 1 && part.h >= 1;
   // A cropped raster's texture covers only its part of the picture (mirrored with it).
@@ -601,6 +777,17 @@ void DrawListRenderer::DrawFan(const DrawItem& item, const TextureCache::Picture
   SDL_RenderGeometry(renderer_, tex, fan_.data(), static_cast<int>(fan_.size()), nullptr, 0);
 }
 
+SDL_FRect DrawListRenderer::LabelBox(const DrawItem& item, const TextCache::Label& label, int px, Vec2 c, float scale) {
+  // A label of a size still changing is the nearest one made, scaled.
+  float zoom = static_cast<float>(px) / static_cast<float>(label.pixelSize);
+  float w = static_cast<float>(label.w) * zoom, h = static_cast<float>(label.h) * zoom;
+  float boxW = item.size.x * scale;
+  float x = c.x - w * 0.5f;
+  if (boxW > 0 && item.align == TextAlign::Left) x = c.x - boxW * 0.5f;
+  if (boxW > 0 && item.align == TextAlign::Right) x = c.x + boxW * 0.5f - w;
+  return {x, c.y - h * 0.5f, w, h};
+}
+
 void DrawListRenderer::DrawText(const DrawItem& item) {
   float s = viewport_.scale();
   int px = static_cast<int>(std::lround(item.fontSize * s));
@@ -609,36 +796,22 @@ void DrawListRenderer::DrawText(const DrawItem& item) {
   const TextCache::Label* label = texts_.Get(item.text, px, wrap, item.align, item.bold, k);
   if (!label) return;
   Vec2 c = viewport_.ToOutput(item.center);
-  // A label of a size still changing is the nearest one made, scaled.
-  float zoom = static_cast<float>(px) / static_cast<float>(label->pixelSize);
-  float w = static_cast<float>(label->w) * zoom, h = static_cast<float>(label->h) * zoom;
-  float boxW = item.size.x * s;
-  float x = c.x - w * 0.5f;
-  if (boxW > 0 && item.align == TextAlign::Left) x = c.x - boxW * 0.5f;
-  if (boxW > 0 && item.align == TextAlign::Right) x = c.x + boxW * 0.5f - w;
-  // A label may reach past its rect: what it draws is marked (turned: the circle its
-  // corners turn on about the item's centre).
-  float mx = x, my = c.y - h * 0.5f, mw = w, mh = h;
-  if (item.rotation != 0) {
-    float radius = std::hypot(std::max(std::abs(x - c.x), std::abs(x + w - c.x)), h * 0.5f);
-    mx = c.x - radius, my = c.y - radius, mw = mh = 2 * radius;
-  }
-  Mark({static_cast<int>(std::floor(mx)) - 2, static_cast<int>(std::floor(my)) - 2, static_cast<int>(std::ceil(mw)) + 5,
-        static_cast<int>(std::ceil(mh)) + 5});
+  SDL_FRect dst = LabelBox(item, *label, px, c, s);
+  // A label may reach past its rect: what it draws is marked.
+  SDL_Rect m = LabelReach(item, dst, c);
+  Mark({m.x, m.y, m.w, m.h});
   SetClip(item);
   SDL_SetTextureColorMod(label->texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(label->texture, k.a);
   if (item.rotation == 0 && label->pixelSize == px) {
-    SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(c.y - h * 0.5f)), label->w, label->h};
-    SDL_RenderCopy(renderer_, label->texture, nullptr, &dst);
+    SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), label->w, label->h};
+    SDL_RenderCopy(renderer_, label->texture, nullptr, &at);
     return;
   }
   if (item.rotation == 0) {
-    SDL_FRect dst{x, c.y - h * 0.5f, w, h};
     SDL_RenderCopyF(renderer_, label->texture, nullptr, &dst);
     return;
   }
-  SDL_FRect dst{x, c.y - h * 0.5f, w, h};
   if (turned_ && Turn("text:" + item.text + '@' + std::to_string(px) + '/' + std::to_string(wrap), label->texture, dst,
                       -item.rotation, SDL_FLIP_NONE))
     return;

@@ -52,6 +52,8 @@ class DrawListRenderer {
   static constexpr double kShortWaitMs = 1.5;
   static constexpr double kLatestMs = 16.0;
   static constexpr float kHoldShare = 0.25f;
+  // Past this share of what lies over the kept layer changing, it is all drawn again.
+  static constexpr double kRedrawShare = 0.6;
   static constexpr int kMaxHeldFrames = 30;
   // Output pixels from which a stretched copy is not smoothed (software).
   static constexpr float kQuickScalePixels = 256.0f * 256.0f;
@@ -61,6 +63,8 @@ class DrawListRenderer {
   // left out under an opaque full-screen item (tests and benchmarks).
   size_t layeredItems() const { return layered_; }
   size_t hiddenItems() const { return hidden_; }
+  // How many items above the layer the last Draw drew (each box counts its own).
+  size_t redrawnItems() const { return redrawn_; }
   // Whether bottom layers are kept (on by default for software renderers).
   void SetLayerCaching(bool on);
 
@@ -76,6 +80,23 @@ class DrawListRenderer {
   PixelRect Extent(const DrawItem& item) const;
   // Adds r to the pixels drawn over the layer this frame.
   void Mark(PixelRect r);
+  // What an item above the layer drew, to tell next frame whether it changed.
+  struct Drawn {
+    DrawItem item;
+    const void* pixels = nullptr;  // the raster or label it was copied from
+    PixelRect where{};             // exact: the whole pixels it was copied to
+    PixelRect reach{};             // the output pixels it may touch
+    bool exact = false;            // copied 1:1 upright: a clip keeps its pixels as they were
+  };
+  Drawn Look(const DrawItem& item);
+  // Over the same layer as the last frame, draws again only the boxes around the items
+  // that changed (each with what lies over it, clipped); false when most of it changed.
+  bool RedrawChanged(const DrawList& list, size_t from, int outW, int outH);
+  // Sets the clip to r (none: the whole output) within the box being drawn again.
+  void ClipTo(const SDL_Rect* r);
+  // Where a label is drawn: its top left and size in output pixels (scaled when its
+  // pixel size differs from px).
+  static SDL_FRect LabelBox(const DrawItem& item, const TextCache::Label& label, int px, Vec2 c, float scale);
   // Index of the last item that hides everything below it (0 when none does).
   size_t FirstVisible(const DrawList& list);
   // Shows the frame on which the window turns between portrait and landscape.
@@ -131,7 +152,7 @@ class DrawListRenderer {
   int longerFrames_ = 0;  // frames running the unchanged bottom reached past the layer
   std::vector<DrawItem> previous_;
   int previousW_ = 0, previousH_ = 0;
-  size_t layered_ = 0, hidden_ = 0;
+  size_t layered_ = 0, hidden_ = 0, redrawn_ = 0;
   // The output pixels the items above the layer touched in the last frame drawn over it:
   // the next frame over the same layer copies the layer back only there (the output
   // keeps its pixels between frames), not over the whole output.
@@ -139,6 +160,10 @@ class DrawListRenderer {
   bool aboveKnown_ = false;
   bool marking_ = false;
   PixelRect above_{}, marked_{};
+  std::vector<Drawn> drawn_;  // the items above the layer in the last frame
+  std::vector<Drawn> looks_;
+  bool boxed_ = false;        // drawing one box again: every clip within it
+  PixelRect box_{};
   bool live_ = false;
   bool held_ = false;
   bool content_ = false;

@@ -231,7 +231,18 @@ bool TextureCache::Settled(Source& src, int w, int h, uint32_t tint) {
   else if (want.lastFrame != frame_)
     want.frames = 1;
   want.lastFrame = frame_;
+  if (want.frames == 1 && src.newSizes[2] != frame_) {
+    src.newSizes[0] = src.newSizes[1];
+    src.newSizes[1] = src.newSizes[2];
+    src.newSizes[2] = frame_;
+  }
   return want.frames >= kSettleFrames;
+}
+
+bool TextureCache::CloseEnough(const Source& src, const Raster& near, int w, int h) const {
+  bool moving = src.newSizes[0] != 0 && src.newSizes[0] + kMovingFrames >= frame_;
+  int want = std::max(w, h), have = std::max(near.w, near.h);
+  return moving && w * h <= kCloseEnoughPixels && std::abs(have - want) * 100 <= kCloseEnoughPercent * want;
 }
 
 void TextureCache::Evict(Source& src) {
@@ -462,7 +473,7 @@ TextureCache::Picture TextureCache::Get(const std::string& path, int w, int h, S
   // The nearest raster within half to twice the size, else the native bitmap.
   Raster* near = NearPlain(src, w, h);
   if (!near && src.bitmapReady) near = &src.bitmap;
-  if (near && !Settled(src, w, h, kPlainTint)) return picture(near, false);
+  if (near && (!Settled(src, w, h, kPlainTint) || CloseEnough(src, *near, w, h))) return picture(near, false);
   bool fallback = near != nullptr;
   if (Raster* made = Make(path, src, w, h, kPlainTint, !fallback)) return picture(made, false);
   // Making may have moved the rasters.

@@ -97,6 +97,11 @@ class TextureCache {
   static constexpr size_t kRastersPerPicture = 6;
   // Frames a size or tint is asked for in a row before it gets a raster of its own.
   static constexpr int kSettleFrames = 3;
+  // While a small picture's size keeps changing, a settled size within this share of
+  // a raster's size is drawn from that raster.
+  static constexpr int kMovingFrames = 60;
+  static constexpr int kCloseEnoughPercent = 6;
+  static constexpr int kCloseEnoughPixels = 256 * 256;
   static constexpr SDL_Color kPlain{255, 255, 255, 255};
   // Frames a raster is kept past its last use whatever the budget, so a picture that
   // blinks or an animation's sizes are not rasterised again and again.
@@ -144,6 +149,8 @@ class TextureCache {
     bool bitmapReady = false;
     std::vector<Raster> rasters;
     std::map<uint64_t, Wanted> wanted;  // by size and tint
+    // The last three frames on which a size without a raster was first asked for.
+    uint64_t newSizes[3] = {0, 0, 0};
     std::vector<Pending> pending;
     std::shared_ptr<const SvgDocument> doc;  // read when a big raster is first made
     bool docRead = false;
@@ -164,6 +171,11 @@ class TextureCache {
   void Trim();
   // Whether a size and tint has been asked for on kSettleFrames frames running.
   bool Settled(Source& src, int w, int h, uint32_t tint);
+  // Whether a small picture whose size keeps changing (new sizes on three frames of the
+  // last kMovingFrames) is drawn near enough to the size of `near` to be drawn from it:
+  // a slow pulse lingers a few frames on each size, each would settle and get a raster.
+  // A big one (a popup that grew in) gets its own raster as soon as it settles.
+  bool CloseEnough(const Source& src, const Raster& near, int w, int h) const;
   bool InBudget() const;
   // The raster of size and tint, made now (within the budget for settled sizes)
   // or, in a live frame with workers, queued (null until it is ready).

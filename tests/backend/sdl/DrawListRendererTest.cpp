@@ -1,6 +1,7 @@
 #include "backend/sdl/DrawListRenderer.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "SoftwareTarget.h"
@@ -153,6 +154,56 @@ TEST_F(DrawListRendererTest, WhatMovesOverTheKeptLayerLeavesNoTrail) {
       EXPECT_TRUE(Near(At(was - 120, 1500 + 60), 0x3060a0)) << std::hex << At(was - 120, 1560);
     }
   }
+}
+
+// Over the same layer, only the boxes around what changed are drawn again, with what
+// lies over them: every frame shows the very pixels of a frame drawn whole (a box
+// moving by half pixels, a see-through box and a turned one over its path, one far off).
+TEST_F(DrawListRendererTest, DrawingAgainOnlyWhatChangedShowsTheWholeFrame) {
+  SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* plain = SDL_CreateSoftwareRenderer(whole);
+  {
+    tn::TextureCache wholeTextures(plain, tn::FolderAssetLookup(assets.path()));
+    tn::TextCache wholeTexts(plain);
+    tn::DrawListRenderer wholeDrawer(plain, wholeTextures, wholeTexts);
+    wholeDrawer.SetLayerCaching(false);
+    int still = 0;
+    for (int f = 0; f < 12; ++f) {
+      DrawList list;
+      list.clearColor = tn::Color::Hex(kBg);
+      list.items.push_back(Box({540, 960}, {1080, 1920}, 0x3060a0));
+      list.items.push_back(Box({540, 300}, {600, 200}, 0x20c040));
+      // Moving by a quarter of an output pixel a frame: on every other frame its pixels
+      // stay where they were.
+      const float x = 300.0f + 0.5f * static_cast<float>(f);
+      list.items.push_back(Box({x, 1000}, {200, 200}, 0xff0000));
+      DrawItem over = Box({380, 1050}, {240, 120}, 0xffffff);
+      over.color.a = 0.5f;
+      list.items.push_back(over);
+      DrawItem turned = Box({420, 900}, {160, 60}, 0xffff00);
+      turned.rotation = 20;
+      list.items.push_back(turned);
+      list.items.push_back(Box({900, 1700}, {120, 120}, 0x00ffff));
+      Draw(list);
+      wholeDrawer.Draw(list, whole->w, whole->h);
+      SDL_RenderFlush(plain);
+      SCOPED_TRACE(f);
+      if (f >= 2) {
+        EXPECT_EQ(drawer->layeredItems(), 2u);
+        // Its pixels stayed: nothing is drawn; it moved: not the far box.
+        EXPECT_LE(drawer->redrawnItems(), 3u);
+        still += drawer->redrawnItems() == 0;
+      }
+      int differ = 0;
+      for (int y = 0; y < surface->h; ++y)
+        differ += std::memcmp(static_cast<const char*>(surface->pixels) + y * surface->pitch,
+                              static_cast<const char*>(whole->pixels) + y * whole->pitch, surface->w * 4) != 0;
+      EXPECT_EQ(differ, 0) << "rows differ";
+    }
+    EXPECT_GE(still, 4);
+  }
+  SDL_DestroyRenderer(plain);
+  SDL_FreeSurface(whole);
 }
 
 TEST_F(DrawListRendererTest, LetterboxesTheLogicalScreenIntoAWiderOutput) {

@@ -123,6 +123,32 @@ TEST_F(TextureCacheTest, ACroppedRasterLandsWhereTheWholeOneDid) {
 }
 
 // A placeholder with nothing in it is never rasterised, and nothing is drawn for it.
+// A slow pulse lingers a few frames on each size: drawn from the rasters near enough,
+// it does not get a raster per size on every sweep; once it rests, its size gets its own.
+TEST_F(TextureCacheTest, ASlowPulseIsNotRasterisedAtEverySize) {
+  Asset("Sprite/dot.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><circle cx='5' cy='5' r='5' fill='#ff0000'/></svg>");
+  auto sweep = [&](bool up) {
+    for (int s = 0; s <= 16; ++s)
+      for (int f = 0; f < 4; ++f) {
+        int px = up ? 150 + s : 166 - s;
+        EXPECT_NE(textures->Get("Sprite/dot", px, px).texture, nullptr);
+        textures->EndFrame();
+      }
+  };
+  sweep(true);
+  sweep(false);
+  const auto made = textures->Rasters("Sprite/dot");
+  for (int i = 0; i < 4; ++i) sweep(i % 2 == 0);
+  EXPECT_EQ(textures->Rasters("Sprite/dot"), made);
+  tn::TextureCache::Picture rest;
+  for (int f = 0; f < tn::TextureCache::kMovingFrames + tn::TextureCache::kSettleFrames; ++f) {
+    rest = textures->Get("Sprite/dot", 157, 157);
+    textures->EndFrame();
+  }
+  EXPECT_EQ(rest.w, 157);
+}
+
 TEST_F(TextureCacheTest, APictureWithNothingInItHoldsNoPixels) {
   Asset("Sprite/none.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4' viewBox='0 0 4 4'>\n</svg>\n");
   Asset("Sprite/clear.svg",

@@ -70,6 +70,22 @@ std::vector<Vec2> ClipToCrop(std::vector<Vec2> poly, const DrawItem& item, const
   return poly;
 }
 
+// Cuts part (fractions of the picture) to where a cropped raster has pixels, mirrored
+// with the picture; false when nothing of it is left.
+bool IntoCrop(const DrawItem& item, const TextureCache::Picture& pic, SDL_FRect& part) {
+  if (!pic.cropped()) return true;
+  const SDL_Rect& k = pic.crop;
+  float x0 = static_cast<float>(k.x) / static_cast<float>(pic.w), x1 = static_cast<float>(k.x + k.w) / static_cast<float>(pic.w);
+  float y0 = static_cast<float>(k.y) / static_cast<float>(pic.h), y1 = static_cast<float>(k.y + k.h) / static_cast<float>(pic.h);
+  if (item.flipX) std::tie(x0, x1) = std::make_pair(1 - x1, 1 - x0);
+  if (item.flipY) std::tie(y0, y1) = std::make_pair(1 - y1, 1 - y0);
+  float l = std::max(part.x, x0), r = std::min(part.x + part.w, x1);
+  float t = std::max(part.y, y0), b = std::min(part.y + part.h, y1);
+  if (r <= l || b <= t) return false;
+  part = {l, t, r - l, b - t};
+  return true;
+}
+
 bool IsSoftware(SDL_Renderer* r) {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -173,12 +189,14 @@ void DrawListRenderer::DrawItems(const DrawList& list, size_t from, size_t to) {
   for (size_t i = from; i < to; ++i) {
     const DrawItem& item = list.items[i];
     if (item.color.a <= 0) continue;
+    drawing_ = marking_ && i - from < drawn_.size() ? &drawn_[i - from] : nullptr;
     Mark(Extent(item));
     if (item.kind == DrawItem::Kind::Text)
       DrawText(item);
     else
       DrawSprite(item);
   }
+  drawing_ = nullptr;
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -434,6 +452,13 @@ DrawListRenderer::Drawn DrawListRenderer::Look(const DrawItem& item) {
   }
   TextureCache::Picture pic = textures_.Get(item.sprite, out.w, out.h, ToSdl(item.color));
   d.pixels = pic.texture;
+  if (item.rotation != 0 && item.fill == FillMethod::None && !item.clipped && pic.texture && turned_) {
+    // The centre the turned copy is placed about.
+    SDL_FRect at = TurnedPlace(item, pic);
+    d.turnable = true;
+    d.turnX = at.x + at.w * 0.5f;
+    d.turnY = at.y + at.h * 0.5f;
+  }
   d.exact = upright && item.kind == DrawItem::Kind::Sprite && pic.w == out.w && pic.h == out.h;
   return d;
 }
@@ -455,6 +480,20 @@ bool DrawListRenderer::RedrawChanged(const DrawList& list, size_t from, int outW
       DrawItem placed = is.item;
       placed.center = was.item.center;
       same = SameLook(was.item, placed);
+    }
+    if (!same && was.pixels == is.pixels && was.turnable && is.turnable && was.turnedWhole) {
+      // Turned from the same whole copy, placed on the same pixels.
+      const SDL_Rect& at = was.turnedAt;
+      DrawItem placed = is.item;
+      placed.center = was.item.center;
+      same = SameLook(was.item, placed) &&
+             static_cast<int>(std::lround(is.turnX - static_cast<float>(at.w) * 0.5f)) == at.x &&
+             static_cast<int>(std::lround(is.turnY - static_cast<float>(at.h) * 0.5f)) == at.y;
+    }
+    if (same && is.turnable) {
+      looks_[i].turnedWhole = was.turnedWhole;
+      looks_[i].turnedAt = was.turnedAt;
+      looks_[i].exact = was.turnedWhole;  // drawn from the same whole copy again
     }
     if (same) continue;
     changed[i] = true;
@@ -483,18 +522,25 @@ bool DrawListRenderer::RedrawChanged(const DrawList& list, size_t from, int outW
         grew = true;
       }
     }
-    // Turned items keep their turned copies by their order in the frame: any of them
-    // drawn again, all are, in one box, in the list's order.
-    SDL_Rect* turning = nullptr;
-    for (size_t i = 0; i < n && !turning; ++i)
-      if (looks_[i].item.rotation != 0)
-        for (SDL_Rect& box : boxes)
-          if (Overlap(box, rect(looks_[i].reach))) turning = &box;
-    for (size_t i = 0; i < n && turning; ++i) {
+    // A turned item is drawn once a frame (its turned copy is kept by its order among
+    // the frame's uses of the picture): the boxes it reaches into become one.
+    for (size_t i = 0; i < n; ++i) {
+      if (looks_[i].item.rotation == 0) continue;
       SDL_Rect r = rect(looks_[i].reach);
-      if (looks_[i].item.rotation == 0 || r.w <= 0 || Inside(r, *turning)) continue;
-      *turning = Joined(*turning, r);
-      grew = true;
+      SDL_Rect* first = nullptr;
+      for (size_t b = 0; b < boxes.size();) {
+        if (!Overlap(boxes[b], r)) {
+          ++b;
+        } else if (!first) {
+          first = &boxes[b++];
+        } else {
+          *first = Joined(*first, boxes[b]);
+          boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(b));
+          grew = true;
+          first = nullptr;  // the vector moved: look again
+          b = 0;
+        }
+      }
     }
   }
   // Most of it changed: drawing it all again costs less than box by box.
@@ -503,23 +549,32 @@ bool DrawListRenderer::RedrawChanged(const DrawList& list, size_t from, int outW
   if (area > kRedrawShare * static_cast<double>(above_.w) * above_.h) return false;
   SDL_Rect all{0, 0, outW, outH};
   redrawn_ = 0;
-  for (SDL_Rect box : boxes) {
-    if (!SDL_IntersectRect(&box, &all, &box)) continue;
+  for (SDL_Rect& box : boxes) {
+    if (!SDL_IntersectRect(&box, &all, &box)) box = {-4, -4, 1, 1};
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, layer_, &box, &box);
-    boxed_ = true;
-    box_ = {box.x, box.y, box.w, box.h};
-    for (size_t i = 0; i < n; ++i) {
-      const DrawItem& item = list.items[from + i];
-      if (item.color.a <= 0 || !Overlap(box, rect(looks_[i].reach))) continue;
-      ++redrawn_;
-      if (item.kind == DrawItem::Kind::Text)
-        DrawText(item);
-      else
-        DrawSprite(item);
-    }
-    boxed_ = false;
   }
+  // Item by item in the list's order, in each box it reaches into; a turned one in
+  // none is drawn clipped away, so the turned copies are used in the frame's order.
+  boxed_ = true;
+  for (size_t i = 0; i < n; ++i) {
+    const DrawItem& item = list.items[from + i];
+    if (item.color.a <= 0) continue;
+    drawing_ = &looks_[i];
+    bool drawn = false;
+    for (const SDL_Rect& box : boxes) {
+      if (!Overlap(box, rect(looks_[i].reach))) continue;
+      box_ = {box.x, box.y, box.w, box.h};
+      item.kind == DrawItem::Kind::Text ? DrawText(item) : DrawSprite(item);
+      ++redrawn_;
+      drawn = true;
+    }
+    if (drawn || item.rotation == 0) continue;
+    box_ = {-4, -4, 1, 1};
+    item.kind == DrawItem::Kind::Text ? DrawText(item) : DrawSprite(item);
+  }
+  drawing_ = nullptr;
+  boxed_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_Rect reach{};
   for (const Drawn& d : looks_) reach = Joined(reach, rect(d.reach));
@@ -614,16 +669,7 @@ void DrawListRenderer::Copy(const DrawItem& item, const TextureCache::Picture& p
   bool whole = part.x <= 0 && part.y <= 0 && part.w >= 1 && part.h >= 1;
   // A cropped raster's texture covers only its part of the picture (mirrored with it).
   SDL_Rect k = pic.cropped() ? pic.crop : SDL_Rect{0, 0, pic.w, pic.h};
-  if (pic.cropped()) {
-    float x0 = static_cast<float>(k.x) / static_cast<float>(pic.w), x1 = static_cast<float>(k.x + k.w) / static_cast<float>(pic.w);
-    float y0 = static_cast<float>(k.y) / static_cast<float>(pic.h), y1 = static_cast<float>(k.y + k.h) / static_cast<float>(pic.h);
-    if (item.flipX) std::tie(x0, x1) = std::make_pair(1 - x1, 1 - x0);
-    if (item.flipY) std::tie(y0, y1) = std::make_pair(1 - y1, 1 - y0);
-    float l = std::max(part.x, x0), r = std::min(part.x + part.w, x1);
-    float t = std::max(part.y, y0), b = std::min(part.y + part.h, y1);
-    if (r <= l || b <= t) return;
-    part = {l, t, r - l, b - t};
-  }
+  if (!IntoCrop(item, pic, part)) return;
   float s = viewport_.scale();
   Vec2 c = viewport_.ToOutput(item.center);
   float w = item.size.x * s, h = item.size.y * s;
@@ -646,19 +692,33 @@ void DrawListRenderer::Copy(const DrawItem& item, const TextureCache::Picture& p
   }
   if (whole && turned_) {
     std::string key = item.sprite + '@' + std::to_string(out.w) + 'x' + std::to_string(out.h) + '/' + std::to_string(flip);
-    // A cropped part turned about its own centre lands where the picture's turn puts it.
-    SDL_FRect at = dst;
-    if (pic.cropped()) {
-      float a = -item.rotation * kPi / 180.0f, qx = dst.x + dst.w * 0.5f - c.x, qy = dst.y + dst.h * 0.5f - c.y;
-      at.x = c.x + qx * std::cos(a) - qy * std::sin(a) - dst.w * 0.5f;
-      at.y = c.y + qx * std::sin(a) + qy * std::cos(a) - dst.h * 0.5f;
+    SDL_FRect at = TurnedPlace(item, pic);
+    if (Turn(key, pic.texture, at, -item.rotation, static_cast<SDL_RendererFlip>(flip))) {
+      if (drawing_) drawing_->turnedWhole = turned_->DrewWhole(drawing_->turnedAt);
+      return;
     }
-    if (Turn(key, pic.texture, at, -item.rotation, static_cast<SDL_RendererFlip>(flip))) return;
   }
   // Rotate about the full rect's centre, wherever the filled part sits in it.
   SDL_FPoint pivot{c.x - dst.x, c.y - dst.y};
   SDL_RenderCopyExF(renderer_, pic.texture, whole ? nullptr : &src, &dst, -item.rotation, &pivot,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_FRect DrawListRenderer::TurnedPlace(const DrawItem& item, const TextureCache::Picture& pic) const {
+  SDL_FRect part{0, 0, 1, 1};
+  IntoCrop(item, pic, part);
+  float s = viewport_.scale();
+  Vec2 c = viewport_.ToOutput(item.center);
+  float w = item.size.x * s, h = item.size.y * s;
+  SDL_FRect dst{c.x - w * 0.5f + part.x * w, c.y - h * 0.5f + part.y * h, part.w * w, part.h * h};
+  // A cropped part turned about its own centre lands where the picture's turn puts it.
+  SDL_FRect at = dst;
+  if (pic.cropped()) {
+    float a = -item.rotation * kPi / 180.0f, qx = dst.x + dst.w * 0.5f - c.x, qy = dst.y + dst.h * 0.5f - c.y;
+    at.x = c.x + qx * std::cos(a) - qy * std::sin(a) - dst.w * 0.5f;
+    at.y = c.y + qx * std::sin(a) + qy * std::cos(a) - dst.h * 0.5f;
+  }
+  return at;
 }
 
 void DrawListRenderer::ScaledCopy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst) {

@@ -87,6 +87,12 @@ class DrawListRenderer {
     PixelRect where{};             // exact: the whole pixels it was copied to
     PixelRect reach{};             // the output pixels it may touch
     bool exact = false;            // copied 1:1 upright: a clip keeps its pixels as they were
+    // A turned picture: the centre its turned copy is placed about, and whether it was
+    // drawn from a whole turned copy, where.
+    bool turnable = false;
+    float turnX = 0, turnY = 0;
+    bool turnedWhole = false;
+    SDL_Rect turnedAt{};
   };
   Drawn Look(const DrawItem& item);
   // Over the same layer as the last frame, draws again only the boxes around the items
@@ -127,6 +133,8 @@ class DrawListRenderer {
   // Copies tex (part src, or all) stretched into dst; a big one without smoothing on
   // a software renderer, unless it goes into the kept layer.
   void ScaledCopy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst);
+  // Where a whole turned item's picture is turned into (a cropped one's part of it).
+  SDL_FRect TurnedPlace(const DrawItem& item, const TextureCache::Picture& pic) const;
   void SetClip(const DrawItem& item);
   // Draws a turned picture through the kept turned copies; false when it is to be
   // turned by the renderer (its mods as they were).
@@ -162,6 +170,7 @@ class DrawListRenderer {
   PixelRect above_{}, marked_{};
   std::vector<Drawn> drawn_;  // the items above the layer in the last frame
   std::vector<Drawn> looks_;
+  Drawn* drawing_ = nullptr;  // the item above the layer being drawn
   bool boxed_ = false;        // drawing one box again: every clip within it
   PixelRect box_{};
   bool live_ = false;

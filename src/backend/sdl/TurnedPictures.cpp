@@ -177,6 +177,7 @@ bool TurnedPictures::Bake(Turned& t, SDL_Texture* tex, const SDL_FRect& dst, dou
 
 bool TurnedPictures::Draw(const std::string& key, SDL_Texture* tex, const SDL_FRect& dst, double degrees,
                           SDL_RendererFlip flip, SDL_Color mods) {
+  whole_ = false;
   const int use = uses_[key]++;
   Turned& t = turned_[use ? key + '#' + std::to_string(use) : key];
   if (t.source != tex) {
@@ -230,6 +231,8 @@ bool TurnedPictures::Draw(const std::string& key, SDL_Texture* tex, const SDL_FR
   SDL_Rect out{static_cast<int>(std::lround(cx - static_cast<float>(t.bw) * 0.5f)),
                static_cast<int>(std::lround(cy - static_cast<float>(t.bh) * 0.5f)), t.bw, t.bh};
   SDL_RenderCopy(renderer_, t.baked, nullptr, &out);
+  whole_ = true;
+  wholeAt_ = out;
   return true;
 }
 

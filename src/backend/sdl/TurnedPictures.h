@@ -28,6 +28,12 @@ class TurnedPictures {
   // tiles show one picture at two tilts). False when the caller is to draw it itself.
   bool Draw(const std::string& key, SDL_Texture* tex, const SDL_FRect& dst, double degrees, SDL_RendererFlip flip,
             SDL_Color mods);
+  // Whether the last Draw copied a whole turned copy 1:1, and where (the same copy at
+  // the same place draws the same pixels, clipped or not).
+  bool DrewWhole(SDL_Rect& at) const {
+    at = wholeAt_;
+    return whole_;
+  }
   // Ends a frame: drops copies unused for a while.
   void EndFrame();
   size_t count() const { return turned_.size(); }
@@ -68,6 +74,8 @@ class TurnedPictures {
   std::unordered_map<std::string, int> uses_;  // this frame's uses of each key
   size_t bakes_ = 0;
   uint64_t frame_ = 1;
+  bool whole_ = false;
+  SDL_Rect wholeAt_{};
 };
 
 }  // namespace tn

@@ -158,8 +158,11 @@ TEST_F(DrawListRendererTest, WhatMovesOverTheKeptLayerLeavesNoTrail) {
 
 // Over the same layer, only the boxes around what changed are drawn again, with what
 // lies over them: every frame shows the very pixels of a frame drawn whole (a box
-// moving by half pixels, a see-through box and a turned one over its path, one far off).
+// moving by half pixels, a see-through box and a turned one over its path, one far off,
+// a turned picture drifting slower still).
 TEST_F(DrawListRendererTest, DrawingAgainOnlyWhatChangedShowsTheWholeFrame) {
+  Asset("Sprite/dot.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><circle cx='5' cy='5' r='4' fill='#ff8000'/></svg>");
   SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* plain = SDL_CreateSoftwareRenderer(whole);
   {
@@ -184,6 +187,11 @@ TEST_F(DrawListRendererTest, DrawingAgainOnlyWhatChangedShowsTheWholeFrame) {
       turned.rotation = 20;
       list.items.push_back(turned);
       list.items.push_back(Box({900, 1700}, {120, 120}, 0x00ffff));
+      // A turned picture drifting by an eighth of a pixel a frame, drawn from its turned copy.
+      DrawItem drifting = Box({800, 600 + 0.25f * static_cast<float>(f)}, {200, 200}, 0xffffff);
+      drifting.sprite = "Sprite/dot";
+      drifting.rotation = -15;
+      list.items.push_back(drifting);
       Draw(list);
       wholeDrawer.Draw(list, whole->w, whole->h);
       SDL_RenderFlush(plain);

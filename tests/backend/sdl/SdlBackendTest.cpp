@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "platform/TempDir.h"
 
@@ -119,6 +121,12 @@ TEST(SdlBackendTest, TheFirstPicturesAreRasterisedAtTheirDrawnSize) {
     list.items.push_back(bg);
     for (int f = 0; f < 2000 && !backend.stats().showedContent(); ++f) backend.Present(list);
     ASSERT_TRUE(backend.stats().showedContent());
+    // A busy machine can end the held frames before the workers finish: wait for the
+    // raster itself, not for a number of frames.
+    for (int f = 0; f < 100000 && backend.textureCache()->Rasters("Sprite/bg").empty(); ++f) {
+      backend.Present(list);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     for (int f = 0; f < 5; ++f) backend.Present(list);
     const SDL_Point out = backend.outputSize();
     using Sizes = std::vector<std::pair<int, int>>;

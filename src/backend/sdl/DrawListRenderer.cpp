@@ -314,10 +314,7 @@ void DrawListRenderer::Draw(const DrawList& list, int outW, int outH) {
       shownH_ = outH;
     }
   }
-  texts_.EndFrame();
-  textures_.EndFrame();
-  if (turned_) turned_->EndFrame();
-  lastEnd_ = RasterWorkers::Clock::now();
+  EndFrame();
 }
 
 void DrawListRenderer::ShowTurning(const DrawList& list, int outW, int outH) {
@@ -336,6 +333,10 @@ void DrawListRenderer::ShowTurning(const DrawList& list, int outW, int outH) {
   shown_ = blank;
   shownW_ = outW;
   shownH_ = outH;
+  EndFrame();
+}
+
+void DrawListRenderer::EndFrame() {
   texts_.EndFrame();
   textures_.EndFrame();
   if (turned_) turned_->EndFrame();

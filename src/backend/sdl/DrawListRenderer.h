@@ -109,6 +109,8 @@ class DrawListRenderer {
   void ShowTurning(const DrawList& list, int outW, int outH);
   // Draws the list, keeping the layer below item `limit` at most.
   void Render(const DrawList& list, int outW, int outH, size_t limit);
+  // The caches' end of frame, after whatever this frame showed.
+  void EndFrame();
   // Index of the first picture with nothing to draw yet, and the share of the output
   // such pictures would cover.
   size_t Missing(const DrawList& list, float& share);

@@ -9,6 +9,37 @@
 
 namespace tn {
 
+namespace {
+
+// Hides the objects bound outside [first, last] (or whose object is gone) and keeps the
+// live ones for reuse.
+void ReleaseOutside(std::map<int, Ref<GameObject>>& bound, std::vector<Ref<GameObject>>& spare, int first, int last) {
+  for (auto it = bound.begin(); it != bound.end();) {
+    GameObject* o = it->second.get();
+    if (o && it->first >= first && it->first <= last) {
+      ++it;
+      continue;
+    }
+    if (o) {
+      o->SetActive(false);
+      spare.push_back(it->second);
+    }
+    it = bound.erase(it);
+  }
+}
+
+// A kept object that still exists, or null when none is left.
+GameObject* TakeSpare(std::vector<Ref<GameObject>>& spare) {
+  GameObject* o = nullptr;
+  while (!o && !spare.empty()) {
+    o = spare.back().get();
+    spare.pop_back();
+  }
+  return o;
+}
+
+}  // namespace
+
 ScrollRect* RecyclingGrid::Scroll() const { return gameObject()->GetComponent<ScrollRect>(); }
 
 void RecyclingGrid::Start() {
@@ -120,18 +151,7 @@ void RecyclingGrid::Sync(bool rebindAll) {
   }
   SyncHeaders(firstRow, std::min(lastRow, (count_ - 1) / columns), rebindAll);
   // Free the cells that left the view (or whose object is gone).
-  for (auto it = bound_.begin(); it != bound_.end();) {
-    GameObject* cell = it->second.get();
-    if (cell && it->first >= first && it->first <= last) {
-      ++it;
-      continue;
-    }
-    if (cell) {
-      cell->SetActive(false);
-      spare_.push_back(it->second);
-    }
-    it = bound_.erase(it);
-  }
+  ReleaseOutside(bound_, spare_, first, last);
   for (int i = first; i <= last; ++i) {
     auto found = bound_.find(i);
     if (found != bound_.end()) {
@@ -141,11 +161,7 @@ void RecyclingGrid::Sync(bool rebindAll) {
       if (bindCell) bindCell(*found->second.get(), i);
       continue;
     }
-    GameObject* cell = nullptr;
-    while (!cell && !spare_.empty()) {
-      cell = spare_.back().get();
-      spare_.pop_back();
-    }
+    GameObject* cell = TakeSpare(spare_);
     if (cell) {
       cell->SetActive(true);
     } else {
@@ -164,18 +180,7 @@ void RecyclingGrid::SyncHeaders(int firstRow, int lastRow, bool rebindAll) {
   GameObject* content = s ? s->content.get() : nullptr;
   const bool on = Sectioned() && makeHeader && content && lastRow >= firstRow;
   const int first = on ? std::max(0, firstRow) / rowsPerSection : 0, last = on ? lastRow / rowsPerSection : -1;
-  for (auto it = headers_.begin(); it != headers_.end();) {
-    GameObject* h = it->second.get();
-    if (h && it->first >= first && it->first <= last) {
-      ++it;
-      continue;
-    }
-    if (h) {
-      h->SetActive(false);
-      spareHeaders_.push_back(it->second);
-    }
-    it = headers_.erase(it);
-  }
+  ReleaseOutside(headers_, spareHeaders_, first, last);
   const float width = content ? content->transform().CanvasRect().Width() : 0;
   const float rowWidth = columns * cellSize.x + (columns - 1) * spacing.x;
   for (int k = first; k <= last; ++k) {
@@ -184,11 +189,7 @@ void RecyclingGrid::SyncHeaders(int firstRow, int lastRow, bool rebindAll) {
       if (rebindAll && bindHeader) bindHeader(*found->second.get(), k);
       continue;
     }
-    GameObject* h = nullptr;
-    while (!h && !spareHeaders_.empty()) {
-      h = spareHeaders_.back().get();
-      spareHeaders_.pop_back();
-    }
+    GameObject* h = TakeSpare(spareHeaders_);
     if (h) {
       h->SetActive(true);
     } else {
